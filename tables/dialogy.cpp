@@ -1,0 +1,76 @@
+#include "tables/dialogy.h"
+
+#include "tables/prostredie.h"
+
+namespace fumora {
+
+void ShowMessage(const QString &text)
+{
+    Prostredie::instancia().dialogy().sprava({DruhSpravy::Vlastna, {}, text, {Tlacidlo::Ok}});
+}
+
+Tlacidlo MessageDlg(const QString &text, DruhSpravy druh, const QList<Tlacidlo> &tlacidla,
+                    const QString &titulok)
+{
+    return Prostredie::instancia().dialogy().sprava({druh, titulok, text, tlacidla});
+}
+
+std::optional<QString> InputBox(const QString &titulok, const QString &vyzva,
+                                const QString &predvolene, bool skryte)
+{
+    return Prostredie::instancia().dialogy().vstup(titulok, vyzva, predvolene, skryte);
+}
+
+Tlacidlo ZaznamDialogy::sprava(const fumora::Sprava &sprava)
+{
+    m_zaznamy.append({Zaznam::Sprava, sprava.titulok, sprava.text});
+    const Tlacidlo prve = sprava.tlacidla.isEmpty() ? Tlacidlo::Ok : sprava.tlacidla.first();
+    if (m_odpovede.empty())
+        return prve;
+    Odpoved o = m_odpovede.front();
+    m_odpovede.pop_front();
+    if (const auto *t = std::get_if<Tlacidlo>(&o))
+        return *t;
+    return prve;
+}
+
+std::optional<QString> ZaznamDialogy::textovaOdpoved()
+{
+    if (m_odpovede.empty())
+        return std::nullopt;
+    Odpoved o = m_odpovede.front();
+    m_odpovede.pop_front();
+    if (const auto *t = std::get_if<std::optional<QString>>(&o))
+        return *t;
+    return std::nullopt;
+}
+
+std::optional<QString> ZaznamDialogy::vstup(const QString &titulok, const QString &vyzva,
+                                            const QString &, bool)
+{
+    m_zaznamy.append({Zaznam::Vstup, titulok, vyzva});
+    return textovaOdpoved();
+}
+
+std::optional<QString> ZaznamDialogy::otvorSubor(const VyberSuboru &vyber)
+{
+    m_zaznamy.append({Zaznam::Otvor, vyber.titulok, vyber.nazov});
+    return textovaOdpoved();
+}
+
+std::optional<QString> ZaznamDialogy::ulozSubor(const VyberSuboru &vyber)
+{
+    m_zaznamy.append({Zaznam::Uloz, vyber.titulok, vyber.nazov});
+    return textovaOdpoved();
+}
+
+QStringList ZaznamDialogy::spravy() const
+{
+    QStringList texty;
+    for (const Zaznam &z : m_zaznamy)
+        if (z.druh == Zaznam::Sprava)
+            texty.append(z.text);
+    return texty;
+}
+
+} // namespace fumora

@@ -1,0 +1,75 @@
+#include "tests/support/testsupport.h"
+
+#include "tables/prostredie.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+
+namespace fumora::test {
+
+namespace {
+void kopirujStrom(const QString &zdroj, const QString &ciel)
+{
+    QDir().mkpath(ciel);
+    const QDir d(zdroj);
+    for (const QFileInfo &fi : d.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (fi.isDir())
+            kopirujStrom(fi.filePath(), ciel + QLatin1Char('/') + fi.fileName());
+        else
+            QFile::copy(fi.filePath(), ciel + QLatin1Char('/') + fi.fileName());
+    }
+}
+} // namespace
+
+ProgramovyPriecinok::ProgramovyPriecinok(bool sDatami)
+    : m_cas(QDateTime(QDate(2026, 3, 5), QTime(10, 15, 30)))
+{
+    EXPECT_TRUE(m_dir.isValid());
+    if (sDatami)
+        kopirujStrom(QStringLiteral(FUMORA_DATA_DIR), m_dir.path());
+    for (const char *sub : {"settings", "obr", "ponuky"})
+        QDir(m_dir.path()).mkpath(QLatin1String(sub));
+    auto &p = Prostredie::instancia();
+    p.nastavCestu(m_dir.path());
+    p.nastavHodiny([this] { return m_cas; });
+    p.nastavDialogy(&m_dialogy);
+}
+
+ProgramovyPriecinok::~ProgramovyPriecinok()
+{
+    auto &p = Prostredie::instancia();
+    p.nastavDialogy(nullptr);
+    p.nastavHodiny({});
+}
+
+QString ProgramovyPriecinok::subor(const QString &relativna) const
+{
+    return Prostredie::instancia().subor(relativna);
+}
+
+void ProgramovyPriecinok::zapis(const QString &relativna, const QByteArray &obsah) const
+{
+    const QString cesta = subor(relativna);
+    QDir().mkpath(QFileInfo(cesta).path());
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << cesta.toStdString();
+    f.write(obsah);
+}
+
+QByteArray ProgramovyPriecinok::citaj(const QString &relativna) const
+{
+    QFile f(subor(relativna));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QByteArray cp1250(const QString &text)
+{
+    QStringEncoder e("windows-1250");
+    return e.encode(text);
+}
+
+} // namespace fumora::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tables/dialogy.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace fumora::test {
+
+// A fresh program folder (with settings/, obr/, ponuky/) in a temporary
+// directory, a fixed clock and scripted dialogs, for one test. Restores the
+// defaults when destroyed.
+class ProgramovyPriecinok
+{
+public:
+    explicit ProgramovyPriecinok(bool sDatami = false);
+    ProgramovyPriecinok(const ProgramovyPriecinok &) = delete;
+    ProgramovyPriecinok &operator=(const ProgramovyPriecinok &) = delete;
+    ~ProgramovyPriecinok();
+
+    QString cesta() const { return m_dir.path(); }
+    // A real path below the program folder, written the system's way or not.
+    QString subor(const QString &relativna) const;
+    // Writes bytes to a file below the program folder (folders created).
+    void zapis(const QString &relativna, const QByteArray &obsah) const;
+    QByteArray citaj(const QString &relativna) const;
+
+    void nastavCas(const QDateTime &cas) { m_cas = cas; }
+    ZaznamDialogy &dialogy() { return m_dialogy; }
+
+private:
+    QTemporaryDir m_dir;
+    QDateTime m_cas;
+    ZaznamDialogy m_dialogy;
+};
+
+// Windows-1250 bytes of a text (tests write fixtures with it).
+QByteArray cp1250(const QString &text);
+
+} // namespace fumora::test

@@ -1,0 +1,40 @@
+#include "tables/dialogy.h"
+#include "tables/prostredie.h"
+#include "tests/support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace fumora;
+
+TEST(Prostredie, SystemPathsBecomeRealPathsBelowTheProgramFolder)
+{
+    test::ProgramovyPriecinok p;
+    const struct {
+        const char *zapis;
+        const char *cesta;
+    } pripady[] = {
+        {"settings\\databaza.csv", "/settings/databaza.csv"},
+        {"\\obr\\rozt_TRIA.jpg", "/obr/rozt_TRIA.jpg"},
+        {"obr\\\\Logo.BMP", "/obr/Logo.BMP"},
+        {"ponuky/CP 1.fcp", "/ponuky/CP 1.fcp"},
+    };
+    for (const auto &c : pripady)
+        EXPECT_EQ(Prostredie::instancia().subor(QString::fromUtf8(c.zapis)),
+                  p.cesta() + QString::fromUtf8(c.cesta))
+            << c.zapis;
+}
+
+TEST(Prostredie, ScriptedDialogsRecordAndAnswer)
+{
+    test::ProgramovyPriecinok p;
+    p.dialogy().odpovedz(Tlacidlo::No);
+    p.dialogy().odpovedz(std::optional<QString>(QStringLiteral("heslo")));
+    EXPECT_EQ(MessageDlg(QStringLiteral("Uložiť?"), DruhSpravy::Otazka,
+                         {Tlacidlo::Yes, Tlacidlo::No}),
+              Tlacidlo::No);
+    EXPECT_EQ(InputBox(QStringLiteral("Heslo"), QStringLiteral("Zadajte heslo")),
+              QStringLiteral("heslo"));
+    ShowMessage(QStringLiteral("Hotovo"));
+    EXPECT_EQ(p.dialogy().spravy(), QStringList({QStringLiteral("Uložiť?"), QStringLiteral("Hotovo")}));
+    EXPECT_EQ(Prostredie::instancia().dnes(), QDate(2026, 3, 5));
+}
