@@ -1,4 +1,5 @@
 #include "tables/dialogy.h"
+#include "tables/kodovanie.h"
 #include "tables/prostredie.h"
 #include "tests/support/testsupport.h"
 
@@ -9,7 +10,8 @@ using namespace fumora;
 TEST(Prostredie, SystemPathsBecomeRealPathsBelowTheProgramFolder)
 {
     test::ProgramovyPriecinok p;
-    const struct {
+    const struct
+    {
         const char *zapis;
         const char *cesta;
     } pripady[] = {
@@ -29,12 +31,32 @@ TEST(Prostredie, ScriptedDialogsRecordAndAnswer)
     test::ProgramovyPriecinok p;
     p.dialogy().odpovedz(Tlacidlo::No);
     p.dialogy().odpovedz(std::optional<QString>(QStringLiteral("heslo")));
-    EXPECT_EQ(MessageDlg(QStringLiteral("Uložiť?"), DruhSpravy::Otazka,
-                         {Tlacidlo::Yes, Tlacidlo::No}),
-              Tlacidlo::No);
+    EXPECT_EQ(
+        MessageDlg(QStringLiteral("Uložiť?"), DruhSpravy::Otazka, {Tlacidlo::Yes, Tlacidlo::No}),
+        Tlacidlo::No);
     EXPECT_EQ(InputBox(QStringLiteral("Heslo"), QStringLiteral("Zadajte heslo")),
               QStringLiteral("heslo"));
     ShowMessage(QStringLiteral("Hotovo"));
-    EXPECT_EQ(p.dialogy().spravy(), QStringList({QStringLiteral("Uložiť?"), QStringLiteral("Hotovo")}));
+    EXPECT_EQ(p.dialogy().spravy(),
+              QStringList({QStringLiteral("Uložiť?"), QStringLiteral("Hotovo")}));
     EXPECT_EQ(Prostredie::instancia().dnes(), QDate(2026, 3, 5));
+}
+
+TEST(Kodovanie, Windows1250RoundTripAndSubstitute)
+{
+    ASSERT_TRUE(kodovanie_dostupne());
+    EXPECT_EQ(do_cp1250(QStringLiteral("žlť €")), QByteArray("\x9e\x6c\x9d\x20\x80"));
+    EXPECT_EQ(z_cp1250(QByteArray("\x9e\x6c\x9d\x20\x80")), QStringLiteral("žlť €"));
+    // Neither the snowman nor the emoji (a surrogate pair) exists in the code page.
+    EXPECT_EQ(do_cp1250(QStringLiteral("a☃b😀c")), QByteArray("a?b?c"));
+}
+
+TEST(Kodovanie, LinesEndAtCrLfCrOrLf)
+{
+    EXPECT_EQ(rozdel_riadky(QStringLiteral("a\r\nb\rc\nd\r\n")),
+              QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                           QStringLiteral("d")}));
+    EXPECT_EQ(rozdel_riadky(QStringLiteral("a\r\n\r\nb")),
+              QStringList({QStringLiteral("a"), QString(), QStringLiteral("b")}));
+    EXPECT_TRUE(rozdel_riadky(QString()).isEmpty());
 }
