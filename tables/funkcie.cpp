@@ -1,0 +1,364 @@
+#include "tables/funkcie.h"
+
+#include "tables/format.h"
+#include "tables/kodovanie.h"
+#include "tables/prostredie.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace fumora {
+
+EInOutError::EInOutError(const QString &sprava_, const QString &subor_)
+    : std::runtime_error((sprava_ + QStringLiteral(": ") + subor_).toStdString())
+    , sprava(sprava_)
+    , subor(subor_)
+{}
+
+namespace {
+
+const QByteArray koniecRiadku("\r\n");
+
+void zapis(const QString &subor, QIODevice::OpenMode rezim, const QByteArray &obsah)
+{
+    QFile f(skutocna_cesta(subor));
+    if (!f.open(rezim))
+        throw EInOutError(f.errorString(), subor);
+    // Once the file is open a failed write goes unreported: these are small
+    // settings and log lines, and no caller has anything to recover.
+    if (!obsah.isEmpty())
+        f.write(obsah);
+    f.close();
+}
+
+// Reads one line up to CR, LF or CR LF. At the end of the file (or on a read
+// error) the line is empty.
+QByteArray citajRiadok(QFile &f)
+{
+    QByteArray riadok;
+    char c;
+    while (f.getChar(&c)) {
+        if (c == '\n')
+            break;
+        if (c == '\r') {
+            char dalsi;
+            if (f.peek(&dalsi, 1) == 1 && dalsi == '\n')
+                f.getChar(&dalsi);
+            break;
+        }
+        riadok.append(c);
+    }
+    return riadok;
+}
+
+void citaj(const QString &subor, int n, QString &text)
+{
+    QFile f(skutocna_cesta(subor));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EInOutError(f.errorString(), subor);
+    QByteArray riadok;
+    for (int i = 1; i <= n; ++i) {
+        // Past the end every further line is empty.
+        if (f.atEnd()) {
+            riadok.clear();
+            break;
+        }
+        riadok = citajRiadok(f);
+    }
+    text = z_cp1250(riadok);
+}
+
+void zapisLog(const QString &relativna, const QString &sprava)
+{
+    const auto &p = Prostredie::instancia();
+    const QDateTime teraz = p.teraz();
+    pripis_riadok(p.subor(relativna), kratky_datum(teraz.date()) + QStringLiteral(" - ") +
+                                          dlhy_cas(teraz.time()) + QStringLiteral(" : ") + sprava);
+}
+
+bool jeCifra(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A decimal number as the process format writes it, rewritten for
+// std::from_chars: blanks, sign, digits, decimal separator and digits,
+// exponent, blanks. Nothing when s has another form.
+struct CisloVTexte
+{
+    std::string text;  // without a "+" sign, "." as the decimal point
+    long long rad = 0; // decimal exponent of the first non-zero digit, saturated
+    bool zaporne = false;
+};
+
+std::optional<CisloVTexte> rozober(const QString &s)
+{
+    const QChar oddelovac = format_nastavenia().desatinny_oddelovac;
+    CisloVTexte c;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n && s[i] == QLatin1Char(' '))
+        ++i;
+    if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
+        c.zaporne = s[i] == QLatin1Char('-');
+        if (c.zaporne)
+            c.text += '-';
+        ++i;
+    }
+    qsizetype cifry = 0;
+    long long celeCifry = 0;
+    std::optional<long long> prvaNenulova;
+    while (i < n && jeCifra(s[i])) {
+        if (!prvaNenulova && s[i] != QLatin1Char('0'))
+            prvaNenulova = celeCifry;
+        c.text += char(s[i].unicode());
+        ++celeCifry;
+        ++cifry;
+        ++i;
+    }
+    if (i < n && s[i] == oddelovac) {
+        c.text += '.';
+        ++i;
+        long long poradie = 0;
+        while (i < n && jeCifra(s[i])) {
+            if (!prvaNenulova && s[i] != QLatin1Char('0'))
+                prvaNenulova = celeCifry + poradie;
+            c.text += char(s[i].unicode());
+            ++poradie;
+            ++cifry;
+            ++i;
+        }
+    }
+    if (cifry == 0)
+        return std::nullopt;
+    long long exponent = 0;
+    if (i < n && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
+        c.text += 'e';
+        ++i;
+        bool zapornyExponent = false;
+        if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
+            zapornyExponent = s[i] == QLatin1Char('-');
+            if (zapornyExponent)
+                c.text += '-';
+            ++i;
+        }
+        int cifryExponentu = 0;
+        while (i < n && jeCifra(s[i])) {
+            c.text += char(s[i].unicode());
+            if (exponent < 1'000'000'000)
+                exponent = exponent * 10 + (s[i].unicode() - '0');
+            ++cifryExponentu;
+            ++i;
+        }
+        if (cifryExponentu == 0)
+            return std::nullopt;
+        if (zapornyExponent)
+            exponent = -exponent;
+    }
+    while (i < n && s[i] == QLatin1Char(' '))
+        ++i;
+    if (i != n)
+        return std::nullopt;
+    c.rad = prvaNenulova ? celeCifry - 1 - *prvaNenulova + exponent : 0;
+    return c;
+}
+
+// Reads the number into T. Nothing when it is too large for T; a number too
+// small for T reads as zero, its nearest value.
+template <typename T>
+std::optional<T> precitaj(const CisloVTexte &c)
+{
+    T hodnota{};
+    const char *zaciatok = c.text.data();
+    const char *koniec = zaciatok + c.text.size();
+    const auto [p, chyba] = std::from_chars(zaciatok, koniec, hodnota);
+    if (chyba == std::errc() && p == koniec)
+        return hodnota;
+    if (chyba == std::errc::result_out_of_range && c.rad < 0)
+        return c.zaporne ? -T(0) : T(0);
+    return std::nullopt;
+}
+
+// A finite value rounded half away from zero to hundredths, from its exact
+// binary value: the integer digits and the two decimal digits.
+struct Stotiny
+{
+    bool zaporne = false;
+    std::string cele;
+    std::string desatinne;
+};
+
+Stotiny naStotiny(long double hodnota)
+{
+    Stotiny v;
+    // Every long double of at least 0.004 has its exact value within 72
+    // decimals, so 80 leave nothing to round before the third decimal.
+    constexpr int presnost = 80;
+    std::string buf(LDBL_MAX_10_EXP + presnost + 8, '\0');
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(hodnota),
+                                 std::chars_format::fixed, presnost);
+    const std::string text(buf.data(), r.ptr);
+    const auto bodka = text.find('.');
+    std::string cifry = text.substr(0, bodka) + text.substr(bodka + 1, 2);
+    if (text[bodka + 3] >= '5') {
+        auto k = cifry.size();
+        while (k > 0 && cifry[k - 1] == '9')
+            cifry[--k] = '0';
+        if (k == 0)
+            cifry.insert(cifry.begin(), '1');
+        else
+            ++cifry[k - 1];
+    }
+    v.cele = cifry.substr(0, cifry.size() - 2);
+    v.desatinne = cifry.substr(cifry.size() - 2);
+    // A value that rounds to zero loses its sign.
+    v.zaporne = std::signbit(hodnota) && cifry.find_first_not_of('0') != std::string::npos;
+    return v;
+}
+
+} // namespace
+
+void vytvor_prazdny_subor(const QString &subor)
+{
+    zapis(subor, QIODevice::WriteOnly | QIODevice::Truncate, {});
+}
+
+void zapis_subor(const QString &subor, const QString &text)
+{
+    zapis(subor, QIODevice::WriteOnly | QIODevice::Truncate, do_cp1250(text) + koniecRiadku);
+}
+
+void pripis_riadok(const QString &subor, const QString &text)
+{
+    if (!QFileInfo::exists(skutocna_cesta(subor)))
+        vytvor_prazdny_subor(subor);
+    zapis(subor, QIODevice::WriteOnly | QIODevice::Append, do_cp1250(text) + koniecRiadku);
+}
+
+void citaj_prvy_riadok(const QString &subor, QString &text)
+{
+    citaj(subor, 1, text);
+}
+
+void citaj_riadok(const QString &subor, int n, QString &text)
+{
+    citaj(subor, n, text);
+}
+
+void zapis_chybu(const QString &sprava)
+{
+    zapisLog(QStringLiteral("settings\\lo_er.txt"), sprava);
+}
+
+void zapis_udalost(const QString &sprava)
+{
+    zapisLog(QStringLiteral("settings\\lo_ev.txt"), sprava);
+}
+
+QString dve_cifry(int n)
+{
+    if (n > 2000)
+        n -= 2000;
+    if (n >= 0 && n <= 9)
+        return QLatin1Char('0') + QString::number(n);
+    return QString::number(n);
+}
+
+QString dnesny_datum_kod()
+{
+    const QDate dnes = Prostredie::instancia().dnes();
+    return dve_cifry(dnes.year()) + dve_cifry(dnes.month()) + dve_cifry(dnes.day());
+}
+
+float text_na_cislo(const QString &s)
+{
+    if (s.isEmpty())
+        return 0.0f;
+    if (const auto c = rozober(s)) {
+        if (const auto hodnota = precitaj<float>(*c))
+            return *hodnota;
+    }
+    zapis_chybu(QStringLiteral(" Float ") + s + QStringLiteral(" = 0"));
+    return 0.0f;
+}
+
+QString cislo_na_text(float x)
+{
+    if (std::isnan(x))
+        return QStringLiteral("NAN");
+    if (std::isinf(x))
+        return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    const Stotiny v = naStotiny(x);
+    QString text = QString::fromLatin1(v.cele.data(), qsizetype(v.cele.size()));
+    if (v.zaporne)
+        text.prepend(QLatin1Char('-'));
+    std::string desatinne = v.desatinne;
+    while (!desatinne.empty() && desatinne.back() == '0')
+        desatinne.pop_back();
+    if (!desatinne.empty())
+        text += format_nastavenia().desatinny_oddelovac +
+                QString::fromLatin1(desatinne.data(), qsizetype(desatinne.size()));
+    return text;
+}
+
+int text_na_cele(const QString &s)
+{
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n && s[i] == QLatin1Char(' '))
+        ++i;
+    std::string cislo;
+    if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
+        if (s[i] == QLatin1Char('-'))
+            cislo += '-';
+        ++i;
+    }
+    const std::size_t bezCifier = cislo.size();
+    while (i < n && jeCifra(s[i]))
+        cislo += char(s[i++].unicode());
+    if (cislo.size() == bezCifier)
+        return 0;
+    while (i < n && s[i] == QLatin1Char(' '))
+        ++i;
+    if (i != n)
+        return 0;
+    int hodnota = 0;
+    const auto [p, chyba] = std::from_chars(cislo.data(), cislo.data() + cislo.size(), hodnota);
+    if (chyba != std::errc() || p != cislo.data() + cislo.size())
+        return 0;
+    return hodnota;
+}
+
+QString format_ceny(const QString &s)
+{
+    QString vysledok = QStringLiteral("---");
+    const auto c = rozober(s.isEmpty() ? QStringLiteral("0") : s);
+    if (!c)
+        return vysledok;
+    const auto hodnota = precitaj<long double>(*c);
+    if (!hodnota)
+        return vysledok;
+
+    const auto &f = format_nastavenia();
+    const Stotiny v = naStotiny(*hodnota);
+    vysledok.clear();
+    if (v.zaporne)
+        vysledok += QLatin1Char('-');
+    const auto dlzka = v.cele.size();
+    for (std::size_t k = 0; k < dlzka; ++k) {
+        if (k > 0 && (dlzka - k) % 3 == 0)
+            vysledok += f.oddelovac_tisicov;
+        vysledok += QLatin1Char(v.cele[k]);
+    }
+    vysledok += f.desatinny_oddelovac +
+                QString::fromLatin1(v.desatinne.data(), qsizetype(v.desatinne.size()));
+    return vysledok;
+}
+
+} // namespace fumora
