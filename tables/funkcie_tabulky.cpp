@@ -1,0 +1,179 @@
+#include "tables/funkcie_tabulky.h"
+
+#include "tables/funkcie.h"
+#include "tables/kodovanie.h"
+#include "tables/prostredie.h"
+#include "tables/pubstrgrid.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace fumora {
+
+namespace {
+
+QByteArray citaj(const QString &F)
+{
+    QFile f(skutocna_cesta(F));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EInOutError(f.errorString(), F);
+    return subory_tabulky::citajOtvoreny(f);
+}
+
+void nahrad(const QString &F, const QByteArray &obsah)
+{
+    QSaveFile f(skutocna_cesta(F));
+    if (!f.open(QIODevice::WriteOnly))
+        throw EInOutError(f.errorString(), F);
+    // Unlike the one-line files, a table written halfway is lost data: report
+    // it. commit() alone would rename a file cut short by a failed flush.
+    if (f.write(obsah) != obsah.size() || !f.flush() || !f.commit())
+        throw EInOutError(f.errorString(), F);
+}
+
+// Text as a loaded list reads it: a byte-order mark names the encoding,
+// without one the file is Windows-1250.
+QString dekoduj(const QByteArray &obsah)
+{
+    if (obsah.startsWith("\xEF\xBB\xBF"))
+        return QStringDecoder(QStringConverter::Utf8).decode(obsah);
+    if (obsah.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringConverter::Utf16LE).decode(obsah);
+    if (obsah.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringConverter::Utf16BE).decode(obsah);
+    return z_cp1250(obsah);
+}
+
+class Aktualizacia
+{
+public:
+    explicit Aktualizacia(TPubStrGrid &g)
+        : m_g(g)
+    {
+        m_g.BeginUpdate();
+    }
+    ~Aktualizacia() { m_g.EndUpdate(); }
+    Aktualizacia(const Aktualizacia &) = delete;
+    Aktualizacia &operator=(const Aktualizacia &) = delete;
+
+private:
+    TPubStrGrid &m_g;
+};
+
+} // namespace
+
+QStringList rozdel_polia(QStringView riadok, QChar d)
+{
+    const QChar uvodzovka = QLatin1Char('"');
+    QStringList polia;
+    const qsizetype n = riadok.size();
+    qsizetype i = 0;
+    while (i < n) {
+        QString pole;
+        if (riadok.at(i) == uvodzovka) {
+            // To the closing quote; a doubled quote stands for one. Without a
+            // closing quote the field runs to the end of the line.
+            ++i;
+            while (i < n) {
+                if (riadok.at(i) == uvodzovka) {
+                    ++i;
+                    if (i >= n || riadok.at(i) != uvodzovka)
+                        break;
+                }
+                pole.append(riadok.at(i));
+                ++i;
+            }
+        } else {
+            const qsizetype od = i;
+            while (i < n && riadok.at(i) != d)
+                ++i;
+            pole = riadok.mid(od, i - od).toString();
+        }
+        polia.append(pole);
+        if (i < n && riadok.at(i) == d) {
+            if (i + 1 == n)
+                polia.append(QString());
+            ++i;
+        }
+    }
+    return polia;
+}
+
+void nacitaj_subor_s_oddelovacom(TPubStrGrid &grid, const QString &F, QChar d)
+{
+    const QStringList riadky = rozdel_riadky(dekoduj(citaj(F)));
+    if (riadky.isEmpty())
+        return;
+    Aktualizacia a(grid);
+    grid.SetRowCount(
+        static_cast<int>(std::min<qsizetype>(riadky.size(), TPubStrGrid::MaxRiadkov + 1)));
+    for (qsizetype k = 0; k < riadky.size(); ++k) {
+        const QStringList polia = rozdel_polia(riadky.at(k), d);
+        if (k == 0)
+            grid.SetColCount(
+                static_cast<int>(std::min<qsizetype>(polia.size(), TPubStrGrid::MaxStlpcov + 1)));
+        const qsizetype pocet = std::min<qsizetype>(polia.size(), grid.ColCount());
+        for (qsizetype j = 0; j < pocet; ++j)
+            grid.SetCell(static_cast<int>(j), static_cast<int>(k), polia.at(j));
+    }
+}
+
+void uloz_tabulku_s_oddelovacom(TPubStrGrid &grid, const QString &F, QChar d)
+{
+    QString t;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        for (int c = 1; c < grid.ColCount(); ++c) {
+            if (c > 1)
+                t += d;
+            t += grid.Cells(c, r);
+        }
+        t += QLatin1String("\r\n");
+    }
+    nahrad(F, do_cp1250(t));
+}
+
+void nacitaj_csv_do_tabulky(TPubStrGrid &grid, const QString &F)
+{
+    const QStringList riadky = rozdel_riadky(z_cp1250(citaj(F)));
+    Aktualizacia a(grid);
+    const QChar bodkociarka = QLatin1Char(';');
+    for (qsizetype k = 0; k < riadky.size(); ++k) {
+        const QStringView riadok = riadky.at(k);
+        if (k + 1 >= TPubStrGrid::MaxRiadkov)
+            throw EPubStrGridError(QStringLiteral("Grid too large for operation"));
+        int stlpec = 1;
+        qsizetype od = 0;
+        for (qsizetype p = riadok.indexOf(bodkociarka); p >= 0;
+             p = riadok.indexOf(bodkociarka, od)) {
+            grid.SetCell(stlpec++, static_cast<int>(k + 1), riadok.mid(od, p - od).toString());
+            od = p + 1;
+        }
+    }
+    const int n = static_cast<int>(riadky.size());
+    if (grid.RowCount() <= n + 1)
+        grid.SetRowCount(n + 2);
+}
+
+void uloz_tabulku_csv(TPubStrGrid &grid, const QString &F)
+{
+    QString t;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+        for (int c = grid.FixedCols(); c < grid.ColCount(); ++c)
+            t += grid.Cells(c, r) + QLatin1Char(';');
+        t += QLatin1String("\r\n");
+    }
+    nahrad(F, do_cp1250(t));
+}
+
+void vymaz_tabulku(TPubStrGrid &grid)
+{
+    grid.VymazOblast(grid.FixedCols(), grid.FixedRows(), grid.ColCount() - 1, grid.RowCount() - 1);
+}
+
+void vymaz_sto_riadkov(TPubStrGrid &grid)
+{
+    grid.VymazOblast(0, 1, grid.ColCount() - 1, 100);
+}
+
+} // namespace fumora
