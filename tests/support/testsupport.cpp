@@ -10,6 +10,16 @@
 namespace fumora::test {
 
 namespace {
+// A plain copy: QFile::copy syncs every file to disk, which makes copying the
+// few hundred files of the installation data take seconds.
+void kopirujSubor(const QString &zdroj, const QString &ciel)
+{
+    QFile in(zdroj);
+    QFile out(ciel);
+    if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+        out.write(in.readAll());
+}
+
 void kopirujStrom(const QString &zdroj, const QString &ciel)
 {
     QDir().mkpath(ciel);
@@ -18,7 +28,7 @@ void kopirujStrom(const QString &zdroj, const QString &ciel)
         if (fi.isDir())
             kopirujStrom(fi.filePath(), ciel + QLatin1Char('/') + fi.fileName());
         else
-            QFile::copy(fi.filePath(), ciel + QLatin1Char('/') + fi.fileName());
+            kopirujSubor(fi.filePath(), ciel + QLatin1Char('/') + fi.fileName());
     }
 }
 } // namespace
