@@ -361,6 +361,10 @@ class KeramickySystem:
                     rad(10, "d_izo2", "výstuž 1000 mm", "1", st, self.vystuz())
             elif s == "VENTA":
                 rad(9, "dRura_1000mm", "výstuž 1000 mm", "1", st, self.vystuz())
+                # Bound instead of rows 9 and 10 while KERAMA's plain block type is
+                # chosen; both boxes then count the same reinforcement.
+                rad(8, "dRura_1000mm / d_izo2", "výstuž 1000 mm (tvárnica bez výstupkov)", "1",
+                    st, self.vystuz())
 
         # Base.
         rad(25, "d_miska1", "kondenzačná miska", "1", st,

@@ -405,6 +405,32 @@ TEST_F(Data, EveryMaskCellNamesAnElementOfTheCatalogue)
     }
 }
 
+TEST_F(Data, EveryComponentOfAFamilyIsOfferedForSomeDiameter)
+{
+    // The mask rows the component activation binds, per family.
+    const QList<int> nerez = {6,  7,  8,  9,   10,  11,  12,  15,  16,  17,  18, 19, 20, 21, 22,
+                              24, 25, 26, 27,  28,  29,  30,  35,  37,  39,  40, 41, 43, 45, 46,
+                              47, 48, 49, 50,  52,  55,  56,  57,  58,  60,  61, 62, 63, 64, 65,
+                              67, 68, 70, 71,  72,  73,  74,  75,  76,  77,  78, 92, 93, 94, 95,
+                              96, 97, 98, 102, 107, 108, 109, 110, 111, 112, 113};
+    const QList<int> keramika = {
+        6,   7,   8,   9,   10,  13,  14,  15,  16,  17,  18,  19,  20,  21,  22,  23,
+        24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  40,  41,
+        43,  44,  46,  47,  49,  50,  55,  56,  57,  58,  63,  67,  68,  70,  71,  72,
+        74,  75,  76,  77,  78,  79,  80,  81,  82,  83,  92,  93,  94,  95,  100, 101,
+        102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116};
+    for (const auto &[systemy, riadky] :
+         {std::pair{kNerez, nerez}, std::pair{kKeramika, keramika}}) {
+        QSet<int> viazane;
+        for (const QString &s : systemy)
+            for (const auto &[pozicia, text] : maska(s))
+                if (pozicia.first >= 8 && pozicia.first <= 27)
+                    viazane.insert(pozicia.second);
+        for (int r : riadky)
+            EXPECT_TRUE(viazane.contains(r)) << systemy.first().toStdString() << " row " << r;
+    }
+}
+
 TEST_F(Data, RunningMetreElementsHaveTheLengthsTheCalculationDividesBy)
 {
     const auto &kat = katalog();
