@@ -811,12 +811,15 @@ def pevne_prvky(kat):
             "beton_nerez" if ocel else "keramika"), **k)
 
     novy("PYRA", "K003", "Montážna sada protidažďovej manžety PYRA", skupina="Ústie komína",
+         tlac="MS-PYRA",
          kg=0.4, cena=12.9, obr=("sada_manzeta", "sada"), info1="T600 N1 D3 G50",
          popis="Silikónový tmel, skrutky a tesnenie k protidažďovej manžete.")
     novy("OMNA", "K006", "Montážna sada protidažďovej manžety", skupina="Ústie komína",
+         tlac="MS-OMNA",
          kg=0.4, cena=11.9, obr=("sada_manzeta", "sada"), info1="T400 N1 D3 G50",
          popis="Silikónový tmel, skrutky a tesnenie k protidažďovej manžete.")
     novy("OMNA NOBILA", "K007", "Montážna sada NOBILA", skupina="Príslušenstvo",
+         tlac="SADA-NOBILA",
          kg=1.2, cena=24.9, obr=("sada", "sada"), info1="T400 N1 D3 G50",
          popis="Rozmeriavacia šablóna, tesnenia spojov a montážny návod.")
     for d, kod in PYRA_STEEL_500.items():

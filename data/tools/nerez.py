@@ -128,7 +128,8 @@ class NerezSystem:
         tlac = ""
         if self.system == "TRIA-RAL":
             # The painted line prints its own article numbers.
-            tlac = "TR-R " + druh.upper().replace("_", "") + (" " + dn if dn else "")
+            self.cislo_tlace = getattr(self, "cislo_tlace", 0) + 1
+            tlac = f"TRR-{dn or '000'}-{self.cislo_tlace:03d}"
         material = {"TRIA": "1.4404 / 1.4301", "TRIA DARA": "1.4404 / 1.4301",
                     "TRIA-RAL": "1.4404 / 1.4301 RAL", "OVALA": "1.4404",
                     "GASA": "1.4404", "AERA": "1.4404 / 1.4301"}.get(self.system,
