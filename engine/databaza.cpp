@@ -1,0 +1,357 @@
+#include "engine/databaza.h"
+
+#include "app/model/aplikacia.h"
+#include "app/model/okno_databaza.h"
+#include "tables/dialogy.h"
+#include "tables/funkcie.h"
+#include "tables/kodovanie.h"
+#include "tables/prostredie.h"
+#include "tables/pubstrgrid.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace fumora {
+
+namespace {
+
+const QString kNeexistuje = QStringLiteral("Prvok neexistuje.");
+const QString kNepodarilo = QStringLiteral("Nepodarilo sa otvoriť databázu. Ukončite program.");
+
+// Fields a line may have; text beyond them fails the load.
+constexpr int kPoli = 35;
+// Fields kept in the grid (columns 1 ... 31).
+constexpr int kStlpcov = 31;
+// Index maintenance follows changes this many rows tall cell by cell; a
+// taller change (a sort, a bulk rewrite) is cheaper to rebuild from.
+constexpr int kNajviacRiadkovNaZmenu = 256;
+
+// Nothing is left to report to when the error log itself cannot be written.
+void zaloguj_chybu(const QString &sprava)
+{
+    try {
+        zapis_chybu(sprava);
+    } catch (const EInOutError &) {
+    }
+}
+
+// Cuts a line at every ";" into the 31 kept fields. False when a character
+// would go beyond field 35.
+bool rozdel_riadok(const QString &riadok, QString (&polia)[kStlpcov])
+{
+    for (QString &p : polia)
+        p.clear();
+    int pole = 1;
+    qsizetype zaciatok = 0;
+    const qsizetype n = riadok.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && riadok[i] != QLatin1Char(';'))
+            continue;
+        if (i > zaciatok) {
+            if (pole > kPoli)
+                return false;
+            if (pole <= kStlpcov)
+                polia[pole - 1] = riadok.mid(zaciatok, i - zaciatok);
+        }
+        ++pole;
+        zaciatok = i + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- index
+
+IndexStlpca::IndexStlpca(TPubStrGrid &grid, int stlpec)
+    : m_grid(grid)
+    , m_stlpec(stlpec)
+{
+    m_spojenia << QObject::connect(
+        &grid, &TPubStrGrid::bunkyZmenene, &grid,
+        [this](int c1, int r1, int c2, int r2) { zmenaBuniek(c1, r1, c2, r2); });
+    // Rows inserted, removed or uncovered shift or reveal texts: rebuild.
+    m_spojenia << QObject::connect(&grid, &TPubStrGrid::strukturaZmenena, &grid,
+                                   [this] { m_platny = false; });
+}
+
+IndexStlpca::~IndexStlpca()
+{
+    for (const auto &s : std::as_const(m_spojenia))
+        QObject::disconnect(s);
+}
+
+int IndexStlpca::prvy(const QString &text)
+{
+    if (text.isEmpty())
+        return -1;
+    if (!m_platny || m_verzia != m_grid.Verzia())
+        obnov();
+    const auto it = m_riadky.constFind(text);
+    if (it == m_riadky.constEnd())
+        return -1;
+    return it->front();
+}
+
+void IndexStlpca::obnov()
+{
+    const int pocet = m_grid.RowCount();
+    m_riadky.clear();
+    m_texty.assign(static_cast<size_t>(pocet), QString());
+    for (int r = 1; r < pocet; ++r) {
+        QString t = m_grid.Cells(m_stlpec, r);
+        if (!t.isEmpty())
+            m_riadky[t].push_back(r);
+        m_texty[static_cast<size_t>(r)] = std::move(t);
+    }
+    m_verzia = m_grid.Verzia();
+    m_platny = true;
+}
+
+void IndexStlpca::zmenaBuniek(int c1, int r1, int c2, int r2)
+{
+    // Only a change that directly follows the state indexed can be applied;
+    // anything else in between was missed.
+    if (!m_platny || m_verzia + 1 != m_grid.Verzia()) {
+        m_platny = false;
+        return;
+    }
+    m_verzia = m_grid.Verzia();
+    if (m_stlpec < c1 || m_stlpec > c2)
+        return;
+    const int od = std::max(r1, 1);
+    const int po = std::min(r2, static_cast<int>(m_texty.size()) - 1);
+    if (po - od + 1 > kNajviacRiadkovNaZmenu) {
+        m_platny = false;
+        return;
+    }
+    for (int r = od; r <= po; ++r)
+        aktualizujRiadok(r);
+}
+
+void IndexStlpca::aktualizujRiadok(int riadok)
+{
+    QString &stary = m_texty[static_cast<size_t>(riadok)];
+    QString novy = m_grid.Cells(m_stlpec, riadok);
+    if (novy == stary)
+        return;
+    if (!stary.isEmpty()) {
+        const auto it = m_riadky.find(stary);
+        if (it != m_riadky.end()) {
+            std::vector<int> &v = *it;
+            const auto p = std::lower_bound(v.begin(), v.end(), riadok);
+            if (p != v.end() && *p == riadok)
+                v.erase(p);
+            if (v.empty())
+                m_riadky.erase(it);
+        }
+    }
+    if (!novy.isEmpty()) {
+        std::vector<int> &v = m_riadky[novy];
+        v.insert(std::lower_bound(v.begin(), v.end(), riadok), riadok);
+    }
+    stary = std::move(novy);
+}
+
+// ---------------------------------------------------------------- window
+
+TDatabaza::TDatabaza()
+    : TFormular(QStringLiteral("Databaza"))
+{
+    setCaption(QStringLiteral("Databaza"));
+    setNaStredObrazovky(true);
+    setBounds(0, 0, 900, 600);
+
+    Panel1.setBounds(0, 0, 900, 41);
+    TL_nacitaj_databazu.setCaption(QStringLiteral("nacitaj databazu"));
+    TL_nacitaj_databazu.setBounds(8, 8, 121, 25);
+    TL_nacitaj_databazu.OnClick = [this] {
+        TL_nacitaj_databazuClick();
+    };
+    LA_databazy.setCaption(QStringLiteral("-"));
+    LA_databazy.setBounds(144, 13, 700, 13);
+    PageControl1.setBounds(0, 41, 900, 559);
+    TabSheet1.setCaption(QStringLiteral("databaza"));
+    TabSheet2.setCaption(QStringLiteral("nastavenia"));
+    PageControl1.setActivePageIndex(0);
+    TAB1_ovladac.setBounds(0, 0, 892, 531);
+
+    TPubStrGrid &t = TAB1;
+    t.SetColCount(32);
+    t.SetRowCount(25);
+    t.SetFixedRows(2);
+    t.SetFixedCols(1);
+    t.SetCellDelimiter(QLatin1Char('|'));
+    t.SetAutoSave(true);
+    t.SetAutoBackup(true);
+    t.SetDefaultColWidth(96);
+    t.SetDefaultRowHeight(32);
+    t.SetColWidths(0, 32);
+    QStringList hlavicka;
+    for (int i = 0; i <= 26; ++i)
+        hlavicka << QString::number(i);
+    t.SetHCol(hlavicka);
+    t.Loaded();
+}
+
+TDatabaza::~TDatabaza() = default;
+
+void TDatabaza::nastav_zoznamy(TComboBox *kody, TComboBox *nazvy)
+{
+    m_kody = kody;
+    m_nazvy = nazvy;
+}
+
+void TDatabaza::TL_nacitaj_databazuClick()
+{
+    const QString subor = Prostredie::instancia().subor(QStringLiteral("settings\\databaza.csv"));
+    const QString zobrazena = QDir::toNativeSeparators(subor);
+    if (!QFileInfo::exists(subor)) {
+        ShowMessage(QStringLiteral("neexistuje databaza ") + zobrazena);
+        return;
+    }
+    otvorenie(subor);
+    LA_databazy.setCaption(zobrazena);
+}
+
+void TDatabaza::otvorenie(const QString &subor)
+{
+    // Read before anything is emptied: a file that cannot be read leaves the
+    // catalogue and the quick-search lists as they were.
+    QStringList riadky;
+    try {
+        riadky = rozdel_riadky(z_cp1250(subory_tabulky::citajSubor(subor)));
+    } catch (const EPubStrGridError &e) {
+        zaloguj_chybu(e.Message());
+        ShowMessage(kNepodarilo);
+        return;
+    }
+
+    QStringList kody;
+    QStringList nazvy;
+    kody.reserve(riadky.size());
+    nazvy.reserve(riadky.size());
+    bool chyba = false;
+    {
+        // One reset for the views instead of a repaint per cell.
+        TAB1.BeginUpdate();
+        try {
+            QString polia[kStlpcov];
+            for (int k = 0; k < riadky.size(); ++k) {
+                TAB1.SetRowCount(k + 10);
+                TAB1.SetCell(0, k + 1, QString::number(k));
+                if (!rozdel_riadok(riadky.at(k), polia)) {
+                    zaloguj_chybu(subor + QStringLiteral(": riadok ") + QString::number(k + 1));
+                    chyba = true;
+                    break;
+                }
+                kody << polia[2];
+                nazvy << polia[7];
+                for (int c = 1; c <= kStlpcov; ++c)
+                    TAB1.SetCell(c, k, polia[c - 1]);
+            }
+        } catch (const EPubStrGridError &e) {
+            // More lines than a grid can hold.
+            zaloguj_chybu(e.Message());
+            chyba = true;
+        }
+        TAB1.EndUpdate();
+    }
+    if (m_kody)
+        m_kody->setItems(kody);
+    if (m_nazvy)
+        m_nazvy->setItems(nazvy);
+    if (chyba)
+        ShowMessage(kNepodarilo);
+}
+
+IndexStlpca &TDatabaza::index(int stlpec) const
+{
+    auto &i = m_indexy[stlpec];
+    if (!i)
+        i = std::make_unique<IndexStlpca>(const_cast<TPubStrGrid &>(TAB1), stlpec);
+    return *i;
+}
+
+bool TDatabaza::Existuje_prvok(const QString &kod) const
+{
+    return !kod.isEmpty() && index(3).prvy(kod) >= 1;
+}
+
+int TDatabaza::PrvokToIndex(const QString &text, int stlpec) const
+{
+    if (text.isEmpty() || stlpec < 0)
+        return 1;
+    const int r = index(stlpec).prvy(text);
+    return r >= 1 ? r : 1;
+}
+
+void TDatabaza::Text_Prvok_STLPEC(const QString &kod, int stlpec, QString &vysledok) const
+{
+    if (kod.isEmpty())
+        return;
+    const int r = index(3).prvy(kod);
+    if (r >= 1) {
+        vysledok = TAB1.Cells(stlpec, r);
+        return;
+    }
+    vysledok = kNeexistuje;
+    const QString sprava = QStringLiteral("Chyba: nenašiel:") + kod;
+    ShowMessage(sprava);
+    zaloguj_chybu(sprava);
+}
+
+QString TDatabaza::Text_Prvok_STLPEC(const QString &kod, int stlpec) const
+{
+    QString vysledok;
+    Text_Prvok_STLPEC(kod, stlpec, vysledok);
+    return vysledok;
+}
+
+namespace {
+
+// Source indices that move od to kam and close up the ones between, for
+// PermutujRiadky/PermutujStlpce starting at min(od, kam).
+std::vector<int> presun(int od, int kam)
+{
+    std::vector<int> zdroje;
+    if (od < kam) {
+        for (int i = od + 1; i <= kam; ++i)
+            zdroje.push_back(i);
+        zdroje.push_back(od);
+    } else {
+        zdroje.push_back(od);
+        for (int i = kam; i < od; ++i)
+            zdroje.push_back(i);
+    }
+    return zdroje;
+}
+
+} // namespace
+
+void TDatabaza::presun_riadok(int od, int kam)
+{
+    if (od == kam || od < 0 || kam < 0 || od >= TAB1.RowCount() || kam >= TAB1.RowCount())
+        return;
+    TAB1.PermutujRiadky(std::min(od, kam), presun(od, kam));
+}
+
+void TDatabaza::presun_stlpec(int od, int kam)
+{
+    if (od == kam || od < 0 || kam < 0 || od >= TAB1.ColCount() || kam >= TAB1.ColCount())
+        return;
+    TAB1.PermutujStlpce(std::min(od, kam), presun(od, kam));
+}
+
+// ---------------------------------------------------------------- wiring
+
+void zapoj_databazu(TFUMORA_systems &okno)
+{
+    TDatabaza *databaza = okno.aplikacia().Databaza.get();
+    if (databaza)
+        databaza->nastav_zoznamy(&okno.CB_zoznam_KOD, &okno.CB_zoznam_NAZOV);
+}
+
+} // namespace fumora
