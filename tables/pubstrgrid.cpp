@@ -48,6 +48,28 @@ QStringView za(QStringView riadok, QStringView znacka)
     return p < 0 ? QStringView() : riadok.mid(p + znacka.size());
 }
 
+// The lines of a text as views, split like rozdel_riadky (CR, LF or CR LF; a
+// final line end starts no line). A catalogue-sized grid file has hundreds of
+// thousands of lines; views spare a copy of each.
+std::vector<QStringView> riadkyTextu(QStringView text)
+{
+    std::vector<QStringView> riadky;
+    qsizetype zaciatok = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        riadky.push_back(text.mid(zaciatok, i - zaciatok));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        zaciatok = i + 1;
+    }
+    if (zaciatok < n)
+        riadky.push_back(text.mid(zaciatok));
+    return riadky;
+}
+
 int zaokruhliNadol(int a)
 {
     return a >= 0 ? a / 2 : -((-a + 1) / 2);
@@ -814,7 +836,12 @@ void TPubStrGrid::ulozRiadky(const QString &F, bool utf8)
         for (const Bunka &b : m_riadky[r]) {
             if (b.stlpec >= m_colCount)
                 break;
-            t += QString::number(b.stlpec) + d + QString::number(r) + d + b.text + crlf;
+            t += QString::number(b.stlpec);
+            t += d;
+            t += QString::number(r);
+            t += d;
+            t += b.text;
+            t += crlf;
         }
     t += crlf;
     const QByteArray obsah = utf8 ? t.toUtf8() : do_cp1250(t);
@@ -846,11 +873,12 @@ void TPubStrGrid::LoadFromFile(const QString &F)
     const QByteArray obsah = subory_tabulky::citajSubor(F);
     if (obsah.isEmpty())
         return;
-    const QStringList riadky = rozdel_riadky(z_cp1250(obsah));
+    const QString text = z_cp1250(obsah);
+    const std::vector<QStringView> riadky = riadkyTextu(text);
     Aktualizacia a(*this);
     const QChar bar = QLatin1Char('|');
-    for (qsizetype k = 0; k < riadky.size(); ++k) {
-        const QStringView riadok = riadky.at(k);
+    for (size_t k = 0; k < riadky.size(); ++k) {
+        const QStringView riadok = riadky[k];
         switch (k + 1) {
         case 1:
             if (riadok.isEmpty())
@@ -904,14 +932,15 @@ void TPubStrGrid::LoadFromFileUniCode(const QString &F)
         return;
     const auto bom = QStringConverter::encodingForData(obsah);
     QStringDecoder dekoder(bom.value_or(QStringConverter::Utf8));
-    const QStringList riadky = rozdel_riadky(dekoder.decode(obsah));
+    const QString text = dekoder.decode(obsah);
+    const std::vector<QStringView> riadky = riadkyTextu(text);
     Aktualizacia a(*this);
     const QChar bar = QLatin1Char('|');
     auto alebo = [](QStringView s, int inak) {
         return TryStrToInt(s).value_or(inak);
     };
-    for (qsizetype k = 0; k < riadky.size(); ++k) {
-        const QStringView riadok = riadky.at(k);
+    for (size_t k = 0; k < riadky.size(); ++k) {
+        const QStringView riadok = riadky[k];
         if (riadok.isEmpty())
             continue;
         switch (k + 1) {
@@ -979,11 +1008,12 @@ void TPubStrGrid::SimplLoadFromFile(const QString &F)
 {
     const QByteArray obsah =
         subory_tabulky::citajSubor(F, QStringLiteral("File %1 not found").arg(F));
-    const QStringList riadky = rozdel_riadky(z_cp1250(obsah));
+    const QString text = z_cp1250(obsah);
+    const std::vector<QStringView> riadky = riadkyTextu(text);
     Aktualizacia a(*this);
     const QChar ciarka = QLatin1Char(',');
-    for (qsizetype k = 0; k < riadky.size(); ++k) {
-        const QStringView riadok = riadky.at(k);
+    for (size_t k = 0; k < riadky.size(); ++k) {
+        const QStringView riadok = riadky[k];
         const qsizetype p1 = riadok.indexOf(ciarka);
         if (k == 0) {
             if (riadok.isEmpty())

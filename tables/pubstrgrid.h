@@ -113,8 +113,8 @@ struct VzhladBunky
     TFont font;
     TAlignment alignment = TAlignment::taLeftJustify;
     QString text;        // the first 255 characters of the cell
-    bool defaultDrawing; // false: the view's ordinary drawing instead
-    bool ciara3D;        // the light top-left edge, in clHighlightText
+    bool defaultDrawing = true; // false: the view's ordinary drawing instead
+    bool ciara3D = false;       // the light top-left edge, in clHighlightText
 };
 
 // A structural change, announced before (strukturaSaMeni) and after

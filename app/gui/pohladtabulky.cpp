@@ -1,0 +1,222 @@
+#include "app/gui/pohladtabulky.h"
+
+#include "app/gui/modeltabulky.h"
+#include "tables/dialogy.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace fumora {
+
+DelegatBunky::DelegatBunky(TPubStrGrid *grid, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_grid(grid)
+{}
+
+void DelegatBunky::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    const int c = index.column();
+    const int r = index.row();
+    TGridDrawState stav;
+    const bool pevna = r < m_grid->FixedRows() || c < m_grid->FixedCols();
+    if (pevna)
+        stav |= gdFixed;
+    if (option.state & QStyle::State_Selected)
+        stav |= gdSelected;
+    if (option.state & QStyle::State_HasFocus)
+        stav |= gdFocused;
+    const VzhladBunky v = m_grid->Vzhlad(c, r, stav);
+
+    if (v.defaultDrawing) {
+        painter->save();
+        painter->fillRect(option.rect, QColor::fromRgb(v.brush.Color));
+        QFont pismo = option.font;
+        pismo.setBold(v.font.Style & fsBold);
+        pismo.setItalic(v.font.Style & fsItalic);
+        pismo.setUnderline(v.font.Style & fsUnderline);
+        pismo.setStrikeOut(v.font.Style & fsStrikeOut);
+        painter->setFont(pismo);
+        painter->setPen(QColor::fromRgb(v.font.Color));
+        const QRect text = TPubStrGrid::TextovyObdlznik(option.rect, QFontMetrics(pismo).height());
+        const int vodorovne = v.alignment == TAlignment::taRightJustify ? Qt::AlignRight
+                              : v.alignment == TAlignment::taCenter     ? Qt::AlignHCenter
+                                                                        : Qt::AlignLeft;
+        painter->setClipRect(text, Qt::IntersectClip);
+        painter->drawText(text, vodorovne | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
+                          v.text);
+        painter->restore();
+        if ((stav & gdFocused) && !pevna) {
+            QStyleOptionFocusRect o;
+            o.rect = option.rect.adjusted(1, 1, -1, -1);
+            o.state = option.state | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            o.backgroundColor = QColor::fromRgb(v.brush.Color);
+            const QStyle *styl = option.widget ? option.widget->style() : QApplication::style();
+            styl->drawPrimitive(QStyle::PE_FrameFocusRect, &o, painter, option.widget);
+        }
+    } else {
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+    if (v.ciara3D) {
+        painter->save();
+        painter->setPen(QColor::fromRgb(clHighlightText));
+        const QRect b = option.rect;
+        painter->drawLine(b.left(), b.bottom(), b.left(), b.top());
+        painter->drawLine(b.left(), b.top(), b.right(), b.top());
+        painter->restore();
+    }
+}
+
+PohladTabulky::PohladTabulky(TPubStrGrid *grid, QWidget *parent)
+    : QTableView(parent)
+    , m_grid(grid)
+    , m_model(new ModelTabulky(grid, this))
+{
+    setModel(m_model);
+    setItemDelegate(new DelegatBunky(grid, this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    setWordWrap(false);
+
+    connect(grid, &TPubStrGrid::vzhladZmeneny, this, &PohladTabulky::obnovVzhlad);
+    connect(grid, &TPubStrGrid::aktualnaBunkaZmenena, this, &PohladTabulky::nasledujAktualnu);
+    connect(grid, &TPubStrGrid::vyberZmeneny, this, &PohladTabulky::nasledujVyber);
+    connect(grid, &TPubStrGrid::ukonciEditovanie, this, &PohladTabulky::ukonciEditovanie);
+    // The header moves a section's size with its row, the grid keeps sizes
+    // with positions: follow the sections moved, then lay the grid's sizes on.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &PohladTabulky::obnovVzhlad);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int prvy, int posledny) {
+                posunVlastne(m_vlastneRiadky, prvy, posledny - prvy + 1);
+            });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int prvy, int posledny) {
+                posunVlastne(m_vlastneRiadky, prvy, -(posledny - prvy + 1));
+            });
+    connect(m_model, &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex &, int prvy, int posledny) {
+                posunVlastne(m_vlastneStlpce, prvy, posledny - prvy + 1);
+            });
+    connect(m_model, &QAbstractItemModel::columnsRemoved, this,
+            [this](const QModelIndex &, int prvy, int posledny) {
+                posunVlastne(m_vlastneStlpce, prvy, -(posledny - prvy + 1));
+            });
+    obnovVzhlad();
+    nasledujAktualnu(grid->Col(), grid->Row());
+}
+
+void PohladTabulky::obnovVzhlad()
+{
+    const TGridOptions o = m_grid->Options();
+    setEditTriggers((o & goEditing)
+                        ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed
+                        : QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior((o & goRowSelect) ? SelectRows : SelectItems);
+    setSelectionMode((o & goRangeSelect) ? ExtendedSelection : SingleSelection);
+    setShowGrid(o & (goVertLine | goHorzLine));
+    setTabKeyNavigation(o & goTabs);
+
+    // Sections set by the grid before go back to the default first.
+    auto nastav = [](QHeaderView *h, int predvolena, QList<int> &vlastne,
+                     const QList<QPair<int, int>> &nove) {
+        predvolena = std::max(predvolena, 0);
+        if (h->defaultSectionSize() != predvolena)
+            h->setDefaultSectionSize(predvolena);
+        for (int i : std::as_const(vlastne))
+            if (i < h->count())
+                h->resizeSection(i, predvolena);
+        vlastne.clear();
+        for (const auto &[i, velkost] : nove)
+            if (i < h->count()) {
+                h->resizeSection(i, std::max(velkost, 0));
+                vlastne.append(i);
+            }
+    };
+    nastav(horizontalHeader(), m_grid->DefaultColWidth(), m_vlastneStlpce,
+           m_grid->VlastneSirkyStlpcov());
+    nastav(verticalHeader(), m_grid->DefaultRowHeight(), m_vlastneRiadky,
+           m_grid->VlastneVyskyRiadkov());
+    viewport()->update();
+}
+
+void PohladTabulky::posunVlastne(QList<int> &vlastne, int prvy, int posun)
+{
+    QList<int> nove;
+    for (int i : std::as_const(vlastne)) {
+        if (i < prvy)
+            nove.append(i);
+        else if (posun > 0 || i >= prvy - posun)
+            nove.append(i + posun);
+    }
+    vlastne = nove;
+    obnovVzhlad();
+}
+
+void PohladTabulky::keyPressEvent(QKeyEvent *event)
+{
+    try {
+        if (m_grid->KeyDown(event->key(), event->modifiers())) {
+            event->accept();
+            return;
+        }
+    } catch (const EPubStrGridError &e) {
+        // Nothing may leave an event handler; a grid at its size limit says so.
+        ShowMessage(e.Message());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void PohladTabulky::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (m_synchronizuje || !current.isValid())
+        return;
+    m_synchronizuje = true;
+    m_grid->MoveTo(current.column(), current.row());
+    m_synchronizuje = false;
+}
+
+void PohladTabulky::nasledujAktualnu(int ACol, int ARow)
+{
+    if (m_synchronizuje)
+        return;
+    const QModelIndex i = m_model->index(ARow, ACol);
+    if (!i.isValid())
+        return;
+    m_synchronizuje = true;
+    if (i != currentIndex())
+        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    scrollTo(i);
+    m_synchronizuje = false;
+}
+
+void PohladTabulky::nasledujVyber()
+{
+    if (m_synchronizuje)
+        return;
+    // Deselect puts the selection beyond the last column.
+    if (m_grid->Selection().Left >= m_grid->ColCount())
+        selectionModel()->clearSelection();
+}
+
+void PohladTabulky::ukonciEditovanie()
+{
+    if (state() != EditingState)
+        return;
+    QWidget *editor = QApplication::focusWidget();
+    if (editor && viewport()->isAncestorOf(editor)) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+} // namespace fumora

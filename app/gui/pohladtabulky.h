@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tables/pubstrgrid.h"
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace fumora {
+
+class ModelTabulky;
+
+// Paints a cell the grid's way: brush and font from OnGetCellColor, alignment
+// from Alignment and OnGetAlignment, the first 255 characters on one line,
+// vertically centred by the height of "W", and the Grid3D edge.
+class DelegatBunky : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    DelegatBunky(TPubStrGrid *grid, QObject *parent = nullptr);
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+private:
+    TPubStrGrid *m_grid;
+};
+
+// A TPubStrGrid on screen. Fixed rows and columns are cells with the fixed
+// look (not editable, not selectable) and scroll with the rest; the view's own
+// headers are hidden, so sizes come from the grid only. The current cell
+// follows the grid both ways, and the grid's keys (Down on the last row,
+// Insert, Ctrl+Delete) run before the view's own.
+class PohladTabulky : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit PohladTabulky(TPubStrGrid *grid, QWidget *parent = nullptr);
+
+    TPubStrGrid *grid() const { return m_grid; }
+    ModelTabulky *modelTabulky() const { return m_model; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void obnovVzhlad();
+    // Sections from prvy on moved by posun (negative: removed).
+    void posunVlastne(QList<int> &vlastne, int prvy, int posun);
+    void nasledujAktualnu(int ACol, int ARow);
+    void nasledujVyber();
+    void ukonciEditovanie();
+
+    TPubStrGrid *m_grid;
+    ModelTabulky *m_model;
+    QList<int> m_vlastneRiadky;
+    QList<int> m_vlastneStlpce;
+    bool m_synchronizuje = false;
+};
+
+} // namespace fumora
