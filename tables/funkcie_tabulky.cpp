@@ -155,6 +155,11 @@ void nacitaj_csv_do_tabulky(TPubStrGrid &grid, const QString &F)
         grid.SetRowCount(n + 2);
 }
 
+QStringList nacitaj_riadky(const QString &F)
+{
+    return rozdel_riadky(dekoduj(citaj(F)));
+}
+
 void uloz_tabulku_csv(TPubStrGrid &grid, const QString &F)
 {
     QString t;

@@ -34,6 +34,11 @@ void vymaz_tabulku(TPubStrGrid &grid);
 // Empties rows 1 ... 100, columns 0 ... ColCount-1, whatever RowCount is.
 void vymaz_sto_riadkov(TPubStrGrid &grid);
 
+// The lines of a text file, as a loaded list reads them (a byte-order mark
+// selects UTF-8 or UTF-16, else Windows-1250); a final line end starts no
+// further line. Throws EInOutError when the file cannot be opened.
+QStringList nacitaj_riadky(const QString &F);
+
 // The fields of one line of delimited text, as nacitaj_subor_s_oddelovacom
 // splits them.
 QStringList rozdel_polia(QStringView riadok, QChar d);
