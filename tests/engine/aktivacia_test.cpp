@@ -371,5 +371,63 @@ TEST_F(Aktivacia, VolbaRedukcieTria)
     EXPECT_EQ(o.LA_m_redukcie.Caption(), QString::number(o.i_red1.Height() + 25 + 30));
 }
 
+// The above-roof height gives one piece per 8,5 cm, rounded half to even.
+TEST_F(Aktivacia, NadstresnaVyska)
+{
+    nacitaj({hlavicky()});
+    otvor(QStringLiteral("OMNA"), 9, QStringLiteral("140"), {});
+    zostav();
+    TFUMORA_systems &o = okno();
+    const std::pair<const char *, const char *> pripady[] = {
+        {"50", "6"},   {"100", "12"}, {"150", "18"}, {"200", "24"},
+        {"250", "29"}, {"300", "35"}, {"350", "41"}, {"", "0"}};
+    for (const auto &[vyska, kusy] : pripady) {
+        SCOPED_TRACE(vyska);
+        for (TComboBox *c : {&o.CB_nadstresna1, &o.CB_nadstresna2, &o.CB_nadstresna3})
+            c->setText(QString::fromUtf8(vyska));
+        o.CB_nadstresna2.OnClick();
+        EXPECT_EQ(o.dCB_pris3.Text(), QString::fromUtf8(kusy));
+        EXPECT_EQ(o.dCB_pris2.Text(), QString::fromUtf8(kusy));
+        EXPECT_EQ(o.dCB_pris7.Text(), QString::fromUtf8(kusy));
+    }
+}
+
+// The length choosers rebind their component to the row of the length.
+TEST_F(Aktivacia, DlzkaPredlzeniaAFlexa)
+{
+    nacitaj({hlavicky(), diel(QStringLiteral("J200")), diel(QStringLiteral("J300")),
+             diel(QStringLiteral("J500")), diel(QStringLiteral("J1000")),
+             diel(QStringLiteral("F150")), diel(QStringLiteral("F250")),
+             diel(QStringLiteral("F500"))});
+    otvor(QStringLiteral("MONA"), 8, QStringLiteral("80"),
+          {{27, {QStringLiteral("1"), QStringLiteral("J200")}},
+           {28, {QStringLiteral("1"), QStringLiteral("J300")}},
+           {29, {QStringLiteral("1"), QStringLiteral("J500")}},
+           {30, {QStringLiteral("1"), QStringLiteral("J1000")}}});
+    zostav();
+    TFUMORA_systems &o = okno();
+    EXPECT_TRUE(o.dcb_predlzenie.Visible());
+    EXPECT_EQ(o.dcb_predlzenie.Top(), o.d_prechod_jednoplast1.Top() - 2);
+    EXPECT_EQ(o.d_prechod_jednoplast1.Hint(), QStringLiteral("J200"));
+    const std::pair<const char *, const char *> dlzky[] = {
+        {"500", "J500"}, {"1000", "J1000"}, {"300", "J300"}, {"200", "J200"}};
+    for (const auto &[dlzka, kod] : dlzky) {
+        o.dcb_predlzenie.setText(QString::fromUtf8(dlzka));
+        o.dcb_predlzenie.OnClick();
+        EXPECT_EQ(o.d_prechod_jednoplast1.Hint(), QString::fromUtf8(kod));
+    }
+
+    otvor(QStringLiteral("FLEXA"), 9, QStringLiteral("100"),
+          {{109, {QStringLiteral("1"), QStringLiteral("F150")}},
+           {110, {QStringLiteral("1"), QStringLiteral("F250")}},
+           {111, {QStringLiteral("1"), QStringLiteral("F500")}}});
+    zostav();
+    EXPECT_TRUE(o.dcb_prisl_DLZ.Visible());
+    EXPECT_FALSE(o.dcb_predlzenie.Visible()); // FLEXA's row 27 names nothing here
+    o.dcb_prisl_DLZ.setText(QStringLiteral("500"));
+    o.dcb_prisl_DLZ.OnClick();
+    EXPECT_EQ(o.d_prisl_flexa_3.Hint(), QStringLiteral("F500"));
+}
+
 } // namespace
 } // namespace fumora
