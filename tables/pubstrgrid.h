@@ -112,7 +112,7 @@ struct VzhladBunky
     TBrush brush;
     TFont font;
     TAlignment alignment = TAlignment::taLeftJustify;
-    QString text;        // the first 255 characters of the cell
+    QString text;               // the first 255 characters of the cell
     bool defaultDrawing = true; // false: the view's ordinary drawing instead
     bool ciara3D = false;       // the light top-left edge, in clHighlightText
 };
