@@ -114,21 +114,6 @@ bool moze_menit_riadok(const TPubStrGrid &grid)
 
 } // namespace
 
-QStringList hlavicka_specifikacie()
-{
-    return {QStringLiteral("-"),       QStringLiteral("KÓD"),
-            QStringLiteral("NÁZOV"),   QStringLiteral("POČET"),
-            QStringLiteral("CENA/KS"), QStringLiteral("CENA"),
-            QStringLiteral("kg / ks"), QStringLiteral("KG  ="),
-            QStringLiteral("DĹŽKA"),   QStringLiteral("AB"),
-            QStringLiteral("BC"),      QStringLiteral("P"),
-            QStringLiteral("SYSTEM"),  QStringLiteral("OBR"),
-            QStringLiteral("DIN I"),   QStringLiteral("DIN II"),
-            QStringLiteral("INFO 1"),  QStringLiteral("-"),
-            QStringLiteral("-"),       QString(),
-            QStringLiteral("CENA/KS"), QStringLiteral("CENA")};
-}
-
 TDatabaza &databaza(TFUMORA_systems &okno)
 {
     return *okno.aplikacia().Databaza;

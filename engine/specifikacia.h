@@ -41,11 +41,6 @@ inline constexpr int MO_CENA_KS = 20;
 inline constexpr int MO_CENA = 21;
 } // namespace spc
 
-// The header texts the tidy-up writes into row 0 (columns 0 ... 21).
-QStringList hlavicka_specifikacie();
-// The header the table shows until the first tidy-up (columns 0 ... 18).
-QStringList navrhova_hlavicka_specifikacie();
-
 // The catalogue every add reads.
 TDatabaza &databaza(TFUMORA_systems &okno);
 
