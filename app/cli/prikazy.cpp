@@ -1,0 +1,42 @@
+#include "app/cli/prikazy.h"
+
+#include <QTextStream>
+
+namespace fumora::cli {
+
+QString navod()
+{
+    return QStringLiteral(
+        "Použitie: fumora-cli PRÍKAZ [voľby]\n"
+        "\n"
+        "Kalkulačný program komínových systémov FUMORA bez okna.\n"
+        "\n"
+        "Príkazy:\n"
+        "  zostava      vytvorí komínovú zostavu tak ako používateľ v hlavnom okne\n"
+        "               a vypíše jej špecifikáciu\n"
+        "\n"
+        "Voľby:\n"
+        "  -h, --help   vypíše tento návod\n"
+        "\n"
+        "Návod k príkazu: fumora-cli zostava --help\n");
+}
+
+int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu)
+{
+    if (argumenty.isEmpty()) {
+        chyby << navod();
+        return ChybneVolanie;
+    }
+    const QString &prikaz = argumenty.first();
+    if (prikaz == QLatin1String("-h") || prikaz == QLatin1String("--help")) {
+        vystup << navod();
+        return Hotovo;
+    }
+    if (prikaz == QLatin1String("zostava"))
+        return zostava(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);
+    return ChybneVolanie;
+}
+
+} // namespace fumora::cli

@@ -1,0 +1,729 @@
+// `fumora-cli zostava`: builds one chimney assembly headless, driving the
+// main window through the same user actions as the Qt view, and prints the
+// specification.
+
+#include "app/cli/prikazy.h"
+#include "app/model/aplikacia.h"
+#include "app/model/pouzivatel.h"
+#include "tables/dialogy.h"
+#include "tables/kodovanie.h"
+#include "tables/prostredie.h"
+#include "tables/pubstrgrid.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace fumora::cli {
+
+namespace {
+
+// A run ends early with this: exit status and the reason.
+struct Prerusenie
+{
+    int navrat;
+    QString sprava;
+};
+
+// The actions after the build, in the order given.
+struct Akcia
+{
+    enum class Druh { Zaskrtni, Odskrtni, Pocet, Vyber, BezBM, Prednastavene } druh;
+    QString volba; // as written, for messages
+    QString meno;
+    QString polozka;
+};
+
+struct Volby
+{
+    std::optional<QString> cesta, tlacidlo, dn, dnOmna, dnVenta, vyska;
+    std::optional<QString> napojenie1, napojenie2, farba, pocetNapojeni, tvarnica, zalozenie,
+        keramaNapojenie, keramaNapojenie2, kompletna, mnozstvo, dph;
+    bool dvojplast = false;
+    bool json = false;
+    bool pomoc = false;
+    std::vector<Akcia> akcie;
+};
+
+const QString kKombi = QStringLiteral("TL_KOMBI");
+const int kStlpcov = 25;
+
+// Values of the assembly that the output names, in this order.
+const QStringList kHodnoty = {
+    QStringLiteral("SPC_nazov"),
+    QStringLiteral("SPC_DN1"),
+    QStringLiteral("SPC_DN2"),
+    QStringLiteral("SPC_typ"),
+    QStringLiteral("SPC_vyska"),
+    QStringLiteral("SPC_vyska_pozadovana"),
+    QStringLiteral("SPC_meno_specifikacie"),
+    QStringLiteral("SPC_LA_cena_bez_DPH"),
+    QStringLiteral("SPC_LA_cena_s_DPH"),
+    QStringLiteral("SPC_LA_cena_bez_DPH_v"),
+    QStringLiteral("SPC_LA_cena_s_DPH_v"),
+    QStringLiteral("SPC_LA_Hmotnost"),
+    QStringLiteral("SPC_LA_Hmotnost_v"),
+    QStringLiteral("BM_p1"),
+    QStringLiteral("BM_p2"),
+    QStringLiteral("BM_p3"),
+    QStringLiteral("BM_p4"),
+    QStringLiteral("BM_p5"),
+    QStringLiteral("BM_dlzka1"),
+    QStringLiteral("BM_dlzka2"),
+    QStringLiteral("BM_dlzka3"),
+    QStringLiteral("BM_dlzka4"),
+    QStringLiteral("BM_dlzka5"),
+    QStringLiteral("ZA_ED_cena_material"),
+    QStringLiteral("ZA_LA_h_cena_bez_DPH"),
+    QStringLiteral("ZA_LA_h_cena_s_DPH"),
+};
+
+[[noreturn]] void zle(const QString &sprava)
+{
+    throw Prerusenie{ChybneVolanie, sprava};
+}
+
+// ---------------------------------------------------------------- arguments
+
+void over_vyber(const QString &volba, const QString &hodnota, const QStringList &moznosti)
+{
+    if (!moznosti.contains(hodnota))
+        zle(QStringLiteral("Voľba %1 čaká %2, nie >%3<.")
+                .arg(volba, moznosti.join(QLatin1Char('|')), hodnota));
+}
+
+Volby citaj_volby(const QStringList &argumenty)
+{
+    Volby v;
+    const QHash<QString, std::optional<QString> Volby::*> sHodnotou = {
+        {QStringLiteral("--cesta"), &Volby::cesta},
+        {QStringLiteral("--tlacidlo"), &Volby::tlacidlo},
+        {QStringLiteral("--dn"), &Volby::dn},
+        {QStringLiteral("--dn-omna"), &Volby::dnOmna},
+        {QStringLiteral("--dn-venta"), &Volby::dnVenta},
+        {QStringLiteral("--vyska"), &Volby::vyska},
+        {QStringLiteral("--napojenie1"), &Volby::napojenie1},
+        {QStringLiteral("--napojenie2"), &Volby::napojenie2},
+        {QStringLiteral("--farba"), &Volby::farba},
+        {QStringLiteral("--pocet-napojeni"), &Volby::pocetNapojeni},
+        {QStringLiteral("--tvarnica"), &Volby::tvarnica},
+        {QStringLiteral("--zalozenie"), &Volby::zalozenie},
+        {QStringLiteral("--kerama-napojenie"), &Volby::keramaNapojenie},
+        {QStringLiteral("--kerama-napojenie2"), &Volby::keramaNapojenie2},
+        {QStringLiteral("--kompletna"), &Volby::kompletna},
+        {QStringLiteral("--mnozstvo"), &Volby::mnozstvo},
+        {QStringLiteral("--dph"), &Volby::dph},
+    };
+    const QHash<QString, Akcia::Druh> akcie = {
+        {QStringLiteral("--zaskrtni"), Akcia::Druh::Zaskrtni},
+        {QStringLiteral("--odskrtni"), Akcia::Druh::Odskrtni},
+        {QStringLiteral("--pocet"), Akcia::Druh::Pocet},
+        {QStringLiteral("--vyber"), Akcia::Druh::Vyber},
+    };
+
+    for (int i = 0; i < argumenty.size(); ++i) {
+        QString volba = argumenty.at(i);
+        std::optional<QString> priama; // "--volba=hodnota"
+        if (volba.startsWith(QLatin1String("--"))) {
+            const int rovna = volba.indexOf(QLatin1Char('='));
+            if (rovna > 0) {
+                priama = volba.mid(rovna + 1);
+                volba.truncate(rovna);
+            }
+        }
+        auto hodnota = [&]() -> QString {
+            if (priama)
+                return *priama;
+            if (i + 1 >= argumenty.size() || argumenty.at(i + 1).startsWith(QLatin1String("--")))
+                zle(QStringLiteral("Voľbe %1 chýba hodnota.").arg(volba));
+            return argumenty.at(++i);
+        };
+        auto bezHodnoty = [&] {
+            if (priama)
+                zle(QStringLiteral("Voľba %1 nemá hodnotu.").arg(volba));
+        };
+
+        if (volba == QLatin1String("-h") || volba == QLatin1String("--help")) {
+            bezHodnoty();
+            v.pomoc = true;
+        } else if (volba == QLatin1String("--json")) {
+            bezHodnoty();
+            v.json = true;
+        } else if (volba == QLatin1String("--dvojplast")) {
+            bezHodnoty();
+            v.dvojplast = true;
+        } else if (volba == QLatin1String("--bez-bm")) {
+            bezHodnoty();
+            v.akcie.push_back({Akcia::Druh::BezBM, volba, QStringLiteral("CH_BM_auto"), {}});
+        } else if (volba == QLatin1String("--prednastavene")) {
+            bezHodnoty();
+            v.akcie.push_back({Akcia::Druh::Prednastavene, volba, QStringLiteral("Button11"), {}});
+        } else if (const auto it = sHodnotou.constFind(volba); it != sHodnotou.constEnd()) {
+            std::optional<QString> &pole = v.*(it.value());
+            if (pole)
+                zle(QStringLiteral("Voľba %1 je zadaná dvakrát.").arg(volba));
+            pole = hodnota();
+        } else if (const auto ak = akcie.constFind(volba); ak != akcie.constEnd()) {
+            const QString h = hodnota();
+            Akcia a{ak.value(), volba, h, {}};
+            if (a.druh == Akcia::Druh::Pocet || a.druh == Akcia::Druh::Vyber) {
+                const int rovna = h.indexOf(QLatin1Char('='));
+                if (rovna <= 0)
+                    zle(QStringLiteral("Voľba %1 čaká MENO=POLOŽKA, nie >%2<.").arg(volba, h));
+                a.meno = h.left(rovna);
+                a.polozka = h.mid(rovna + 1);
+            }
+            v.akcie.push_back(a);
+        } else {
+            zle(QStringLiteral("Neznáma voľba >%1<. Návod: fumora-cli zostava --help")
+                    .arg(argumenty.at(i)));
+        }
+    }
+    if (v.pomoc)
+        return v;
+
+    const QStringList uhly = {QStringLiteral("45"), QStringLiteral("90")};
+    const std::pair<const char *, const std::optional<QString> *> uhlove[] = {
+        {"--napojenie1", &v.napojenie1},
+        {"--napojenie2", &v.napojenie2},
+        {"--kerama-napojenie", &v.keramaNapojenie},
+        {"--kerama-napojenie2", &v.keramaNapojenie2}};
+    for (const auto &[volba, hodnota] : uhlove)
+        if (*hodnota)
+            over_vyber(QLatin1String(volba), **hodnota, uhly);
+    if (v.tvarnica)
+        over_vyber(QStringLiteral("--tvarnica"), *v.tvarnica,
+                   {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                    QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
+    if (v.zalozenie)
+        over_vyber(QStringLiteral("--zalozenie"), *v.zalozenie,
+                   {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    if (v.kompletna)
+        over_vyber(QStringLiteral("--kompletna"), *v.kompletna,
+                   {QStringLiteral("0"), QStringLiteral("1")});
+
+    if (!v.tlacidlo)
+        zle(QStringLiteral("Chýba voľba --tlacidlo."));
+    if (!v.vyska)
+        zle(QStringLiteral("Chýba voľba --vyska."));
+    if (*v.tlacidlo == kKombi) {
+        if (v.dn)
+            zle(QStringLiteral(
+                "Pri TL_KOMBI sa DN zadáva voľbami --dn-omna a --dn-venta, nie --dn."));
+        if (!v.dnOmna || !v.dnVenta)
+            zle(QStringLiteral("Pri TL_KOMBI chýba voľba --dn-omna alebo --dn-venta."));
+    } else {
+        if (v.dnOmna || v.dnVenta)
+            zle(QStringLiteral("Voľby --dn-omna a --dn-venta patria len k TL_KOMBI."));
+        if (!v.dn)
+            zle(QStringLiteral("Chýba voľba --dn."));
+    }
+    return v;
+}
+
+// ---------------------------------------------------------------- user actions
+
+// The user's reach: the control must be there and reachable; a control on a
+// tab page is reached after bringing that page forward, as a person would.
+TOvladac &dosiahni(TFUMORA_systems &o, const QString &volba, const QString &meno)
+{
+    TOvladac *c = o.ovladac(meno);
+    if (!c)
+        zle(QStringLiteral("%1: ovládač >%2< neexistuje.").arg(volba, meno));
+    if (const auto dovod = pouzivatel::nedosiahnutelny(o, *c))
+        zle(volba + QStringLiteral(": ") + *dovod);
+    for (TOvladac *r = c->Parent(); r; r = r->Parent()) {
+        auto *stranka = dynamic_cast<TTabSheet *>(r);
+        auto *zalozky = stranka ? dynamic_cast<TPageControl *>(stranka->Parent()) : nullptr;
+        if (!zalozky)
+            continue;
+        const auto &deti = zalozky->deti();
+        const int index = int(std::find(deti.begin(), deti.end(), stranka) - deti.begin());
+        if (zalozky->ActivePageIndex() != index)
+            pouzivatel::klik(o, stranka->Name());
+    }
+    return *c;
+}
+
+void over(const QString &volba, const pouzivatel::Vysledok &v)
+{
+    if (!v.ok())
+        zle(volba + QStringLiteral(": ") + v.chyba);
+}
+
+void klikni(TFUMORA_systems &o, const QString &volba, const QString &meno)
+{
+    dosiahni(o, volba, meno);
+    over(volba, pouzivatel::klik(o, meno));
+}
+
+void vyber(TFUMORA_systems &o, const QString &volba, const QString &meno, const QString &polozka)
+{
+    dosiahni(o, volba, meno);
+    over(volba, pouzivatel::vyber(o, meno, polozka));
+}
+
+// Typing goes through the control's key filter; a character it swallows
+// would silently give another number ("8.5" becomes "85"), so that fails.
+void napis(TFUMORA_systems &o, const QString &volba, const QString &meno, const QString &text)
+{
+    TOvladac &c = dosiahni(o, volba, meno);
+    over(volba, pouzivatel::pis(o, meno, text));
+    QString vysledok;
+    if (auto *e = dynamic_cast<TEdit *>(&c))
+        vysledok = e->Text();
+    else if (auto *cb = dynamic_cast<TComboBox *>(&c))
+        vysledok = cb->Text();
+    if (vysledok != text)
+        zle(QStringLiteral("%1: do ovládača >%2< sa text >%3< nedá napísať (ovládač prijal >%4<).")
+                .arg(volba, meno, text, vysledok));
+}
+
+// Check box: a click when its tick differs from the wanted one.
+void zaskrtni(TFUMORA_systems &o, const QString &volba, const QString &meno, bool chcem)
+{
+    auto *ch = o.ovladac<TCheckBox>(meno);
+    if (ch && ch->Checked() == chcem) {
+        dosiahni(o, volba, meno);
+        return;
+    }
+    klikni(o, volba, meno);
+}
+
+// The control lies on one of the component panels.
+bool na_paneli_sucasti(TFUMORA_systems &o, const TOvladac &c)
+{
+    const std::vector<TPanel *> panely = o.panely_sucasti();
+    for (const TOvladac *r = c.Parent(); r; r = r->Parent())
+        if (std::find(panely.begin(), panely.end(), r) != panely.end())
+            return true;
+    return false;
+}
+
+void vykonaj(TFUMORA_systems &o, const Akcia &a)
+{
+    switch (a.druh) {
+    case Akcia::Druh::Zaskrtni:
+    case Akcia::Druh::Odskrtni: {
+        const bool chcem = a.druh == Akcia::Druh::Zaskrtni;
+        TOvladac &c = dosiahni(o, a.volba, a.meno);
+        if (!na_paneli_sucasti(o, c))
+            zle(QStringLiteral("%1: >%2< nie je súčasť ani skupina súčastí.").arg(a.volba, a.meno));
+        if (auto *ch = dynamic_cast<TCheckBox *>(&c)) {
+            if (ch->Checked() != chcem)
+                over(a.volba, pouzivatel::klik(o, a.meno));
+        } else if (auto *rb = dynamic_cast<TRadioButton *>(&c)) {
+            if (!chcem)
+                zle(QStringLiteral("%1: prepínač >%2< sa nedá odškrtnúť, dá sa len vybrať iný.")
+                        .arg(a.volba, a.meno));
+            if (!rb->Checked())
+                over(a.volba, pouzivatel::klik(o, a.meno));
+        } else {
+            zle(QStringLiteral("%1: >%2< sa nedá zaškrtnúť.").arg(a.volba, a.meno));
+        }
+        break;
+    }
+    case Akcia::Druh::Pocet:
+    case Akcia::Druh::Vyber: {
+        TOvladac &c = dosiahni(o, a.volba, a.meno);
+        if (!dynamic_cast<TComboBox *>(&c) || !na_paneli_sucasti(o, c))
+            zle(QStringLiteral("%1: >%2< nie je zoznam súčastí.").arg(a.volba, a.meno));
+        over(a.volba, pouzivatel::vyber(o, a.meno, a.polozka));
+        break;
+    }
+    case Akcia::Druh::BezBM:
+        dosiahni(o, a.volba, a.meno);
+        if (o.CH_BM_auto.Checked())
+            over(a.volba, pouzivatel::klik(o, a.meno));
+        break;
+    case Akcia::Druh::Prednastavene:
+        klikni(o, a.volba, a.meno);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- the run
+
+// The main window as the start-up leaves it for a new quote, but without the
+// second-copy guard, the update check and the sign-in: nobody is there to
+// answer them, and a command-line run neither needs nor prints a code.
+void zobraz_bez_prihlasenia(Aplikacia &app)
+{
+    app.Title = QStringLiteral("FUMORA Systems");
+    app.vytvor_okna();
+    TFUMORA_systems &o = *app.FUMORA_systems;
+    o.OnShow = [&app, &o] {
+        const QSize plocha = app.platforma().pracovna_plocha();
+        o.setWindowState(TFormular::Stav::Maximalizovane);
+        o.setBounds(0, 0, plocha.width(), plocha.height());
+        // The settings dialog would ask for the user data and write them:
+        // this run leaves them as they are.
+        auto nastavenia = std::move(app.Nastavenia);
+        o.inicializacia_FUMORA();
+        app.Nastavenia = std::move(nastavenia);
+    };
+    o.Show();
+}
+
+bool specifikacia_prazdna(const TFUMORA_systems &o)
+{
+    const TPubStrGrid &t = o.Tabulka_specifikacie;
+    for (int r = 1; r < t.RowCount(); ++r)
+        if (!t.Cells(1, r).isEmpty())
+            return false;
+    return true;
+}
+
+// Runs the user's steps; a failure of the result (not of the call) is
+// returned, a wrong call or an unreachable control is thrown.
+std::optional<QString> zostav(TFUMORA_systems &o, const Volby &v)
+{
+    // 1. New quote and the system.
+    klikni(o, QStringLiteral("nová ponuka"), QStringLiteral("TL_CP_vytvorit"));
+    const QString &tlacidlo = *v.tlacidlo;
+    const auto *t = o.ovladac<TButton>(tlacidlo);
+    if (!t || t->Parent() != &o.Panel_volba_systemu)
+        zle(QStringLiteral("--tlacidlo: >%1< nie je tlačidlo systému.").arg(tlacidlo));
+    klikni(o, QStringLiteral("--tlacidlo"), tlacidlo);
+
+    // 2. The DN: a DN the list does not offer is a result, not a wrong call.
+    auto vyberDN = [&o](const QString &volba, const QString &zoznam,
+                        const QString &dn) -> std::optional<QString> {
+        TOvladac &c = dosiahni(o, volba, zoznam);
+        if (!static_cast<TComboBox &>(c).Items().contains(dn))
+            return QStringLiteral("DN >%1< nie je v zozname >%2<.").arg(dn, zoznam);
+        over(volba, pouzivatel::vyber(o, zoznam, dn));
+        return std::nullopt;
+    };
+    if (tlacidlo == kKombi) {
+        if (auto chyba =
+                vyberDN(QStringLiteral("--dn-omna"), QStringLiteral("SPC_CB_dinOMNA"), *v.dnOmna))
+            return chyba;
+        if (auto chyba = vyberDN(QStringLiteral("--dn-venta"), QStringLiteral("SPC_CB_dinVENTA"),
+                                 *v.dnVenta))
+            return chyba;
+    } else if (auto chyba = vyberDN(QStringLiteral("--dn"), QStringLiteral("SPC_CB_din"), *v.dn)) {
+        return chyba;
+    }
+
+    // 3. The basic settings.
+    auto uhol = [](const QString &hodnota, const char *meno45, const char *meno90) {
+        return QLatin1String(hodnota == QLatin1String("45") ? meno45 : meno90);
+    };
+    if (v.napojenie1)
+        klikni(o, QStringLiteral("--napojenie1"), uhol(*v.napojenie1, "PP_1rb45", "PP_1rb90"));
+    if (v.napojenie2)
+        klikni(o, QStringLiteral("--napojenie2"), uhol(*v.napojenie2, "PP_2rb45", "PP_2rb90"));
+    if (v.farba)
+        vyber(o, QStringLiteral("--farba"), QStringLiteral("SPC_CB_farbaRAL"), *v.farba);
+    if (v.pocetNapojeni)
+        vyber(o, QStringLiteral("--pocet-napojeni"), QStringLiteral("PP_pocet_napojeni"),
+              *v.pocetNapojeni);
+    if (v.dvojplast)
+        klikni(o, QStringLiteral("--dvojplast"), QStringLiteral("RadioButton1"));
+    if (v.tvarnica)
+        klikni(o, QStringLiteral("--tvarnica"), QStringLiteral("rb_t") + *v.tvarnica);
+    if (v.zalozenie)
+        klikni(o, QStringLiteral("--zalozenie"), QStringLiteral("rb_zal") + *v.zalozenie);
+    if (v.keramaNapojenie)
+        klikni(o, QStringLiteral("--kerama-napojenie"), uhol(*v.keramaNapojenie, "rb45", "rb90"));
+    if (v.keramaNapojenie2)
+        klikni(o, QStringLiteral("--kerama-napojenie2"),
+               uhol(*v.keramaNapojenie2, "rb45_2", "rb90_2"));
+    if (v.kompletna)
+        zaskrtni(o, QStringLiteral("--kompletna"), QStringLiteral("CHB_kompl_dozstava"),
+                 *v.kompletna == QLatin1String("1"));
+
+    // 4. The height and the build.
+    napis(o, QStringLiteral("--vyska"), QStringLiteral("SPC_CB_vyska"), *v.vyska);
+    klikni(o, QStringLiteral("Vytvoriť komínovú zostavu"),
+           QStringLiteral("MASKA_TL_vygenerovat_zostavu"));
+    if (o.Panel_zakladne_nastavenia.Visible())
+        return QStringLiteral("Komínová zostava sa nevytvorila.");
+
+    // The quantity and the VAT lie on the specification and summary panels,
+    // which only the build shows: the user sets them now. A new VAT rate
+    // shows only at the next recalculation, which the user asks for with a
+    // double click on the required height.
+    if (v.dph) {
+        napis(o, QStringLiteral("--dph"), QStringLiteral("ZA_ED_DPH"), *v.dph);
+        dosiahni(o, QStringLiteral("--dph"), QStringLiteral("SPC_vyska_pozadovana"));
+        over(QStringLiteral("--dph"),
+             pouzivatel::dvojklik(o, QStringLiteral("SPC_vyska_pozadovana")));
+    }
+    if (v.mnozstvo)
+        vyber(o, QStringLiteral("--mnozstvo"), QStringLiteral("SPC_CB_mnozstvo"), *v.mnozstvo);
+
+    // 5. The user's changes, in the order given.
+    for (const Akcia &a : v.akcie)
+        vykonaj(o, a);
+
+    if (specifikacia_prazdna(o))
+        return QStringLiteral("Špecifikácia je prázdna.");
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- output
+
+QString text_hodnoty(const TFUMORA_systems &o, const QString &meno)
+{
+    const TOvladac *c = o.ovladac(meno);
+    if (auto *e = dynamic_cast<const TEdit *>(c))
+        return e->Text();
+    if (auto *cb = dynamic_cast<const TComboBox *>(c))
+        return cb->Text();
+    return c ? c->Caption() : QString();
+}
+
+std::vector<QStringList> riadky(const TFUMORA_systems &o)
+{
+    std::vector<QStringList> vysledok;
+    const TPubStrGrid &t = o.Tabulka_specifikacie;
+    for (int r = 1; r < t.RowCount(); ++r) {
+        if (t.Cells(1, r).isEmpty())
+            continue;
+        QStringList bunky;
+        for (int c = 0; c < kStlpcov; ++c)
+            bunky << t.Cells(c, r);
+        vysledok.push_back(bunky);
+    }
+    return vysledok;
+}
+
+// Every check box, radio button and list of the component panels.
+void pridaj_ovladace(const TOvladac &rodic, QJsonObject &ovladace)
+{
+    for (const TOvladac *c : rodic.deti()) {
+        const auto *ch = dynamic_cast<const TCheckBox *>(c);
+        const auto *rb = dynamic_cast<const TRadioButton *>(c);
+        const auto *cb = dynamic_cast<const TComboBox *>(c);
+        if (ch || rb || cb) {
+            ovladace.insert(
+                c->Name(),
+                QJsonObject{
+                    {QStringLiteral("druh"), ch   ? QStringLiteral("CheckBox")
+                                             : rb ? QStringLiteral("RadioButton")
+                                                  : QStringLiteral("ComboBox")},
+                    {QStringLiteral("visible"), c->Visible()},
+                    {QStringLiteral("enabled"), c->Enabled()},
+                    {QStringLiteral("checked"), ch ? ch->Checked() : (rb ? rb->Checked() : false)},
+                    {QStringLiteral("hint"), c->Hint()},
+                    {QStringLiteral("caption"), c->Caption()},
+                    {QStringLiteral("top"), c->Top()},
+                    {QStringLiteral("text"), cb ? cb->Text() : QString()},
+                });
+        }
+        pridaj_ovladace(*c, ovladace);
+    }
+}
+
+QByteArray json(TFUMORA_systems &o, const QStringList &spravy)
+{
+    QJsonArray jRiadky;
+    for (const QStringList &r : riadky(o))
+        jRiadky.append(QJsonArray::fromStringList(r));
+    QJsonObject hodnoty;
+    for (const QString &meno : kHodnoty)
+        hodnoty.insert(meno, text_hodnoty(o, meno));
+    QJsonObject ovladace;
+    for (const TPanel *p : o.panely_sucasti())
+        pridaj_ovladace(*p, ovladace);
+    const QJsonObject koren{
+        {QStringLiteral("riadky"), jRiadky},
+        {QStringLiteral("hodnoty"), hodnoty},
+        {QStringLiteral("ovladace"), ovladace},
+        {QStringLiteral("spravy"), QJsonArray::fromStringList(spravy)},
+    };
+    return QJsonDocument(koren).toJson(QJsonDocument::Indented);
+}
+
+QString tabulka(const TFUMORA_systems &o, const QStringList &spravy)
+{
+    // Code, name, count, unit price, line price.
+    const int stlpce[] = {1, 2, 3, 4, 5};
+    const bool vpravo[] = {false, false, true, true, true};
+    std::vector<QStringList> zoznam{{QStringLiteral("KÓD"), QStringLiteral("NÁZOV"),
+                                     QStringLiteral("POČET"), QStringLiteral("CENA/KS"),
+                                     QStringLiteral("CENA")}};
+    for (const QStringList &r : riadky(o)) {
+        QStringList riadok;
+        for (int c : stlpce)
+            riadok << r.at(c);
+        zoznam.push_back(riadok);
+    }
+    int sirky[5] = {};
+    for (const QStringList &r : zoznam)
+        for (int i = 0; i < 5; ++i)
+            sirky[i] = std::max(sirky[i], int(r.at(i).size()));
+
+    QString text;
+    for (const QStringList &r : zoznam) {
+        QStringList bunky;
+        for (int i = 0; i < 5; ++i)
+            bunky << (vpravo[i] ? r.at(i).rightJustified(sirky[i])
+                      : i == 4  ? r.at(i)
+                                : r.at(i).leftJustified(sirky[i]));
+        text += bunky.join(QStringLiteral("  ")).trimmed() + QLatin1Char('\n');
+    }
+
+    text += QLatin1Char('\n');
+    int sirka = 0;
+    for (const QString &meno : kHodnoty)
+        sirka = std::max(sirka, int(meno.size()));
+    for (const QString &meno : kHodnoty)
+        text +=
+            (meno.leftJustified(sirka) + QStringLiteral("  ") + text_hodnoty(o, meno)).trimmed() +
+            QLatin1Char('\n');
+
+    text += QLatin1Char('\n');
+    if (spravy.isEmpty())
+        text += QStringLiteral("Správy: žiadne\n");
+    else
+        text += QStringLiteral("Správy:\n");
+    for (const QString &s : spravy)
+        text += QStringLiteral("  ") +
+                QString(s).replace(QLatin1Char('\n'), QStringLiteral("\n  ")) + QLatin1Char('\n');
+    return text;
+}
+
+// Points the process's program folder and dialogs at this run, and back.
+class Prostredie_behu
+{
+public:
+    Prostredie_behu(const QString &cesta, Dialogy &dialogy)
+        : m_cesta(Prostredie::instancia().cesta())
+        , m_dialogy(&Prostredie::instancia().dialogy())
+    {
+        Prostredie::instancia().nastavCestu(cesta);
+        Prostredie::instancia().nastavDialogy(&dialogy);
+    }
+    ~Prostredie_behu()
+    {
+        Prostredie::instancia().nastavDialogy(m_dialogy);
+        Prostredie::instancia().nastavCestu(m_cesta);
+    }
+    Prostredie_behu(const Prostredie_behu &) = delete;
+    Prostredie_behu &operator=(const Prostredie_behu &) = delete;
+
+private:
+    QString m_cesta;
+    Dialogy *m_dialogy;
+};
+
+} // namespace
+
+QString navod_zostava()
+{
+    return QStringLiteral(
+        "Použitie: fumora-cli zostava --cesta PRIEČINOK --tlacidlo TLAČIDLO --dn DN --vyska VÝŠKA\n"
+        "                             [voľby] [--json]\n"
+        "\n"
+        "Vytvorí komínovú zostavu tak, ako ju v hlavnom okne vytvára používateľ (nová ponuka,\n"
+        "tlačidlo systému, DN, základné nastavenia, výška, \"Vytvoriť komínovú zostavu\", potom\n"
+        "zmeny súčastí), a vypíše jej špecifikáciu a hlavné hodnoty.\n"
+        "\n"
+        "Zostava:\n"
+        "  --cesta PRIEČINOK           priečinok programu (settings, obr, ponuky); bez voľby\n"
+        "                              premenná FUMORA_CESTA, inak priečinok fumora-cli\n"
+        "  --tlacidlo TLAČIDLO         tlačidlo systému, napr. TL_tria, TL_OMNA, TL_KERAMA_DVOJ\n"
+        "  --dn DN                     položka zoznamu SPC_CB_din\n"
+        "  --dn-omna DN --dn-venta DN  pri TL_KOMBI namiesto --dn: SPC_CB_dinOMNA, "
+        "SPC_CB_dinVENTA\n"
+        "  --vyska VÝŠKA               požadovaná výška v metroch, s desatinnou čiarkou (8,5)\n"
+        "\n"
+        "Základné nastavenia:\n"
+        "  --napojenie1 45|90          PP_1rb45 / PP_1rb90\n"
+        "  --napojenie2 45|90          PP_2rb45 / PP_2rb90\n"
+        "  --farba POLOŽKA             SPC_CB_farbaRAL, napr. \"7016 antracit\"\n"
+        "  --pocet-napojeni POLOŽKA    PP_pocet_napojeni\n"
+        "  --dvojplast                 RadioButton1 (Dvojplášť - TWINNA)\n"
+        "  --tvarnica 1-6              rb_t1 ... rb_t6\n"
+        "  --zalozenie 1-3             rb_zal1 ... rb_zal3\n"
+        "  --kerama-napojenie 45|90    rb45 / rb90\n"
+        "  --kerama-napojenie2 45|90   rb45_2 / rb90_2\n"
+        "  --kompletna 0|1             CHB_kompl_dozstava\n"
+        "  --mnozstvo POLOŽKA          SPC_CB_mnozstvo (po vytvorení zostavy)\n"
+        "  --dph N                     ZA_ED_DPH (po vytvorení zostavy)\n"
+        "\n"
+        "Po vytvorení zostavy, v zadanom poradí:\n"
+        "  --zaskrtni MENO             klik na súčasť alebo skupinu, ak nie je zaškrtnutá\n"
+        "  --odskrtni MENO             klik na súčasť alebo skupinu, ak je zaškrtnutá\n"
+        "  --pocet MENO=POLOŽKA        výber počtu kusov, napr. dCB_kol90=2\n"
+        "  --vyber MENO=POLOŽKA        výber v inom zozname: dR_DN3, dCB_LS, dCB_RTYP,\n"
+        "                              dcb_prisl_DLZ, dcb_predlzenie, CB_nadstresna1 ... 3\n"
+        "  --bez-bm                    vypne CH_BM_auto (automatický prepočet bežných metrov)\n"
+        "  --prednastavene             tlačidlo \"Prednastavené\"\n"
+        "\n"
+        "Výstup:\n"
+        "  --json                      jeden objekt JSON: riadky, hodnoty, ovladace, spravy\n"
+        "  -h, --help                  vypíše tento návod\n"
+        "\n"
+        "Návratový kód: 0 zostava je hotová; 1 DN nie je v zozname, zostava sa nevytvorila\n"
+        "alebo je špecifikácia prázdna; 2 chybná voľba alebo ovládač, ku ktorému sa\n"
+        "používateľ v tej chvíli nedostane (skrytý, zakázaný, položka mimo zoznamu).\n");
+}
+
+int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+            const QString &priecinokProgramu)
+{
+    Volby v;
+    try {
+        v = citaj_volby(argumenty);
+    } catch (const Prerusenie &p) {
+        chyby << p.sprava << QLatin1Char('\n');
+        return p.navrat;
+    }
+    if (v.pomoc) {
+        vystup << navod_zostava();
+        return Hotovo;
+    }
+
+    QString cesta = v.cesta.value_or(qEnvironmentVariable("FUMORA_CESTA"));
+    if (cesta.isEmpty())
+        cesta = priecinokProgramu;
+    if (!QFileInfo(cesta).isDir()) {
+        chyby << QStringLiteral("Priečinok programu >%1< neexistuje.\n").arg(cesta);
+        return ChybneVolanie;
+    }
+    if (!kodovanie_dostupne()) {
+        chyby << QStringLiteral("Kódovanie Windows-1250 nie je k dispozícii.\n");
+        return Zlyhanie;
+    }
+
+    ZaznamDialogy dialogy;
+    Prostredie_behu prostredie(QDir(cesta).absolutePath(), dialogy);
+    // No marker or document is ever asked for: the run is alone by design.
+    ZaznamPlatforma platforma{QDir::tempPath()};
+    Aplikacia app(platforma);
+    zobraz_bez_prihlasenia(app);
+    TFUMORA_systems &o = *app.FUMORA_systems;
+
+    std::optional<QString> zlyhanie;
+    try {
+        zlyhanie = zostav(o, v);
+    } catch (const Prerusenie &p) {
+        chyby << p.sprava << QLatin1Char('\n');
+        return p.navrat;
+    }
+
+    const QStringList spravy = dialogy.spravy();
+    if (v.json)
+        vystup << QString::fromUtf8(json(o, spravy));
+    else
+        vystup << tabulka(o, spravy);
+    if (zlyhanie) {
+        chyby << *zlyhanie << QLatin1Char('\n');
+        return Zlyhanie;
+    }
+    return Hotovo;
+}
+
+} // namespace fumora::cli
