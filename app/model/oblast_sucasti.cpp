@@ -63,6 +63,8 @@ OblastSucasti::OblastSucasti(Registr &registr, TOvladac &sucasti, TOvladac &hlav
     Button11.setCaption(QStringLiteral("Prednastavené"));
     Button11.setBounds(40, 5, 110, 25);
     MASKA_popis_systemu.setBounds(5, 34, 420, 26);
+    OBR_show.setCaption(QStringLiteral("Informácie o prvku"));
+    OBR_show.setBounds(290, 9, 135, 17);
     Button2.setCaption(QStringLiteral("vygenerovanie masky"));
     Button3.setCaption(QStringLiteral("predanie masky CP"));
     Button5.setCaption(QStringLiteral("Tlacitdlo pre vygener MASKY"));

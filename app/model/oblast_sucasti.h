@@ -40,6 +40,9 @@ public:
     FUMORA_OVLADAC(TButton, Button1, &MASKA_HL);  // ">>"
     FUMORA_OVLADAC(TButton, Button11, &MASKA_HL); // "Prednastavené"
     FUMORA_OVLADAC(TLabel, MASKA_popis_systemu, &MASKA_HL);
+    // "Informácie o prvku": the mouse over a component shows its element
+    // (engine/prvok_info.h).
+    FUMORA_OVLADAC(TCheckBox, OBR_show, &MASKA_HL);
     // Developer buttons, never shown.
     FUMORA_OVLADAC(TButton, Button2, &MASKA_HL);
     FUMORA_OVLADAC(TButton, Button3, &MASKA_HL);

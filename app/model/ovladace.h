@@ -141,6 +141,10 @@ public:
     std::function<void()> OnDblClick;
     std::function<void()> OnEnter; // the control receives the focus
     std::function<void()> OnExit;  // and loses it
+    // The mouse moves over the control, at (x, y) in the control's own
+    // pixels; it leaves the control.
+    std::function<void(int x, int y)> OnMouseMove;
+    std::function<void()> OnMouseLeave;
 
 protected:
     // The window itself: named, but not one of its own controls.
