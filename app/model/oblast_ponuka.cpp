@@ -37,7 +37,7 @@ OblastPonuka::OblastPonuka(Registr &registr)
     Datum_settt.setBounds(1090, 36, 110, 22);
 
     // Columns: caption, per cent, amount without VAT, amount with VAT.
-    constexpr int kPopis = 10, kPercento = 130, kBez = 230, kS = 360;
+    constexpr int kPopis = 10, kPercento = 130, kBez = 215, kS = 385;
     constexpr int kSirka = 100, kVyska = 22;
     auto riadok = [](int i) {
         return 26 + 26 * (i - 1);
@@ -59,9 +59,11 @@ OblastPonuka::OblastPonuka(Registr &registr)
     Panel_sumar.setBounds(760, 500, 570, 270);
     Panel_sumar.Hide();
     Label9.setCaption(QStringLiteral("Cenu sú uvedené bez DPH"));
-    Label9.setBounds(kBez, 2, 125, 18);
+    Label9.setFontSize(8);
+    Label9.setBounds(kBez, 2, 165, 18);
     ZA_LA_ceny_su_bez_DPH.setCaption(QStringLiteral("Cenu sú uvedené s DPH"));
-    ZA_LA_ceny_su_bez_DPH.setBounds(kS, 2, 125, 18);
+    ZA_LA_ceny_su_bez_DPH.setFontSize(8);
+    ZA_LA_ceny_su_bez_DPH.setBounds(kS, 2, 165, 18);
 
     int y = riadok(1);
     ZA_cena_zostam.setCaption(QStringLiteral("Základná cena:"));
@@ -111,7 +113,7 @@ OblastPonuka::OblastPonuka(Registr &registr)
 
     y = riadok(6);
     SU_ED1_ine.setText(QStringLiteral("[ edit - vlastná ]"));
-    SU_ED1_ine.setBounds(kPopis, y, 210, kVyska);
+    SU_ED1_ine.setBounds(kPopis, y, kBez - kPopis - 5, kVyska);
     SU_ED2_ine.setBounds(kBez, y, kSirka, kVyska);
     euro(LabelEuro9, kBez, y);
     vystup(SU_ED2_ineDPH, kS, y);
@@ -120,7 +122,7 @@ OblastPonuka::OblastPonuka(Registr &registr)
     y = riadok(7);
     CB_ex_dor.setCaption(QStringLiteral("Expresné doručenie +7% "));
     CB_ex_dor.setHint(QStringLiteral("Expresné doručenie: 7% príplatok z ceny matérialu."));
-    CB_ex_dor.setBounds(kPopis, y, 210, kVyska);
+    CB_ex_dor.setBounds(kPopis, y, kBez - kPopis - 5, kVyska);
     vystup(SU_ED2_expressDPH, kS, y);
     euro(LabelEuro11, kS, y);
 
