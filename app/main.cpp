@@ -1,16 +1,43 @@
+#include "app/gui/gui_platforma.h"
+#include "app/gui/pohlady.h"
+#include "app/gui/qt_dialogy.h"
+#include "app/model/aplikacia.h"
+#include "app/model/prikazovy_riadok.h"
+#include "tables/kodovanie.h"
 #include "tables/prostredie.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    using namespace fumora;
+    QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("FUMORA komíny"));
-    fumora::Prostredie::instancia().nastavCestu(QCoreApplication::applicationDirPath());
-    QMainWindow okno;
-    okno.setWindowTitle(QStringLiteral("FUMORA komíny"));
-    okno.resize(1024, 700);
-    okno.show();
-    return app.exec();
+
+    const PrikazovyRiadok riadok = spracuj_prikazovy_riadok(QApplication::arguments().mid(1),
+                                                            qEnvironmentVariable("FUMORA_CESTA"),
+                                                            QApplication::applicationDirPath());
+    if (!QDir(riadok.cesta).exists()) {
+        QMessageBox::critical(
+            nullptr, QStringLiteral("FUMORA Systems"),
+            QStringLiteral("Priečinok programu >%1< neexistuje.").arg(riadok.cesta));
+        return 1;
+    }
+    if (!kodovanie_dostupne()) {
+        QMessageBox::critical(nullptr, QStringLiteral("FUMORA Systems"),
+                              QStringLiteral("Kódovanie Windows-1250 nie je k dispozícii."));
+        return 1;
+    }
+    Prostredie::instancia().nastavCestu(QDir(riadok.cesta).absolutePath());
+    QtDialogy dialogy;
+    Prostredie::instancia().nastavDialogy(&dialogy);
+
+    GuiPlatforma platforma;
+    Aplikacia aplikacia(platforma, riadok.parametre);
+    Pohlady pohlady(aplikacia);
+    if (!aplikacia.spusti())
+        return 0;
+    return QApplication::exec();
 }

@@ -31,17 +31,17 @@ TNastavenia::TNastavenia(TFUMORA_systems &hlavne)
     Ed_n1.setBounds(16, 34, 430, 24);
     Ed_n2.setBounds(16, 62, 430, 24);
     Label2.setCaption(QStringLiteral("kontakt:"));
-    Label2.setBounds(16, 96, 120, 20);
-    Ed_kontakt.setBounds(140, 94, 306, 24);
+    Label2.setBounds(16, 96, 150, 20);
+    Ed_kontakt.setBounds(170, 94, 276, 24);
     Label3.setCaption(QStringLiteral("email:"));
-    Label3.setBounds(16, 128, 120, 20);
-    Ed_mail.setBounds(140, 126, 306, 24);
+    Label3.setBounds(16, 128, 150, 20);
+    Ed_mail.setBounds(170, 126, 276, 24);
     Label4.setCaption(QStringLiteral("identifikačné údaje:"));
-    Label4.setBounds(16, 160, 120, 20);
-    ED_ident.setBounds(140, 158, 306, 24);
+    Label4.setBounds(16, 160, 150, 20);
+    ED_ident.setBounds(170, 158, 276, 24);
     ED_ident.setEnabled(false);
     Button1.setCaption(QStringLiteral("Uložiť nastavenia / Zavrieť okno"));
-    Button1.setBounds(140, 210, 306, 40);
+    Button1.setBounds(170, 210, 276, 40);
 
     CheckBox1.setCaption(QStringLiteral("SKONTO"));
     CheckBox1.setBounds(16, 16, 200, 22);

@@ -132,6 +132,9 @@ public:
     void setFontSize(int body) { nastav(m_velkostPisma, body); }
     bool FontBold() const { return m_tucne; }
     void setFontBold(bool b) { nastav(m_tucne, b); }
+    // Background colour; invalid: the view's default.
+    const QColor &Color() const { return m_farba; }
+    void setColor(const QColor &c) { nastav(m_farba, c); }
 
     // Puts the control above its siblings; zPoradie() grows with every call.
     void BringToFront();
@@ -187,6 +190,7 @@ private:
     QColor m_farbaPisma;
     int m_velkostPisma = 0;
     bool m_tucne = false;
+    QColor m_farba;
     int m_zPoradie = 0;
     bool m_vRegistri = true;
 };

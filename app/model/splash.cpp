@@ -11,18 +11,24 @@ TFumoraSplashForm1::TFumoraSplashForm1()
 {
     setBorderStyle(Okraj::Ziadny);
     setNaStredObrazovky(true);
-    setBounds(0, 0, 520, 300);
+    setColor(Qt::white);
+    setBounds(0, 0, 480, 300);
 
-    // The maker's logo when the installation has one; the title in any case.
-    const QString logo = Prostredie::instancia().subor(QStringLiteral("obr\\FUMORA logo.bmp"));
-    Image1.setBounds(20, 20, 480, 150);
-    if (QFile::exists(logo))
-        Image1.setPicture(logo);
+    // The installation's start picture; without it the program's names.
+    const QString obrazok = Prostredie::instancia().subor(QStringLiteral("obr\\FUMORA uvod.jpg"));
+    Image1.setBounds(0, 0, 480, 300);
     LA_nazov.setCaption(QStringLiteral("FUMORA Systems"));
-    LA_nazov.setBounds(20, 185, 480, 40);
+    LA_nazov.setBounds(24, 90, 440, 40);
+    LA_nazov.setFontSize(20);
+    LA_nazov.setFontBold(true);
     LA_podnazov.setCaption(QStringLiteral("Kalkulačný program komínových systémov FUMORA"));
-    LA_podnazov.setBounds(20, 230, 480, 24);
-    laFumora.setBounds(480, 270, 30, 20);
+    LA_podnazov.setBounds(24, 140, 440, 24);
+    if (QFile::exists(obrazok)) {
+        Image1.setPicture(obrazok);
+        LA_nazov.Hide();
+        LA_podnazov.Hide();
+    }
+    laFumora.setBounds(450, 275, 26, 20);
     laFumora.Hide();
 
     Timer1.setInterval(1000);

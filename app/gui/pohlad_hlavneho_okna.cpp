@@ -1,0 +1,190 @@
+#include "app/gui/pohlad_hlavneho_okna.h"
+
+#include "app/model/hlavne_okno.h"
+#include "app/model/pouzivatel.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+
+namespace fumora {
+
+PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
+    : m_okno(okno)
+    , m_oblast(new QScrollArea(this))
+    , m_platno(new QWidget)
+{
+    setObjectName(okno.Name());
+    m_oblast->setWidget(m_platno);
+    m_oblast->setWidgetResizable(true);
+    setCentralWidget(m_oblast);
+    m_ovladace = new PohladOvladacov(okno, m_platno);
+
+    vytvorMenu(okno.MainMenu1, menuBar());
+    m_kontextove = new QMenu(this);
+    m_kontextove->setObjectName(okno.pop_SPEC_menu.Name());
+    vytvorMenu(okno.pop_SPEC_menu, m_kontextove);
+    if (QWidget *tabulka = m_ovladace->widget(okno.Tabulka_specifikacie_ovladac)) {
+        tabulka->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(tabulka, &QWidget::customContextMenuRequested, this,
+                [this, tabulka](QPoint p) { m_kontextove->popup(tabulka->mapToGlobal(p)); });
+        // Its shortcuts work while the table has the focus.
+        for (QAction *a : m_kontextove->actions()) {
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            tabulka->addAction(a);
+        }
+    }
+
+    for (int i = 0; i < okno.StatusBar1.pocetPanelov(); ++i) {
+        auto *l = new QLabel(this);
+        l->setMinimumWidth(okno.StatusBar1.PanelWidth(i));
+        statusBar()->addWidget(l);
+        m_panely << l;
+    }
+
+    m_ovladace->priZmeneOkna = [this] {
+        obnovOkno();
+    };
+    m_ovladace->priZmeneInych = [this](const QList<TOvladac *> &o) {
+        obnovInych(o);
+    };
+    m_ovladace->poObnoveni = [this] {
+        m_platno->setMinimumSize(m_ovladace->rozsah());
+        m_oblast->verticalScrollBar()->setValue(m_okno.VertScrollPosition());
+    };
+    for (auto it = m_akcie.begin(); it != m_akcie.end(); ++it)
+        obnovMenu(*it.key());
+    obnovStavovyRiadok();
+    obnovOkno();
+    m_platno->setMinimumSize(m_ovladace->rozsah());
+}
+
+QAction *PohladHlavnehoOkna::akcia(const QString &menoPolozky) const
+{
+    for (auto it = m_akcie.begin(); it != m_akcie.end(); ++it)
+        if (it.key()->Name() == menoPolozky)
+            return it.value();
+    return nullptr;
+}
+
+void PohladHlavnehoOkna::vytvorMenu(TOvladac &koren, QWidget *kam)
+{
+    auto *lista = qobject_cast<QMenuBar *>(kam);
+    auto *menu = qobject_cast<QMenu *>(kam);
+    for (TOvladac *d : koren.deti()) {
+        auto *polozka = dynamic_cast<TMenuItem *>(d);
+        if (!polozka)
+            continue;
+        QAction *a = nullptr;
+        if (!polozka->deti().empty()) {
+            auto *pod = new QMenu(polozka->Caption(), kam);
+            pod->setObjectName(polozka->Name());
+            a = lista ? lista->addMenu(pod) : menu->addMenu(pod);
+            m_podmenu.insert(polozka, pod);
+            vytvorMenu(*polozka, pod);
+        } else if (polozka->jeOddelovac()) {
+            a = menu ? menu->addSeparator() : lista->addSeparator();
+        } else {
+            a = new QAction(polozka->Caption(), kam);
+            kam->addAction(a);
+            connect(a, &QAction::triggered, this, [this, polozka] {
+                m_ovladace->akcia(*polozka,
+                                  [this, polozka] { pouzivatel::klik(m_okno, polozka->Name()); });
+            });
+        }
+        a->setObjectName(polozka->Name());
+        m_akcie.insert(polozka, a);
+    }
+}
+
+void PohladHlavnehoOkna::obnovMenu(TMenuItem &polozka)
+{
+    QAction *a = m_akcie.value(&polozka);
+    if (!a)
+        return;
+    const QSignalBlocker b(a);
+    if (!polozka.jeOddelovac())
+        a->setText(polozka.Caption());
+    a->setVisible(polozka.Visible());
+    a->setEnabled(polozka.Enabled());
+    a->setToolTip(polozka.Hint());
+    a->setShortcut(QKeySequence::fromString(polozka.ShortCut(), QKeySequence::PortableText));
+    if (polozka.AutoCheck() || polozka.Checked())
+        a->setCheckable(true);
+    if (a->isCheckable())
+        a->setChecked(polozka.Checked());
+}
+
+void PohladHlavnehoOkna::obnovStavovyRiadok()
+{
+    const TStatusBar &s = m_okno.StatusBar1;
+    for (int i = 0; i < m_panely.size(); ++i) {
+        m_panely[i]->setText(s.Panel(i));
+        m_panely[i]->setMinimumWidth(s.PanelWidth(i));
+    }
+    statusBar()->setVisible(s.Visible());
+}
+
+void PohladHlavnehoOkna::obnovInych(const QList<TOvladac *> &ovladace)
+{
+    for (TOvladac *o : ovladace) {
+        if (auto *m = dynamic_cast<TMenuItem *>(o))
+            obnovMenu(*m);
+        else if (o == &m_okno.StatusBar1)
+            obnovStavovyRiadok();
+    }
+}
+
+void PohladHlavnehoOkna::obnovOkno()
+{
+    setWindowTitle(m_okno.Caption());
+    setMinimumSize(m_okno.MinWidth(), m_okno.MinHeight());
+    const bool maximalizovane = m_okno.WindowState() == TFormular::Stav::Maximalizovane;
+    if (m_okno.Visible()) {
+        if (!m_zobrazene || maximalizovane != isMaximized()) {
+            m_zobrazene = true;
+            if (maximalizovane) {
+                // Without a window manager nobody maximises: take the screen.
+                if (const QScreen *s = QGuiApplication::primaryScreen())
+                    setGeometry(s->availableGeometry());
+                showMaximized();
+            } else {
+                resize(m_okno.Width(), m_okno.Height());
+                showNormal();
+            }
+        }
+        return;
+    }
+    if (m_zobrazene) {
+        m_zobrazene = false;
+        hide();
+        QCoreApplication::quit();
+    }
+}
+
+void PohladHlavnehoOkna::closeEvent(QCloseEvent *udalost)
+{
+    if (m_okno.Visible()) {
+        udalost->ignore();
+        m_ovladace->akcia(m_okno, [this] { pouzivatel::zatvor(m_okno); });
+        return;
+    }
+    QMainWindow::closeEvent(udalost);
+}
+
+void PohladHlavnehoOkna::resizeEvent(QResizeEvent *udalost)
+{
+    QMainWindow::resizeEvent(udalost);
+    if (m_zobrazene && m_okno.Visible())
+        m_ovladace->akcia(m_okno,
+                          [this] { pouzivatel::zmena_velkosti(m_okno, width(), height()); });
+}
+
+} // namespace fumora

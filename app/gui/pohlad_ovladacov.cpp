@@ -1,0 +1,791 @@
+#include "app/gui/pohlad_ovladacov.h"
+
+#include "app/gui/pohladtabulky.h"
+#include "app/model/pouzivatel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace fumora {
+
+namespace {
+
+std::vector<PohladOvladacov::Tovaren> &tovarne()
+{
+    static std::vector<PohladOvladacov::Tovaren> zoznam;
+    return zoznam;
+}
+
+// A button caption spread over two lines with runs of blanks, as the
+// toolkit's word-wrapping buttons show it.
+QString textTlacidla(const QString &caption)
+{
+    static const QRegularExpression medzery(QStringLiteral(" {3,}"));
+    QString t = caption.trimmed();
+    t.replace(medzery, QStringLiteral("\n"));
+    return t;
+}
+
+// The toolkit's edit mask to Qt's: "9" optional and "0" required digits are
+// the other way round; "!" and the part after ";" carry no layout.
+QString qtMaska(const QString &maska)
+{
+    QString m = maska.section(QLatin1Char(';'), 0, 0);
+    m.remove(QLatin1Char('!'));
+    QString q;
+    for (QChar c : m) {
+        if (c == QLatin1Char('9'))
+            q += QLatin1Char('0');
+        else if (c == QLatin1Char('0'))
+            q += QLatin1Char('9');
+        else if (c == QLatin1Char('L') || c == QLatin1Char('l') || c == QLatin1Char('A') ||
+                 c == QLatin1Char('a'))
+            q += c;
+        else
+            q += QLatin1Char('\\') + c;
+    }
+    return q;
+}
+
+class VazbaTlacidla : public Vazba
+{
+public:
+    VazbaTlacidla(TButton &b, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(b, new QPushButton(rodic), p)
+        , m_b(b)
+    {
+        QObject::connect(tlacidlo(), &QPushButton::clicked, tlacidlo(), [this] {
+            m_pohlad.akcia(m_b, [this] { pouzivatel::klik(m_pohlad.okno(), m_b.Name()); });
+        });
+    }
+    QPushButton *tlacidlo() const { return static_cast<QPushButton *>(widget()); }
+    void obnov() override
+    {
+        obnovSpolocne();
+        tlacidlo()->setText(textTlacidla(m_b.Caption()));
+        if (m_b.Glyph() != m_glyph) {
+            m_glyph = m_b.Glyph();
+            tlacidlo()->setIcon(m_glyph.isEmpty() ? QIcon() : QIcon(m_glyph));
+            if (!m_glyph.isEmpty())
+                tlacidlo()->setIconSize(QPixmap(m_glyph).size().boundedTo(QSize(64, 64)));
+        }
+    }
+
+private:
+    TButton &m_b;
+    QString m_glyph;
+};
+
+template <class Model, class Widget>
+class VazbaZaskrtnutia : public Vazba
+{
+public:
+    VazbaZaskrtnutia(Model &m, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(m, new Widget(rodic), p)
+        , m_m(m)
+    {
+        w()->setAutoExclusive(false); // the model keeps radio buttons exclusive
+        QObject::connect(w(), &QAbstractButton::clicked, w(), [this] {
+            m_pohlad.akcia(m_m, [this] { pouzivatel::klik(m_pohlad.okno(), m_m.Name()); });
+        });
+    }
+    Widget *w() const { return static_cast<Widget *>(widget()); }
+    void obnov() override
+    {
+        obnovSpolocne();
+        w()->setText(m_m.Caption());
+        w()->setChecked(m_m.Checked());
+    }
+
+private:
+    Model &m_m;
+};
+
+class VazbaPopisu : public Vazba
+{
+public:
+    VazbaPopisu(TLabel &l, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(l, new QLabel(rodic), p)
+        , m_l(l)
+    {}
+    void obnov() override
+    {
+        obnovSpolocne();
+        static_cast<QLabel *>(widget())->setText(m_l.Caption());
+    }
+
+private:
+    TLabel &m_l;
+};
+
+class VazbaPanela : public Vazba
+{
+public:
+    VazbaPanela(TOvladac &o, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(o, new QFrame(rodic), p)
+    {
+        auto *f = static_cast<QFrame *>(widget());
+        f->setFrameShape(QFrame::StyledPanel);
+        f->setFrameShadow(QFrame::Raised);
+    }
+    void obnov() override { obnovSpolocne(); }
+};
+
+class VazbaSkupiny : public Vazba
+{
+public:
+    VazbaSkupiny(TGroupBox &g, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(g, new QGroupBox(rodic), p)
+        , m_g(g)
+    {}
+    void obnov() override
+    {
+        obnovSpolocne();
+        static_cast<QGroupBox *>(widget())->setTitle(m_g.Caption());
+    }
+
+private:
+    TGroupBox &m_g;
+};
+
+class VazbaPosuvnejPlochy : public Vazba
+{
+public:
+    VazbaPosuvnejPlochy(TScrollBox &s, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(s, new QScrollArea(rodic), p)
+        , m_s(s)
+        , m_vnutro(new QWidget)
+    {
+        oblast()->setWidget(m_vnutro);
+        oblast()->setWidgetResizable(false);
+    }
+    QScrollArea *oblast() const { return static_cast<QScrollArea *>(widget()); }
+    QWidget *platno() const override { return m_vnutro; }
+    void obnov() override
+    {
+        obnovSpolocne();
+        QRect r;
+        for (TOvladac *d : m_s.deti())
+            if (d->Visible())
+                r |= QRect(d->Left(), d->Top(), d->Width(), d->Height());
+        m_vnutro->resize(std::max(r.right() + 1, m_s.Width() - 4), std::max(r.bottom() + 1, 10));
+        oblast()->verticalScrollBar()->setValue(m_s.VertScrollPosition());
+    }
+
+private:
+    TScrollBox &m_s;
+    QWidget *m_vnutro;
+};
+
+class VazbaZaloziek : public Vazba
+{
+public:
+    VazbaZaloziek(TPageControl &pc, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(pc, new QTabWidget(rodic), p)
+        , m_pc(pc)
+    {
+        QObject::connect(zalozky(), &QTabWidget::currentChanged, zalozky(), [this](int i) {
+            QWidget *stranka = zalozky()->widget(i);
+            for (TOvladac *d : m_pc.deti())
+                if (stranka && m_pohlad.widget(*d) == stranka)
+                    m_pohlad.akcia(*d, [this, d] { pouzivatel::klik(m_pohlad.okno(), d->Name()); });
+        });
+    }
+    QTabWidget *zalozky() const { return static_cast<QTabWidget *>(widget()); }
+    void obnov() override
+    {
+        obnovSpolocne();
+        const auto &deti = m_pc.deti();
+        const int i = m_pc.ActivePageIndex();
+        if (i >= 0 && i < int(deti.size()))
+            if (QWidget *stranka = m_pohlad.widget(*deti[size_t(i)]))
+                zalozky()->setCurrentWidget(stranka);
+    }
+
+private:
+    TPageControl &m_pc;
+};
+
+class VazbaStranky : public Vazba
+{
+public:
+    VazbaStranky(TTabSheet &t, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(t, new QWidget, p)
+        , m_t(t)
+        , m_zalozky(qobject_cast<QTabWidget *>(rodic))
+    {
+        if (m_zalozky)
+            m_zalozky->addTab(widget(), t.Caption());
+        else
+            widget()->setParent(rodic);
+    }
+    void obnov() override
+    {
+        if (!m_zalozky) {
+            obnovSpolocne();
+            return;
+        }
+        const QSignalBlocker b(m_zalozky);
+        const int i = m_zalozky->indexOf(widget());
+        m_zalozky->setTabText(i, m_t.Caption());
+        m_zalozky->setTabVisible(i, m_t.Visible());
+        m_zalozky->setTabEnabled(i, m_t.Enabled());
+        m_zalozky->setTabToolTip(i, m_t.Hint());
+    }
+
+private:
+    TTabSheet &m_t;
+    QPointer<QTabWidget> m_zalozky;
+};
+
+class VazbaZoznamu : public Vazba
+{
+public:
+    VazbaZoznamu(TComboBox &c, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(c, new QComboBox(rodic), p)
+        , m_c(c)
+    {
+        QObject::connect(box(), &QComboBox::activated, box(), [this](int i) {
+            const QString polozka = box()->itemText(i);
+            m_pohlad.akcia(
+                m_c, [this, polozka] { pouzivatel::vyber(m_pohlad.okno(), m_c.Name(), polozka); });
+        });
+        nastavStyl();
+    }
+    QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+    void obnov() override
+    {
+        obnovSpolocne();
+        nastavStyl();
+        QStringList polozky;
+        for (int i = 0; i < box()->count(); ++i)
+            polozky << box()->itemText(i);
+        if (polozky != m_c.Items()) {
+            box()->clear();
+            box()->addItems(m_c.Items());
+        }
+        box()->setCurrentIndex(m_c.ItemIndex());
+        if (box()->isEditable() && box()->currentText() != m_c.Text())
+            box()->setEditText(m_c.Text());
+    }
+
+private:
+    void nastavStyl()
+    {
+        const bool editovatelny = m_c.styl() == TComboBox::Styl::Editovatelny;
+        if (box()->isEditable() == editovatelny)
+            return;
+        box()->setEditable(editovatelny);
+        if (QLineEdit *le = box()->lineEdit()) {
+            le->installEventFilter(&m_pohlad);
+            QObject::connect(le, &QLineEdit::textEdited, box(), [this](const QString &t) {
+                m_pohlad.akcia(m_c, [this, t] { pouzivatel::text_od_pouzivatela(m_c, t); });
+            });
+        }
+    }
+
+    TComboBox &m_c;
+};
+
+class VazbaPolicka : public Vazba
+{
+public:
+    VazbaPolicka(TEdit &e, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(e, new QLineEdit(rodic), p)
+        , m_e(e)
+    {
+        QObject::connect(pole(), &QLineEdit::textEdited, pole(), [this](const QString &t) {
+            m_pohlad.akcia(m_e, [this, t] { pouzivatel::text_od_pouzivatela(m_e, t); });
+        });
+    }
+    QLineEdit *pole() const { return static_cast<QLineEdit *>(widget()); }
+    void obnov() override
+    {
+        obnovSpolocne();
+        if (auto *m = dynamic_cast<TMaskEdit *>(&m_e)) {
+            const QString maska = m->EditMask().isEmpty() ? QString() : qtMaska(m->EditMask());
+            if (pole()->inputMask() != maska)
+                pole()->setInputMask(maska);
+        }
+        if (pole()->text() != m_e.Text())
+            pole()->setText(m_e.Text());
+        pole()->setReadOnly(m_e.ReadOnly());
+    }
+
+private:
+    TEdit &m_e;
+};
+
+class VazbaMema : public Vazba
+{
+public:
+    VazbaMema(TMemo &m, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(m, new QPlainTextEdit(rodic), p)
+        , m_m(m)
+    {
+        QObject::connect(text(), &QPlainTextEdit::textChanged, text(), [this] {
+            const QString t = text()->toPlainText();
+            m_pohlad.akcia(m_m, [this, t] { pouzivatel::text_od_pouzivatela(m_m, t); });
+        });
+    }
+    QPlainTextEdit *text() const { return static_cast<QPlainTextEdit *>(widget()); }
+    void obnov() override
+    {
+        obnovSpolocne();
+        const QString t = m_m.Lines().join(QLatin1Char('\n'));
+        if (text()->toPlainText() != t)
+            text()->setPlainText(t);
+        text()->setReadOnly(m_m.ReadOnly());
+    }
+
+private:
+    TMemo &m_m;
+};
+
+class VazbaObrazka : public Vazba
+{
+public:
+    VazbaObrazka(TImage &i, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(i, new QLabel(rodic), p)
+        , m_i(i)
+    {
+        static_cast<QLabel *>(widget())->setAlignment(Qt::AlignCenter);
+    }
+    void obnov() override
+    {
+        obnovSpolocne();
+        auto *l = static_cast<QLabel *>(widget());
+        if (m_i.Picture() != m_subor) {
+            m_subor = m_i.Picture();
+            l->setPixmap(m_subor.isEmpty() ? QPixmap() : QPixmap(m_subor));
+        }
+        l->setScaledContents(m_i.Stretch());
+    }
+
+private:
+    TImage &m_i;
+    QString m_subor;
+};
+
+class VazbaMriezky : public Vazba
+{
+public:
+    VazbaMriezky(TMriezka &m, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(m, new PohladTabulky(&m.grid(), rodic), p)
+    {}
+    void obnov() override { obnovSpolocne(); }
+};
+
+class VazbaDatumu : public Vazba
+{
+public:
+    VazbaDatumu(TDateTimePicker &d, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(d, new QDateEdit(rodic), p)
+        , m_d(d)
+    {
+        datum()->setCalendarPopup(true);
+        QObject::connect(datum(), &QDateEdit::dateChanged, datum(), [this](const QDate &novy) {
+            m_pohlad.akcia(m_d, [this, novy] {
+                m_d.setDate(novy);
+                if (m_d.OnChange)
+                    m_d.OnChange();
+            });
+        });
+    }
+    QDateEdit *datum() const { return static_cast<QDateEdit *>(widget()); }
+    void obnov() override
+    {
+        obnovSpolocne();
+        if (!m_d.Format().isEmpty())
+            datum()->setDisplayFormat(m_d.Format());
+        if (m_d.Date().isValid())
+            datum()->setDate(m_d.Date());
+    }
+
+private:
+    TDateTimePicker &m_d;
+};
+
+// No widget: a Qt timer that ticks the model's timer.
+class VazbaCasovaca : public Vazba
+{
+public:
+    VazbaCasovaca(TTimer &t, PohladOvladacov &p)
+        : Vazba(t, nullptr, p)
+        , m_t(t)
+    {
+        QObject::connect(&m_casovac, &QTimer::timeout, &m_pohlad,
+                         [this] { m_pohlad.akcia(m_t, [this] { m_t.tik(); }); });
+    }
+    void obnov() override
+    {
+        m_casovac.setInterval(std::max(1, m_t.Interval()));
+        if (m_t.Enabled() && !m_casovac.isActive())
+            m_casovac.start();
+        else if (!m_t.Enabled())
+            m_casovac.stop();
+    }
+
+private:
+    TTimer &m_t;
+    QTimer m_casovac;
+};
+
+std::unique_ptr<Vazba> vstavana(TOvladac &o, QWidget *rodic, PohladOvladacov &p)
+{
+    if (auto *x = dynamic_cast<TButton *>(&o))
+        return std::make_unique<VazbaTlacidla>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TCheckBox *>(&o))
+        return std::make_unique<VazbaZaskrtnutia<TCheckBox, QCheckBox>>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TRadioButton *>(&o))
+        return std::make_unique<VazbaZaskrtnutia<TRadioButton, QRadioButton>>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TLabel *>(&o))
+        return std::make_unique<VazbaPopisu>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TComboBox *>(&o))
+        return std::make_unique<VazbaZoznamu>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TEdit *>(&o))
+        return std::make_unique<VazbaPolicka>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TMemo *>(&o))
+        return std::make_unique<VazbaMema>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TImage *>(&o))
+        return std::make_unique<VazbaObrazka>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TMriezka *>(&o))
+        return std::make_unique<VazbaMriezky>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TDateTimePicker *>(&o))
+        return std::make_unique<VazbaDatumu>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TGroupBox *>(&o))
+        return std::make_unique<VazbaSkupiny>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TScrollBox *>(&o))
+        return std::make_unique<VazbaPosuvnejPlochy>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TPageControl *>(&o))
+        return std::make_unique<VazbaZaloziek>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TTabSheet *>(&o))
+        return std::make_unique<VazbaStranky>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TTimer *>(&o))
+        return std::make_unique<VazbaCasovaca>(*x, p);
+    if (dynamic_cast<TPanel *>(&o))
+        return std::make_unique<VazbaPanela>(o, rodic, p);
+    return nullptr; // menus, status bars: the window's own view
+}
+
+} // namespace
+
+// --- Vazba
+
+Vazba::Vazba(TOvladac &ovladac, QWidget *widget, PohladOvladacov &pohlad)
+    : m_ovladac(ovladac)
+    , m_widget(widget)
+    , m_pohlad(pohlad)
+{
+    if (m_widget)
+        m_widget->setObjectName(ovladac.Name());
+}
+
+Vazba::~Vazba() = default;
+
+void Vazba::obnov()
+{
+    obnovSpolocne();
+}
+
+void Vazba::obnovSpolocne()
+{
+    QWidget *w = m_widget;
+    if (!w)
+        return;
+    const TOvladac &o = m_ovladac;
+    QWidget *rodic = m_pohlad.platnoPre(o.Parent());
+    if (rodic && w->parentWidget() != rodic)
+        w->setParent(rodic);
+    w->setGeometry(o.Left(), o.Top(), o.Width(), o.Height());
+    w->setEnabled(o.Enabled());
+    w->setToolTip(o.Hint());
+    if (o.FontSize() > 0 || o.FontBold() || w->font().bold()) {
+        QFont f = w->font();
+        if (o.FontSize() > 0)
+            f.setPointSize(o.FontSize());
+        f.setBold(o.FontBold());
+        w->setFont(f);
+    }
+    if (o.FontColor().isValid() || o.Color().isValid()) {
+        QPalette p = w->palette();
+        if (o.FontColor().isValid()) {
+            p.setColor(QPalette::WindowText, o.FontColor());
+            p.setColor(QPalette::Text, o.FontColor());
+            p.setColor(QPalette::ButtonText, o.FontColor());
+        }
+        if (o.Color().isValid()) {
+            p.setColor(QPalette::Window, o.Color());
+            w->setAutoFillBackground(true);
+        }
+        w->setPalette(p);
+    }
+    if (o.zPoradie() != m_z) {
+        m_z = o.zPoradie();
+        w->raise();
+    }
+    w->setVisible(o.Visible());
+}
+
+// --- PohladOvladacov
+
+PohladOvladacov::PohladOvladacov(TFormular &okno, QWidget *platno)
+    : QObject(platno)
+    , m_okno(okno)
+    , m_platno(platno)
+{
+    for (TOvladac *o : okno.ovladace().horne())
+        vytvor(*o, platno);
+    // The first mirroring: every control, lowest z-order first.
+    std::vector<TOvladac *> vsetky = okno.ovladace().vsetky();
+    std::stable_sort(vsetky.begin(), vsetky.end(),
+                     [](TOvladac *a, TOvladac *b) { return a->zPoradie() < b->zPoradie(); });
+    for (TOvladac *o : vsetky)
+        if (auto it = m_vazby.find(o); it != m_vazby.end()) {
+            const QSignalBlocker b(it->second->widget());
+            it->second->obnov();
+        }
+    m_pozorovatel = okno.ovladace().prihlas([this](TOvladac &o) { zmena(o); });
+}
+
+PohladOvladacov::~PohladOvladacov()
+{
+    m_okno.ovladace().odhlas(m_pozorovatel);
+}
+
+void PohladOvladacov::registruj(Tovaren tovaren)
+{
+    tovarne().push_back(std::move(tovaren));
+}
+
+void PohladOvladacov::vytvor(TOvladac &ovladac, QWidget *rodic)
+{
+    std::unique_ptr<Vazba> v;
+    for (auto it = tovarne().rbegin(); !v && it != tovarne().rend(); ++it)
+        v = (*it)(ovladac, rodic, *this);
+    if (!v)
+        v = vstavana(ovladac, rodic, *this);
+    QWidget *platnoDeti = rodic;
+    if (v) {
+        if (QWidget *w = v->widget()) {
+            m_podlaWidgetu.insert(w, &ovladac);
+            w->installEventFilter(this);
+            platnoDeti = v->platno();
+        }
+        m_vazby.emplace(&ovladac, std::move(v));
+    }
+    for (TOvladac *d : ovladac.deti())
+        vytvor(*d, platnoDeti);
+}
+
+QWidget *PohladOvladacov::widget(const TOvladac &ovladac) const
+{
+    auto it = m_vazby.find(&ovladac);
+    return it == m_vazby.end() ? nullptr : it->second->widget();
+}
+
+QWidget *PohladOvladacov::platnoPre(const TOvladac *rodic) const
+{
+    if (!rodic)
+        return m_platno;
+    auto it = m_vazby.find(rodic);
+    if (it == m_vazby.end() || !it->second->widget())
+        return m_platno;
+    return it->second->platno();
+}
+
+void PohladOvladacov::zmena(TOvladac &ovladac)
+{
+    if (&ovladac == &m_okno)
+        m_oknoZmenene = true;
+    else
+        m_zmenene.insert(&ovladac);
+    naplanuj();
+}
+
+void PohladOvladacov::naplanuj()
+{
+    if (m_naplanovane)
+        return;
+    m_naplanovane = true;
+    QMetaObject::invokeMethod(this, &PohladOvladacov::obnovTeraz, Qt::QueuedConnection);
+}
+
+void PohladOvladacov::akcia(TOvladac &ovladac, const std::function<void()> &vykonaj)
+{
+    vykonaj();
+    // The widget may show what the user did, not what the model made of it.
+    if (&ovladac == &m_okno)
+        m_oknoZmenene = true;
+    else
+        m_zmenene.insert(&ovladac);
+    obnovTeraz();
+}
+
+void PohladOvladacov::obnovTeraz()
+{
+    m_naplanovane = false;
+    if (m_obnovuje) {
+        naplanuj();
+        return;
+    }
+    m_obnovuje = true;
+    QList<TOvladac *> zmenene(m_zmenene.begin(), m_zmenene.end());
+    m_zmenene.clear();
+    std::stable_sort(zmenene.begin(), zmenene.end(),
+                     [](TOvladac *a, TOvladac *b) { return a->zPoradie() < b->zPoradie(); });
+    QList<TOvladac *> ine;
+    for (TOvladac *o : zmenene) {
+        auto it = m_vazby.find(o);
+        if (it == m_vazby.end()) {
+            ine << o;
+            continue;
+        }
+        const QSignalBlocker b(it->second->widget());
+        it->second->obnov();
+    }
+    if (!ine.isEmpty() && priZmeneInych)
+        priZmeneInych(ine);
+    if (m_oknoZmenene) {
+        m_oknoZmenene = false;
+        if (priZmeneOkna)
+            priZmeneOkna();
+    }
+    if (poObnoveni)
+        poObnoveni();
+    m_obnovuje = false;
+}
+
+QSize PohladOvladacov::rozsah() const
+{
+    QRect r;
+    for (TOvladac *o : m_okno.ovladace().horne())
+        if (o->Visible() && widget(*o))
+            r |= QRect(o->Left(), o->Top(), o->Width(), o->Height());
+    return {r.right() + 1, r.bottom() + 1};
+}
+
+TOvladac *PohladOvladacov::ovladacPod(const QPoint &globalne) const
+{
+    for (QWidget *w = QApplication::widgetAt(globalne); w; w = w->parentWidget())
+        if (TOvladac *o = m_podlaWidgetu.value(w))
+            return o;
+    return nullptr;
+}
+
+TOvladac *PohladOvladacov::ovladacWidgetu(QObject *objekt) const
+{
+    if (TOvladac *o = m_podlaWidgetu.value(objekt))
+        return o;
+    // The edit line inside an editable combo box.
+    if (auto *le = qobject_cast<QLineEdit *>(objekt))
+        return m_podlaWidgetu.value(le->parent());
+    return nullptr;
+}
+
+bool PohladOvladacov::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (m_obnovuje)
+        return false;
+    TOvladac *o = ovladacWidgetu(objekt);
+    if (!o)
+        return false;
+    switch (udalost->type()) {
+    case QEvent::KeyPress: {
+        auto *k = static_cast<QKeyEvent *>(udalost);
+        if (k->text().size() != 1)
+            return false;
+        const QChar znak = k->text().at(0);
+        const std::optional<QChar> prejde = pouzivatel::filtruj_klaves(*o, znak);
+        naplanuj();
+        if (!prejde)
+            return true; // swallowed
+        if (*prejde == znak || prejde->unicode() < 32)
+            return false;
+        // The filter changed the key: type its replacement instead.
+        if (auto *le = qobject_cast<QLineEdit *>(objekt)) {
+            le->insert(QString(*prejde));
+            emit le->textEdited(le->text());
+            return true;
+        }
+        if (auto *box = qobject_cast<QComboBox *>(objekt); box && box->lineEdit()) {
+            box->lineEdit()->insert(QString(*prejde));
+            emit box->lineEdit()->textEdited(box->lineEdit()->text());
+            return true;
+        }
+        if (auto *te = qobject_cast<QPlainTextEdit *>(objekt)) {
+            te->insertPlainText(QString(*prejde));
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (o->OnDblClick) {
+            akcia(*o, [this, o] { pouzivatel::dvojklik(m_okno, o->Name()); });
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        // Buttons, check boxes and lists report their own clicks.
+        if (o->OnClick && !qobject_cast<QAbstractButton *>(objekt) &&
+            !qobject_cast<QComboBox *>(objekt) &&
+            static_cast<QMouseEvent *>(udalost)->button() == Qt::LeftButton)
+            akcia(*o, [this, o] { pouzivatel::klik(m_okno, o->Name()); });
+        return false;
+    case QEvent::Enter:
+        // Moves without a pressed button reach only widgets that track them.
+        if (o->OnMouseMove)
+            if (auto *w = qobject_cast<QWidget *>(objekt))
+                w->setMouseTracking(true);
+        return false;
+    case QEvent::MouseMove: {
+        if (!o->OnMouseMove)
+            return false;
+        // Only the control right under the mouse hears it, not the panels
+        // the event passes on its way up.
+        const QPoint kde = static_cast<QMouseEvent *>(udalost)->globalPosition().toPoint();
+        if (ovladacPod(kde) != o)
+            return false;
+        const QPoint bod = widget(*o)->mapFromGlobal(kde);
+        akcia(*o, [o, bod] { o->OnMouseMove(bod.x(), bod.y()); });
+        return false;
+    }
+    case QEvent::Leave:
+        if (o->OnMouseLeave && objekt == widget(*o))
+            akcia(*o, [o] { o->OnMouseLeave(); });
+        return false;
+    case QEvent::FocusIn:
+        if (o->OnEnter)
+            akcia(*o, [o] { pouzivatel::vstup(*o); });
+        return false;
+    case QEvent::FocusOut:
+        if (o->OnExit)
+            akcia(*o, [o] { pouzivatel::vystup(*o); });
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace fumora

@@ -1,0 +1,117 @@
+#pragma once
+
+// The controls of a window model on screen. For every control the view makes
+// a widget (a binding, Vazba) placed at the control's bounds on the widget of
+// its parent, mirrors every change of the model into it with the widget's
+// signals blocked, and hands what the user does back through the user-action
+// API (app/model/pouzivatel.h), so the model raises the events, never Qt.
+//
+// Changes are collected and mirrored once: right after each user action, or
+// once the event loop runs again for changes made elsewhere (timers, other
+// windows).
+//
+// New kinds of controls: register a maker with PohladOvladacov::registruj();
+// new controls of the known kinds need nothing.
+
+#include "app/model/formular.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+namespace fumora {
+
+class PohladOvladacov;
+
+// One control and its widget.
+class Vazba
+{
+public:
+    Vazba(TOvladac &ovladac, QWidget *widget, PohladOvladacov &pohlad);
+    virtual ~Vazba();
+    Vazba(const Vazba &) = delete;
+    Vazba &operator=(const Vazba &) = delete;
+
+    TOvladac &ovladac() const { return m_ovladac; }
+    QWidget *widget() const { return m_widget; }
+    // Where the children of the control go.
+    virtual QWidget *platno() const { return m_widget; }
+    // Mirrors the control into the widget (the caller blocks its signals).
+    virtual void obnov();
+
+protected:
+    // Parent, bounds, visibility, enabled state, hint, font, colour, z-order.
+    void obnovSpolocne();
+
+    TOvladac &m_ovladac;
+    QPointer<QWidget> m_widget;
+    PohladOvladacov &m_pohlad;
+
+private:
+    int m_z = 0;
+};
+
+class PohladOvladacov : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Makes widgets for the window's controls; those without a parent go on
+    // platno. Menus and status bars are left to the window's own view.
+    PohladOvladacov(TFormular &okno, QWidget *platno);
+    ~PohladOvladacov() override;
+
+    // A maker for a kind of control: returns nothing for other kinds.
+    using Tovaren =
+        std::function<std::unique_ptr<Vazba>(TOvladac &, QWidget *rodic, PohladOvladacov &)>;
+    static void registruj(Tovaren tovaren);
+
+    TFormular &okno() const { return m_okno; }
+    QWidget *platno() const { return m_platno; }
+    // The widget of a control; null when it has none.
+    QWidget *widget(const TOvladac &ovladac) const;
+    // The widget on which the children of this control lie (platno for none).
+    QWidget *platnoPre(const TOvladac *rodic) const;
+
+    // A user action on a control: runs it, then mirrors what changed.
+    void akcia(TOvladac &ovladac, const std::function<void()> &vykonaj);
+    // Mirrors every pending change now.
+    void obnovTeraz();
+    // Called on each mirroring when the window itself changed.
+    std::function<void()> priZmeneOkna;
+    // Called on each mirroring with the controls that changed and have no
+    // binding here (menus, status bars), for the window's own view.
+    std::function<void(const QList<TOvladac *> &)> priZmeneInych;
+    // Called at the end of every mirroring.
+    std::function<void()> poObnoveni;
+    // The size that holds every visible control lying on platno.
+    QSize rozsah() const;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+
+private:
+    void vytvor(TOvladac &ovladac, QWidget *rodic);
+    void zmena(TOvladac &ovladac);
+    void naplanuj();
+    TOvladac *ovladacWidgetu(QObject *objekt) const;
+    // The control whose widget lies under a screen point; null for none.
+    TOvladac *ovladacPod(const QPoint &globalne) const;
+
+    TFormular &m_okno;
+    QPointer<QWidget> m_platno;
+    std::unordered_map<const TOvladac *, std::unique_ptr<Vazba>> m_vazby;
+    QHash<QObject *, TOvladac *> m_podlaWidgetu;
+    QSet<TOvladac *> m_zmenene;
+    bool m_oknoZmenene = false;
+    bool m_naplanovane = false;
+    bool m_obnovuje = false;
+    int m_pozorovatel = 0;
+};
+
+} // namespace fumora

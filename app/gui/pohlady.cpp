@@ -1,0 +1,57 @@
+#include "app/gui/pohlady.h"
+
+#include "app/gui/okno_databazy.h"
+#include "app/gui/pohlad_hlavneho_okna.h"
+#include "app/gui/pohlad_okna.h"
+#include "app/model/aplikacia.h"
+
+#include <QCoreApplication>
+
+namespace fumora {
+
+Pohlady::Pohlady(Aplikacia &aplikacia)
+{
+    aplikacia.priVytvoreniOkna = [this](TFormular &okno) {
+        vytvor(okno);
+    };
+    aplikacia.spracujUdalosti = [] {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+}
+
+Pohlady::~Pohlady()
+{
+    // Secondary windows first, the main window last.
+    while (!m_pohlady.empty())
+        m_pohlady.pop_back();
+}
+
+void Pohlady::vytvor(TFormular &okno)
+{
+    std::unique_ptr<QWidget> w;
+    if (auto *hlavne = dynamic_cast<TFUMORA_systems *>(&okno))
+        w = std::make_unique<PohladHlavnehoOkna>(*hlavne);
+    else if (auto *databaza = dynamic_cast<TDatabaza *>(&okno))
+        w = std::make_unique<PohladDatabazy>(*databaza);
+    else // over the main window once it exists
+        w = std::make_unique<PohladOkna>(okno, m_pohlady.empty() ? nullptr : hlavnyPohlad());
+    m_pohlady.emplace_back(&okno, std::move(w));
+}
+
+QWidget *Pohlady::hlavnyPohlad() const
+{
+    for (const auto &[o, w] : m_pohlady)
+        if (dynamic_cast<const TFUMORA_systems *>(o))
+            return w.get();
+    return nullptr;
+}
+
+QWidget *Pohlady::pohlad(const TFormular &okno) const
+{
+    for (const auto &[o, w] : m_pohlady)
+        if (o == &okno)
+            return w.get();
+    return nullptr;
+}
+
+} // namespace fumora

@@ -1,0 +1,163 @@
+#include "app/gui/qt_dialogy.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace fumora {
+
+namespace {
+// The window the dialog belongs to. Pending mirrorings of the models run
+// first, so that a window the model has just shown does not come up over
+// the dialog.
+QWidget *rodic()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    if (QWidget *w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget *w = QApplication::activeWindow())
+        return w;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QMainWindow *>(w))
+            return w;
+    return nullptr;
+}
+
+QString nazovTlacidla(Tlacidlo t)
+{
+    switch (t) {
+    case Tlacidlo::Ok:
+        return QStringLiteral("OK");
+    case Tlacidlo::Cancel:
+        return QStringLiteral("Zrušiť");
+    case Tlacidlo::Yes:
+        return QStringLiteral("Áno");
+    case Tlacidlo::No:
+        return QStringLiteral("Nie");
+    case Tlacidlo::Abort:
+        return QStringLiteral("Prerušiť");
+    case Tlacidlo::Retry:
+        return QStringLiteral("Opakovať");
+    case Tlacidlo::Ignore:
+        return QStringLiteral("Ignorovať");
+    case Tlacidlo::All:
+        return QStringLiteral("Všetko");
+    case Tlacidlo::NoToAll:
+        return QStringLiteral("Nie všetkým");
+    case Tlacidlo::YesToAll:
+        return QStringLiteral("Áno všetkým");
+    case Tlacidlo::Close:
+        return QStringLiteral("Zavrieť");
+    }
+    return {};
+}
+
+QMessageBox::ButtonRole rola(Tlacidlo t)
+{
+    switch (t) {
+    case Tlacidlo::Cancel:
+    case Tlacidlo::Abort:
+    case Tlacidlo::Close:
+        return QMessageBox::RejectRole;
+    case Tlacidlo::No:
+    case Tlacidlo::NoToAll:
+        return QMessageBox::NoRole;
+    case Tlacidlo::Yes:
+    case Tlacidlo::YesToAll:
+        return QMessageBox::YesRole;
+    default:
+        return QMessageBox::AcceptRole;
+    }
+}
+
+QString titulokAplikacie(const QString &titulok)
+{
+    if (!titulok.isEmpty())
+        return titulok;
+    return QStringLiteral("FUMORA Systems");
+}
+} // namespace
+
+Tlacidlo QtDialogy::sprava(const Sprava &sprava)
+{
+    QMessageBox box(rodic());
+    box.setWindowTitle(titulokAplikacie(sprava.titulok));
+    box.setText(sprava.text);
+    switch (sprava.druh) {
+    case DruhSpravy::Informacia:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case DruhSpravy::Varovanie:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case DruhSpravy::Chyba:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case DruhSpravy::Otazka:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case DruhSpravy::Vlastna:
+        break;
+    }
+    const QList<Tlacidlo> tlacidla =
+        sprava.tlacidla.isEmpty() ? QList<Tlacidlo>{Tlacidlo::Ok} : sprava.tlacidla;
+    QList<QPair<QAbstractButton *, Tlacidlo>> mapa;
+    QAbstractButton *unik = nullptr;
+    for (Tlacidlo t : tlacidla) {
+        QPushButton *b = box.addButton(nazovTlacidla(t), rola(t));
+        mapa.append({b, t});
+        if (!unik && (t == Tlacidlo::Cancel || t == Tlacidlo::No || t == Tlacidlo::Abort))
+            unik = b;
+    }
+    box.setDefaultButton(static_cast<QPushButton *>(mapa.first().first));
+    // Esc or the window's close button: the cancelling answer, else the default.
+    box.setEscapeButton(unik ? unik : mapa.first().first);
+    box.exec();
+    for (const auto &[b, t] : mapa)
+        if (box.clickedButton() == b)
+            return t;
+    return tlacidla.first();
+}
+
+std::optional<QString> QtDialogy::vstup(const QString &titulok, const QString &vyzva,
+                                        const QString &predvolene, bool skryte)
+{
+    QInputDialog d(rodic());
+    d.setWindowTitle(titulok);
+    d.setLabelText(vyzva);
+    d.setTextValue(predvolene);
+    d.setTextEchoMode(skryte ? QLineEdit::Password : QLineEdit::Normal);
+    d.setOkButtonText(QStringLiteral("OK"));
+    d.setCancelButtonText(QStringLiteral("Zrušiť"));
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return d.textValue();
+}
+
+std::optional<QString> QtDialogy::otvorSubor(const VyberSuboru &vyber)
+{
+    QString start = vyber.priecinok;
+    if (!vyber.nazov.isEmpty())
+        start += QLatin1Char('/') + vyber.nazov;
+    const QString s = QFileDialog::getOpenFileName(rodic(), vyber.titulok, start, vyber.filter);
+    if (s.isEmpty())
+        return std::nullopt;
+    return s;
+}
+
+std::optional<QString> QtDialogy::ulozSubor(const VyberSuboru &vyber)
+{
+    QString start = vyber.priecinok;
+    if (!vyber.nazov.isEmpty())
+        start += QLatin1Char('/') + vyber.nazov;
+    const QString s = QFileDialog::getSaveFileName(rodic(), vyber.titulok, start, vyber.filter);
+    if (s.isEmpty())
+        return std::nullopt;
+    return s;
+}
+
+} // namespace fumora

@@ -1,0 +1,186 @@
+// The Qt views mirror the model and hand the user's input back to it.
+
+#include "app/gui/pohlad_hlavneho_okna.h"
+#include "app/gui/pohlad_okna.h"
+#include "app/model/aplikacia.h"
+#include "app/model/oblast.h"
+#include "tests/support/testsupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace fumora {
+namespace {
+
+class Okno : public TFormular
+{
+public:
+    Okno()
+        : TFormular(QStringLiteral("Okno"))
+    {
+        setBounds(0, 0, 400, 300);
+        P.setBounds(0, 0, 400, 200);
+        C.setBounds(10, 10, 150, 22);
+        R1.setBounds(10, 40, 150, 22);
+        R2.setBounds(10, 70, 150, 22);
+        K.setBounds(10, 100, 150, 22);
+        E.setBounds(10, 130, 150, 22);
+        K.setItems({QStringLiteral("a"), QStringLiteral("b")});
+        R1.setChecked(true);
+        C.OnClick = [this] {
+            log << QStringLiteral("C");
+        };
+        R2.OnClick = [this] {
+            log << QStringLiteral("R2");
+        };
+        K.OnChange = [this] {
+            log << QStringLiteral("K.change");
+        };
+        K.OnClick = [this] {
+            log << QStringLiteral("K.click");
+        };
+        E.OnChange = [this] {
+            log << E.Text();
+        };
+        E.OnKeyPress = [](QChar &k) {
+            if (!k.isDigit() && k != QLatin1Char(','))
+                k = QChar();
+        };
+    }
+    FUMORA_OVLADAC(TPanel, P);
+    FUMORA_OVLADAC(TCheckBox, C, &P);
+    FUMORA_OVLADAC(TRadioButton, R1, &P);
+    FUMORA_OVLADAC(TRadioButton, R2, &P);
+    FUMORA_OVLADAC(TComboBox, K, &P, TComboBox::Styl::LenVyber);
+    FUMORA_OVLADAC(TEdit, E, &P);
+    QStringList log;
+};
+
+template <class W>
+W *najdi(QWidget &pohlad, const char *meno)
+{
+    W *w = pohlad.findChild<W *>(QLatin1String(meno));
+    EXPECT_TRUE(w) << meno;
+    return w;
+}
+
+// A click on the tick mark itself.
+QPoint naZnacke(QWidget *w)
+{
+    return {8, w->height() / 2};
+}
+
+TEST(Pohlad, ZrkadliModelAVraciVstupPouzivatela)
+{
+    Okno model;
+    PohladOkna pohlad(model);
+    model.Show();
+    pohlad.ovladace().obnovTeraz();
+    ASSERT_TRUE(pohlad.isVisible());
+    auto *c = najdi<QCheckBox>(pohlad, "C");
+    auto *r1 = najdi<QRadioButton>(pohlad, "R1");
+    auto *r2 = najdi<QRadioButton>(pohlad, "R2");
+    auto *k = najdi<QComboBox>(pohlad, "K");
+    auto *e = najdi<QLineEdit>(pohlad, "E");
+    ASSERT_TRUE(c && r1 && r2 && k && e);
+
+    // Model to view, without raising anything in the model again.
+    model.C.setChecked(true);
+    model.K.setItemIndex(1);
+    model.E.setText(QStringLiteral("7"));
+    model.log.clear();
+    pohlad.ovladace().obnovTeraz();
+    EXPECT_TRUE(c->isChecked());
+    EXPECT_EQ(k->currentText(), QStringLiteral("b"));
+    EXPECT_EQ(e->text(), QStringLiteral("7"));
+    EXPECT_TRUE(model.log.isEmpty());
+    model.P.Hide();
+    pohlad.ovladace().obnovTeraz();
+    EXPECT_FALSE(c->isVisibleTo(&pohlad));
+    EXPECT_TRUE(model.C.Visible());
+    model.P.Show();
+    pohlad.ovladace().obnovTeraz();
+
+    // View to model: the model raises the events, the view follows the model.
+    QTest::mouseClick(c, Qt::LeftButton, {}, naZnacke(c));
+    EXPECT_FALSE(model.C.Checked());
+    EXPECT_FALSE(c->isChecked());
+    QTest::mouseClick(r2, Qt::LeftButton, {}, naZnacke(r2));
+    EXPECT_TRUE(model.R2.Checked());
+    EXPECT_FALSE(model.R1.Checked());
+    EXPECT_FALSE(r1->isChecked());
+    QTest::mouseClick(r2, Qt::LeftButton, {}, naZnacke(r2)); // already checked: stays so, no event
+    EXPECT_TRUE(r2->isChecked());
+    emit k->activated(0);
+    EXPECT_EQ(model.K.Text(), QStringLiteral("a"));
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("1.5"));
+    EXPECT_EQ(model.E.Text(), QStringLiteral("15"));
+    EXPECT_EQ(e->text(), QStringLiteral("15"));
+    EXPECT_EQ(model.log,
+              (QStringList{QStringLiteral("C"), QStringLiteral("R2"), QStringLiteral("K.change"),
+                           QStringLiteral("K.click"), QStringLiteral("1"), QStringLiteral("15")}));
+
+    // Esc closes the model's window, and so the view.
+    QTest::keyClick(&pohlad, Qt::Key_Escape);
+    EXPECT_FALSE(model.Visible());
+    EXPECT_FALSE(pohlad.isVisible());
+}
+
+TEST(Pohlad, HlavneOknoMenuStavovyRiadokAZatvorenie)
+{
+    test::ProgramovyPriecinok p;
+    p.zapis(QStringLiteral("settings\\u1.dhl"), "?\r\n");
+    p.zapis(QStringLiteral("settings\\set_n1.fpl"), "");
+    QTemporaryDir znacky;
+    ZaznamPlatforma platforma(znacky.path());
+    Aplikacia app(platforma);
+    app.vytvor_okna();
+    TFUMORA_systems &o = *app.FUMORA_systems;
+    PohladHlavnehoOkna pohlad(o);
+    ASSERT_TRUE(app.zobraz_hlavne_okno());
+    pohlad.ovladace().obnovTeraz();
+    EXPECT_TRUE(pohlad.isVisible());
+    EXPECT_EQ(pohlad.windowTitle(), o.Caption());
+
+    QAction *auto_ = pohlad.akcia(QStringLiteral("CH_BM_auto"));
+    QAction *ulozit = pohlad.akcia(QStringLiteral("TL_m_ulozit"));
+    QAction *upgrade = pohlad.akcia(QStringLiteral("MenuAutoUpgrade"));
+    QAction *typ = pohlad.akcia(QStringLiteral("oTypUzivatel"));
+    ASSERT_TRUE(auto_ && ulozit && upgrade && typ);
+    EXPECT_TRUE(auto_->isChecked());
+    EXPECT_FALSE(ulozit->isEnabled());
+    EXPECT_FALSE(upgrade->isVisible());
+    EXPECT_EQ(typ->text(), QStringLiteral("FUMORA"));
+    EXPECT_EQ(pohlad.akcia(QStringLiteral("refresh1"))->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+R")));
+    EXPECT_TRUE(pohlad.kontextoveMenu()->actions().contains(auto_));
+
+    auto_->trigger();
+    EXPECT_FALSE(o.CH_BM_auto.Checked());
+    EXPECT_FALSE(auto_->isChecked());
+
+    o.StatusBar1.Show();
+    o.StatusBar1.setPanel(2, QStringLiteral("2.5"));
+    pohlad.ovladace().obnovTeraz();
+    EXPECT_TRUE(pohlad.statusBar()->isVisible());
+    EXPECT_TRUE(pohlad.statusBar()->findChildren<QLabel *>().size() >= 6);
+
+    // The window's close button runs the closing steps.
+    EXPECT_TRUE(platforma.znacka_existuje(QStringLiteral("FUMORA_SYSTEMS")));
+    pohlad.close();
+    EXPECT_TRUE(o.jeZatvorene());
+    EXPECT_FALSE(pohlad.isVisible());
+    EXPECT_FALSE(platforma.znacka_existuje(QStringLiteral("FUMORA_SYSTEMS")));
+}
+
+} // namespace
+} // namespace fumora
