@@ -72,6 +72,9 @@ OblastSucasti::OblastSucasti(Registr &registr, TOvladac &sucasti, TOvladac &hlav
         b->setBounds(160, 5, 120, 25);
         b->Hide();
     }
+    Button10.setCaption(QStringLiteral("prepocet bezne metre"));
+    Button10.setBounds(160, 5, 120, 25);
+    Button10.Hide();
 
     // --- Panels, group boxes and height labels; opened heights come from
     // the activation.

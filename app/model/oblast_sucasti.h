@@ -47,6 +47,7 @@ public:
     FUMORA_OVLADAC(TButton, Button2, &MASKA_HL);
     FUMORA_OVLADAC(TButton, Button3, &MASKA_HL);
     FUMORA_OVLADAC(TButton, Button5, &MASKA_HL);
+    FUMORA_OVLADAC(TButton, Button10, &MASKA_HL); // "prepocet bezne metre"
 
     // --- Running metres.
     FUMORA_OVLADAC(TPanel, MASKA_Panel_bm_nerez, &m_sucasti);
