@@ -1,0 +1,114 @@
+// The summary and skonto panels on screen: every control has its widget at
+// its place, typing goes through the key filter and recomputes, and a double
+// click restores the composition's price.
+
+#include "app/gui/pohlady.h"
+#include "app/model/aplikacia.h"
+#include "app/model/prihlasenie.h"
+#include "tests/support/testsupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace fumora {
+namespace {
+
+class SuctyPohlad : public ::testing::Test
+{
+protected:
+    SuctyPohlad()
+    {
+        p.zapis(QStringLiteral("settings\\set_n1.fpl"), QByteArray("\r\n\r\n\r\n\r\n\r\n"));
+        p.zapis(QStringLiteral("settings\\u1.dhl"),
+                chranena_podoba(kod_zamestnanca()).toLatin1() + "\r\n");
+        // Without the splash: it keeps a real timer for four seconds.
+        app.vytvor_okna();
+        EXPECT_TRUE(app.zobraz_hlavne_okno());
+        o().Panel_sumar.Show();
+        o().Panel_skonto.Show();
+        o().Panel_hlavicka.Show();
+        QApplication::processEvents();
+    }
+
+    TFUMORA_systems &o() { return *app.FUMORA_systems; }
+    template <class W = QWidget>
+    W *widget(const QString &meno)
+    {
+        return pohlady.pohlad(o())->findChild<W *>(meno);
+    }
+
+    test::ProgramovyPriecinok p;
+    QTemporaryDir znacky;
+    ZaznamPlatforma platforma{znacky.path()};
+    Aplikacia app{platforma};
+    Pohlady pohlady{app};
+};
+
+TEST_F(SuctyPohlad, KazdyOvladacMaWidgetNaSvojomMieste)
+{
+    const TOvladac *panely[] = {&o().Panel_sumar, &o().Panel_skonto};
+    for (const TOvladac *panel : panely) {
+        ASSERT_FALSE(panel->deti().empty());
+        for (TOvladac *c : panel->deti()) {
+            SCOPED_TRACE(c->Name().toStdString());
+            QWidget *w = widget(c->Name());
+            ASSERT_TRUE(w);
+            EXPECT_EQ(w->geometry(), QRect(c->Left(), c->Top(), c->Width(), c->Height()));
+            EXPECT_EQ(w->isVisibleTo(widget(panel->Name())), c->Visible());
+        }
+    }
+    EXPECT_EQ(widget<QLabel>(QStringLiteral("ZA_cena_zostam"))->text(),
+              QStringLiteral("Základná cena:"));
+    EXPECT_EQ(widget<QCheckBox>(QStringLiteral("CB_ex_dor"))->toolTip(),
+              QStringLiteral("Expresné doručenie: 7% príplatok z ceny matérialu."));
+    EXPECT_TRUE(widget<QDateEdit>(QStringLiteral("Datum_settt")));
+}
+
+TEST_F(SuctyPohlad, PisanieAPrepocet)
+{
+    o().ZA_ED_cena_material.setText(QStringLiteral("1000"));
+    QApplication::processEvents();
+    auto *zlava = widget<QLineEdit>(QStringLiteral("ZA_ED_zlava"));
+    ASSERT_TRUE(zlava);
+    zlava->setFocus();
+    zlava->selectAll();
+    QTest::keyClicks(zlava, QStringLiteral("1.-0"));
+    EXPECT_EQ(o().ZA_ED_zlava.Text(), QStringLiteral("10"));
+    EXPECT_EQ(zlava->text(), QStringLiteral("10"));
+    EXPECT_EQ(widget<QLabel>(QStringLiteral("ZA_LA_h_cena_bez_DPH"))->text(),
+              QStringLiteral("900"));
+    EXPECT_EQ(widget<QLineEdit>(QStringLiteral("ZA_ED_cena_material_zlava"))->text(),
+              QStringLiteral("-100"));
+
+    QTest::mouseClick(widget(QStringLiteral("CB_ex_dor")), Qt::LeftButton);
+    EXPECT_EQ(widget<QLineEdit>(QStringLiteral("SU_ED2_expressDPH"))->text(),
+              QStringLiteral("+77,49"));
+}
+
+TEST_F(SuctyPohlad, DvojklikVratiCenuZostavy)
+{
+    o().SPC_LA_cena_bez_DPH_v.setCaption(QStringLiteral("850"));
+    o().ZA_ED_cena_material.setText(QStringLiteral("900"));
+    QApplication::processEvents();
+    ASSERT_TRUE(o().VlastnaCena);
+    QTest::mouseDClick(widget(QStringLiteral("SU_dopravaDPH")), Qt::LeftButton);
+    EXPECT_FALSE(o().VlastnaCena);
+    EXPECT_EQ(widget<QLineEdit>(QStringLiteral("ZA_ED_cena_material"))->text(),
+              QStringLiteral("850"));
+}
+
+TEST_F(SuctyPohlad, DatumZKalendara)
+{
+    widget<QDateEdit>(QStringLiteral("Datum_settt"))->setDate(QDate(2027, 2, 3));
+    EXPECT_EQ(o().Datum_platnosti.Text(), QStringLiteral("03.02.2027"));
+    EXPECT_EQ(widget<QLineEdit>(QStringLiteral("Datum_platnosti"))->text(),
+              QStringLiteral("03.02.2027"));
+}
+
+} // namespace
+} // namespace fumora
