@@ -6,12 +6,12 @@ namespace {
 
 constexpr int kSirkaPanelu = 430;
 constexpr int kLavyOkraj = 15;
-constexpr int kSirkaPrvku = 260;
+constexpr int kSirkaPrvku = 300;
 constexpr int kVyskaPrvku = 17;
 // Count boxes stand at the right of their component; the few extra choosers
 // (lengths, heights above the roof) between the two.
-constexpr int kLavyPocet = 340;
-constexpr int kLavyVolba = 280;
+constexpr int kLavyPocet = 378;
+constexpr int kLavyVolba = 318;
 
 QStringList cisla(int od, int po, int krok = 1)
 {
