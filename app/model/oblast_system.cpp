@@ -34,7 +34,7 @@ OblastSystem::OblastSystem(Registr &registr)
     popis(LA_volba_nerez, QStringLiteral("NEREZ"), 20, 8, 300);
     LA_volba_nerez.setFontBold(true);
     LA_volba_nerez.setFontSize(12);
-    popis(LA_volba_keramika, QStringLiteral("KERAMIKA"), 20, 190, 300);
+    popis(LA_volba_keramika, QStringLiteral("KERAMIKA"), 20, 184, 300);
     LA_volba_keramika.setFontBold(true);
     LA_volba_keramika.setFontSize(12);
 
@@ -53,11 +53,9 @@ OblastSystem::OblastSystem(Registr &registr)
         {TL_OMNA_SACHAT, "OMNA s vetracou šachtou", "OMNA IS"},
         {TL_OMNA_dvoj, "OMNA dvojprieduchový", "OMNA II"},
         {TL_KOMBI, "OMNA - VENTA ( kombinovaný )", "OMNA-VENTA"},
-        {TL_VENTA, "VENTA ( pre odvod spalín )", "VENTA"},
         {TL_OMNANOBILA, "OMNA NOBILAN", "OMNA I"},
         {TL_OMNANOBILA_S, "OMNA NOBILAN s vetracou šachtou", "OMNA NOBILA IS"},
         {TL_OMNANOBILAN_dvoj, "OMNA NOBILAN dvojprieduchový", "OMNA NOBILA II"},
-        {TL_VENTA_SACHTA, "VENTA s vetracou šachtou", "VENTA IS"},
         {TL_PYRA, "PYRA ( Pre pevné palivá )", "PYRA"},
         {TL_NOBILASTEEL_1, "NOBILA STEEL", "NOBILA STEEL"},
         {TL_NOBILASTEEL_1L, "NOBILA STEEL s vetracou šachtou", "NOBILA STEEL s vetracou šachtou"},
@@ -66,22 +64,24 @@ OblastSystem::OblastSystem(Registr &registr)
         {TL_KERAMA, "KERAMA ( Univerzálny )", "KERAMA I"},
         {TL_KERAMA_SACHTA, "KERAMA s vetracou šachtou", "KERAMA IS"},
         {TL_KERAMA_DVOJ, "KERAMA ( Dvojprieduch )", "KERAMA II"},
+        {TL_VENTA, "VENTA ( pre odvod spalín )", "VENTA"},
+        {TL_VENTA_SACHTA, "VENTA s vetracou šachtou", "VENTA IS"},
     };
-    // Five buttons a row, each as wide as its picture.
+    // Four buttons a row: room for the picture and the longest caption.
     auto rozmiestni = [](const auto &tlacidla, int hore) {
         int i = 0;
         for (const Tlacidlo &t : tlacidla) {
             t.tlacidlo.setCaption(QString::fromUtf8(t.caption));
             t.tlacidlo.setHint(QString::fromUtf8(t.hint));
-            t.tlacidlo.setBounds(20 + (i % 5) * 254, hore + (i / 5) * 80, 250, 72);
+            t.tlacidlo.setBounds(20 + (i % 4) * 318, hore + (i / 4) * 72, 310, 64);
             ++i;
         }
     };
     rozmiestni(nerez, 34);
-    rozmiestni(keramika, 216);
+    rozmiestni(keramika, 210);
 
     // --- Basic settings: the options on the left, the exploded view on the right.
-    Panel_zakladne_nastavenia.setBounds(225, 60, 900, 650);
+    Panel_zakladne_nastavenia.setBounds(225, 60, 900, 680);
     Panel_zakladne_nastavenia.Hide();
     SPC_MASKA_LA_SYSTEM_TYP.setBounds(20, 12, 400, 30);
     SPC_MASKA_LA_SYSTEM_TYP.setFontBold(true);
@@ -166,20 +166,21 @@ OblastSystem::OblastSystem(Registr &registr)
     radio(RadioButton1, QStringLiteral("Dvojplášť -  TWINNA"), 210, 4, 220);
     rrJP.setChecked(true);
 
-    pc_kerama.setBounds(20, 430, 530, 140);
+    pc_kerama.setBounds(20, 430, 530, 180);
     pc_kerama.Hide();
     TabSheetTvarnica.setCaption(QStringLiteral("Typ tvárnice"));
-    Panel_KERAMA.setBounds(0, 0, 520, 105);
+    Panel_KERAMA.setBounds(0, 0, 520, 145);
     Panel_KERAMA.Hide();
-    radio(rb_t1, QStringLiteral("bez"), 10, 8, 240);
-    radio(rb_t2, QStringLiteral("s vystupkany"), 10, 36, 240);
-    radio(rb_t3, QStringLiteral("400/400"), 10, 64, 240);
-    radio(rb_t4, QStringLiteral("360/360"), 260, 8, 240);
-    radio(rb_t5, QStringLiteral("380/380"), 260, 36, 240);
-    radio(rb_t6, QStringLiteral("400/400 s vystupkom"), 260, 64, 240);
+    // One a line: the catalogue's names of the blocks are long.
+    radio(rb_t1, QStringLiteral("bez"), 10, 4, 500);
+    radio(rb_t2, QStringLiteral("s vystupkany"), 10, 27, 500);
+    radio(rb_t3, QStringLiteral("400/400"), 10, 50, 500);
+    radio(rb_t4, QStringLiteral("360/360"), 10, 73, 500);
+    radio(rb_t5, QStringLiteral("380/380"), 10, 96, 500);
+    radio(rb_t6, QStringLiteral("400/400 s vystupkom"), 10, 119, 500);
     rb_t2.setChecked(true);
     TabSheet2.setCaption(QStringLiteral("Založenie"));
-    PanelKERAMA_zalozenie.setBounds(0, 0, 520, 105);
+    PanelKERAMA_zalozenie.setBounds(0, 0, 520, 145);
     PanelKERAMA_zalozenie.Hide();
     radio(rb_zal1, QStringLiteral("základné"), 10, 8);
     radio(rb_zal2, QStringLiteral("riešenie 2"), 10, 36);
@@ -201,9 +202,9 @@ OblastSystem::OblastSystem(Registr &registr)
     pLA3.setBounds(10, 64, 300, 22);
 
     TL_spat_zakladne_nastavenia.setCaption(QStringLiteral("späť"));
-    TL_spat_zakladne_nastavenia.setBounds(20, 590, 110, 36);
+    TL_spat_zakladne_nastavenia.setBounds(20, 625, 110, 36);
     MASKA_TL_vygenerovat_zostavu.setCaption(QStringLiteral("Vytvoriť komínovú zostavu"));
-    MASKA_TL_vygenerovat_zostavu.setBounds(280, 590, 270, 36);
+    MASKA_TL_vygenerovat_zostavu.setBounds(280, 625, 270, 36);
     MASKA_TL_vygenerovat_zostavu.setFontBold(true);
 
     // --- Mask area.
@@ -216,6 +217,10 @@ OblastSystem::OblastSystem(Registr &registr)
     Paneldn.Hide();
     DN_KERAMA.setBounds(5, 4, 270, 22);
     DN_KERAMA.setFontBold(true);
+
+    // The basic settings lie over the mask area, the system choice over both.
+    Panel_zakladne_nastavenia.BringToFront();
+    Panel_volba_systemu.BringToFront();
 }
 
 } // namespace fumora
