@@ -2,6 +2,7 @@
 
 #include "app/model/aplikacia.h"
 #include "engine/bezne_metre.h"
+#include "engine/systemy.h"
 #include "quote/sucty.h"
 
 namespace fumora {
@@ -10,6 +11,7 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
 {
     // One line per subsystem, e.g. zapoj_zivotny_cyklus(*aplikacia.FUMORA_systems);
     (void)aplikacia;
+    zapoj_systemy(*aplikacia.FUMORA_systems);
     zapoj_bezne_metre(*aplikacia.FUMORA_systems);
     zapoj_sucty(*aplikacia.FUMORA_systems);
 }
