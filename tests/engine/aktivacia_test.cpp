@@ -18,8 +18,10 @@ class Aktivacia : public test::Zostava_test
 
 TEST_F(Aktivacia, PrazdnaPredvolbaZaskrtneNulaNieChybajuciKodSkryje)
 {
-    nacitaj({hlavicky(), diel(QStringLiteral("P250")), diel(QStringLiteral("P500")),
-             diel(QStringLiteral("P1000"))});
+    // Pipes with their lengths: the running metres fill them.
+    nacitaj({hlavicky(), diel(QStringLiteral("P250"), {}, QStringLiteral("250")),
+             diel(QStringLiteral("P500"), {}, QStringLiteral("500")),
+             diel(QStringLiteral("P1000"), {}, QStringLiteral("1000"))});
     otvor(QStringLiteral("MONA"), 8, QStringLiteral("80"),
           {{6, {QString(), QStringLiteral("P250")}},
            {7, {QStringLiteral("0"), QStringLiteral("P500")}},

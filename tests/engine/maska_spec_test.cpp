@@ -49,6 +49,7 @@ TEST_F(MaskaSpec, PoradieSkupinAZhodnyKod)
            {39, {r("1"), r("SP")}},
            {57, {r("1"), r("U")}},
            {77, {r("1"), r("ST")}}});
+    okno().CH_BM_auto.setChecked(false); // no running metres for the lengthless pipe
     zostav();
     EXPECT_EQ(tabulka(), (Riadky{{r("M"), r("1")},
                                  {r("N"), r("1")},
