@@ -2,11 +2,17 @@
 // branches on small masks built the way a user builds them, the commands that
 // run the calculation, and the mended failures.
 
+#include "app/model/pouzivatel.h"
+#include "app/model/prihlasenie.h"
 #include "engine/bezne_metre.h"
 #include "engine/bezne_metre_pomocne.h"
 #include "engine/specifikacia.h"
+#include "quote/zivotny_cyklus.h"
+#include "tables/funkcie.h"
 #include "tests/engine/zostava.h"
 
+#include <cctype>
+#include <cmath>
 #include <limits>
 
 namespace fumora {
@@ -509,6 +515,182 @@ TEST_F(BezneMetre, OmnaVentaNecelaDlzka)
     Prepocet_bezne_metre(o);
     EXPECT_EQ(spravy(), QStringList{r("'Prvok neexistuje.' is not a valid integer value")});
 }
+
+// ---------------------------------------------------------------- bundled data
+
+// A copy of the installed data, signed in as a dealer; assemblies are built
+// the way the user builds them.
+class DodaneData : public ::testing::Test
+{
+protected:
+    DodaneData()
+    {
+        p.zapis(QStringLiteral("settings\\set_n1.fpl"), QByteArray("\r\n\r\n\r\n\r\n\r\n"));
+        p.zapis(QStringLiteral("settings\\u1.dhl"),
+                chranena_podoba(kod_predajcu()).toLatin1() + "\r\n");
+    }
+    void SetUp() override { ASSERT_TRUE(app.spusti()); }
+
+    TFUMORA_systems &o() { return *app.FUMORA_systems; }
+
+    static void ok(const pouzivatel::Vysledok &v) { ASSERT_TRUE(v.ok()) << v.chyba.toStdString(); }
+    // New quote, system button, DN (the combined system's from its two
+    // lists), height, "Vytvoriť komínovú zostavu".
+    void postav(const QString &tlacidlo, const QString &dn, const QString &vyska)
+    {
+        using namespace pouzivatel;
+        p.dialogy().vymaz();
+        CP_vynulovat(o());
+        ok(klik(o(), QStringLiteral("TL_CP_vytvorit")));
+        ok(klik(o(), tlacidlo));
+        if (tlacidlo == QLatin1String("TL_KOMBI")) {
+            ok(vyber(o(), QStringLiteral("SPC_CB_dinOMNA"), dn.left(3)));
+            ok(vyber(o(), QStringLiteral("SPC_CB_dinVENTA"), dn.mid(3)));
+        } else {
+            ok(vyber(o(), QStringLiteral("SPC_CB_din"), dn));
+        }
+        ok(pis(o(), QStringLiteral("SPC_CB_vyska"), vyska));
+        ok(klik(o(), QStringLiteral("MASKA_TL_vygenerovat_zostavu")));
+    }
+    QString ks(const QString &kod)
+    {
+        const TPubStrGrid &t = o().Tabulka_specifikacie;
+        const int riadok = riadok_prvku(t, kod);
+        return riadok > 0 ? t.Cells(spc::POCET, riadok) : r(kNie);
+    }
+
+    test::ProgramovyPriecinok p{true};
+    QTemporaryDir znacky;
+    ZaznamPlatforma platforma{znacky.path()};
+    Aplikacia app{platforma};
+};
+
+// One assembly of the bundled data with counts worked out by hand from the
+// catalogue's lengths (the clips' counts are the recalculation's, which
+// follows the calculation).
+struct RucnyPripad
+{
+    const char *tlacidlo, *dn, *vyska;
+    std::vector<std::pair<const char *, const char *>> pocty;
+    const char *postavene; // SPC_vyska
+};
+
+const RucnyPripad kRucnePripady[] = {
+    // Fixed 950 mm; 4 050 left: 4 x 950 (rest 250), no 450, 1 x 200.
+    {"TL_tria",
+     "150",
+     "5",
+     {{"30256", "4"}, {"30257", kNie}, {"30258", "1"}, {"30276", "3"}, {"30275", "5"}},
+     "4,95"},
+    // Half metres: 3 x 8,5 blocks; fixed 760, 7 740 of pipes: 8 (rest 740);
+    // insulation 2 x Trunc(8 610 / 333).
+    {"TL_OMNA", "200", "8,5", {{"40074", "25"}, {"40076", "8"}, {"40077", "50"}}, "8,76"},
+    // Equal flues, fixed 2 330: (28 000 - 2 330) / 2 = 12 835 above 9 m gives
+    // 12 pipes a flue; A = 26 330: 2 x (2 x 39 + 2) - 4.
+    {"TL_OMNA_dvoj", "200200", "14", {{"40134", "42"}, {"40076", "24"}, {"40077", "156"}}, "13,16"},
+    // Blocks Round(14 000 / 330); pipes Round((12 910 + 160) / 330); Round(14).
+    {"TL_KERAMA",
+     "160/160",
+     "14",
+     {{"45069", "42"}, {"45080", "40"}, {"45009", "14"}, {"45070", "14"}},
+     "14,29"},
+    // The 500 mm liner (460) starts with 2 at a half metre; 6 830 mm left
+    // for the 1000 mm liner: 7; spacers Round(8,5) - 1.
+    {"TL_NOBILASTEEL_1",
+     "180",
+     "8,5",
+     {{"42041", "34"}, {"42043", "7"}, {"42044", "2"}, {"42045", "1"}, {"42046", "7"}},
+     "8,67"},
+    // One 500 mm pipe (441), 3 859 mm: 4 of 950, the rest 59 takes no
+    // 500; insulation 2 x 15 blocks - 2.
+    {"TL_PYRASTEEL",
+     "180",
+     "5",
+     {{"44035", "15"}, {"44036", "4"}, {"10708", "1"}, {"44037", "28"}},
+     "4,94"},
+    // 14 000 / 250 blocks; 13 150 mm of pipes above 9 m: 13; 14 000 / 1 020 + 1.
+    {"TL_OMNANOBILA",
+     "160",
+     "14",
+     {{"41001", "56"}, {"41003", "13"}, {"41004", "14"}, {"41005", "14"}},
+     "13,85"},
+    // Reinforcement by the height: 14 000 / 1 000.
+    {"TL_VENTA", "200", "14", {{"46050", "42"}, {"12639", "13"}, {"46004", "14"}}, "13,76"},
+    // 7 490 mm on each flue: 8 pipes (rest 490 above 120); insulation by
+    // A = 9 010, reinforcement by B = 9 010 of 1 000.
+    {"TL_KOMBI",
+     "160140",
+     "8,5",
+     {{"47045", "25"}, {"47035", "8"}, {"12638", "8"}, {"47036", "52"}, {"46004", "9"}},
+     "9,01"},
+};
+
+// Each case in a fresh program: what an earlier assembly leaves on the
+// controls is not this test's subject.
+class DodaneDataRucne : public DodaneData, public ::testing::WithParamInterface<RucnyPripad>
+{
+};
+
+TEST_P(DodaneDataRucne, PoctyPrepocitaneRucne)
+{
+    const RucnyPripad &c = GetParam();
+    postav(r(c.tlacidlo), r(c.dn), r(c.vyska));
+    for (const auto &[kod, pocet] : c.pocty)
+        EXPECT_EQ(ks(kod), r(pocet)) << kod;
+    EXPECT_EQ(o().SPC_vyska.Caption(), r(c.postavene));
+    EXPECT_EQ(p.dialogy().spravy(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pripady, DodaneDataRucne, ::testing::ValuesIn(kRucnePripady),
+                         [](const ::testing::TestParamInfo<RucnyPripad> &i) {
+                             std::string meno = std::string(i.param.tlacidlo) + "_" + i.param.dn +
+                                                "_" + i.param.vyska;
+                             for (char &z : meno)
+                                 if (!std::isalnum(static_cast<unsigned char>(z)))
+                                     z = '_';
+                             return meno;
+                         });
+
+// Every system button at every DN of its list builds at 5, 8,5 and 14 m
+// without a message, and its flue comes within a metre of the height.
+class DodaneDataVysky : public DodaneData, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(DodaneDataVysky, KazdySystemAKazdeDN)
+{
+    const QString vyska = r(GetParam());
+    int zostav = 0;
+    for (TOvladac *c : o().Panel_volba_systemu.deti()) {
+        auto *tlacidlo = dynamic_cast<TButton *>(c);
+        if (!tlacidlo || !tlacidlo->Enabled())
+            continue;
+        SCOPED_TRACE(tlacidlo->Name().toStdString());
+        CP_vynulovat(o());
+        ok(pouzivatel::klik(o(), QStringLiteral("TL_CP_vytvorit")));
+        ok(pouzivatel::klik(o(), tlacidlo->Name()));
+        const QStringList dns = o().SPC_CB_din.Items();
+        ASSERT_FALSE(dns.isEmpty());
+        const bool kombi = tlacidlo == &o().TL_KOMBI;
+        for (const QString &dn : dns) {
+            // The combined system's DN is put together from its two lists.
+            if (kombi && (!o().SPC_CB_dinOMNA.Items().contains(dn.left(3)) ||
+                          !o().SPC_CB_dinVENTA.Items().contains(dn.mid(3))))
+                continue;
+            SCOPED_TRACE(dn.toStdString());
+            postav(tlacidlo->Name(), dn, vyska);
+            EXPECT_EQ(p.dialogy().spravy(), QStringList());
+            // The rules may stop short of the height or pass it, by less than a piece.
+            EXPECT_LT(std::fabs(text_na_cislo(o().SPC_vyska.Caption()) - text_na_cislo(vyska)),
+                      1.0f)
+                << o().SPC_vyska.Caption().toStdString();
+            ++zostav;
+        }
+    }
+    EXPECT_GT(zostav, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vysky, DodaneDataVysky, ::testing::Values("5", "8,5", "14"));
 
 } // namespace
 } // namespace fumora
