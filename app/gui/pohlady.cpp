@@ -3,6 +3,7 @@
 #include "app/gui/okno_databazy.h"
 #include "app/gui/pohlad_hlavneho_okna.h"
 #include "app/gui/pohlad_okna.h"
+#include "app/gui/pohlad_prvok_info.h"
 #include "app/model/aplikacia.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,8 @@ void Pohlady::vytvor(TFormular &okno)
         w = std::make_unique<PohladHlavnehoOkna>(*hlavne);
     else if (auto *databaza = dynamic_cast<TDatabaza *>(&okno))
         w = std::make_unique<PohladDatabazy>(*databaza);
+    else if (auto *info = dynamic_cast<TPrvok_info *>(&okno))
+        w = std::make_unique<PohladPrvokInfo>(*info, hlavnyPohlad());
     else // over the main window once it exists
         w = std::make_unique<PohladOkna>(okno, m_pohlady.empty() ? nullptr : hlavnyPohlad());
     m_pohlady.emplace_back(&okno, std::move(w));

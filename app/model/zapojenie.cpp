@@ -2,8 +2,14 @@
 
 #include "app/model/aplikacia.h"
 #include "engine/bezne_metre.h"
+#include "engine/databaza.h"
+#include "engine/maska_spec.h"
+#include "engine/prvok_info.h"
+#include "engine/redukcie.h"
+#include "engine/specifikacia.h"
 #include "engine/systemy.h"
 #include "quote/sucty.h"
+#include "quote/zivotny_cyklus.h"
 
 namespace fumora {
 
@@ -11,8 +17,14 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
 {
     // One line per subsystem, e.g. zapoj_zivotny_cyklus(*aplikacia.FUMORA_systems);
     (void)aplikacia;
+    zapoj_databazu(*aplikacia.FUMORA_systems);
+    zapoj_specifikaciu(*aplikacia.FUMORA_systems);
     zapoj_systemy(*aplikacia.FUMORA_systems);
+    zapoj_sucasti(*aplikacia.FUMORA_systems);
+    zapoj_redukcie(*aplikacia.FUMORA_systems);
+    zapoj_prvok_info(*aplikacia.FUMORA_systems);
     zapoj_bezne_metre(*aplikacia.FUMORA_systems);
+    zapoj_zivotny_cyklus(*aplikacia.FUMORA_systems);
     zapoj_sucty(*aplikacia.FUMORA_systems);
 }
 
