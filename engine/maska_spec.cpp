@@ -249,6 +249,10 @@ void Zostava::spony()
     pridaj(o.d_objimka_prestavitelna, o.dCB_objimka_p);
     pridaj(o.d_objimka_prestavitelna2, o.dCB_objimka_p2);
     // The clip element: the recalculation adds it with the computed count.
+    // Ceramic systems keep the second flue's pipe in this slot; a clip box
+    // left ticked by an earlier stainless assembly must not replace it.
+    if (o.SPC_typ.Caption() != QLatin1String("NEREZ"))
+        return;
     for (const TCheckBox *c : {&o.d_spona50, &o.d_spona90, &o.d_spona74})
         if (c->Checked() && c->Visible())
             o.BM_p4.setText(c->Hint());

@@ -625,6 +625,19 @@ const RucnyPripad kRucnePripady[] = {
      "9,01"},
 };
 
+// A stainless assembly with its clip ticked, then a ceramic one in the same
+// run: the clip box left over from the first must not take the second flue's
+// pipe slot, or every rebuild reports a pipe of no length.
+TEST_F(DodaneData, KeramikaPoNerezeBezSpravy)
+{
+    postav(r("TL_tria"), r("150"), r("8"));
+    ASSERT_TRUE(o().d_spona90.Checked() || o().d_spona50.Checked() || o().d_spona74.Checked());
+    ASSERT_EQ(p.dialogy().spravy(), QStringList());
+    postav(r("TL_OMNA"), r("200"), r("8,5"));
+    EXPECT_EQ(p.dialogy().spravy(), QStringList());
+    EXPECT_EQ(ks(r("40076")), r("8"));
+}
+
 // Each case in a fresh program: what an earlier assembly leaves on the
 // controls is not this test's subject.
 class DodaneDataRucne : public DodaneData, public ::testing::WithParamInterface<RucnyPripad>
