@@ -211,7 +211,8 @@ OblastSystem::OblastSystem(Registr &registr)
     Panel_maska_specifikacie.setBounds(0, 40, 1330, 800);
     Panel_maska_specifikacie.Hide();
     MASKA_ScrollBox1.setBounds(0, 0, 580, 800);
-    SPC_SC_sucasti_nerez.setBounds(880, 0, 450, 800);
+    // Ends above the summary panel, which shares its column.
+    SPC_SC_sucasti_nerez.setBounds(880, 0, 450, 455);
     SPC_SC_sucasti_nerez.Hide();
     Paneldn.setBounds(590, 5, 280, 30);
     Paneldn.Hide();
