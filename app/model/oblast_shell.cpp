@@ -9,8 +9,7 @@ OblastShell::OblastShell(Registr &registr)
     TL_CP_vytvorit.setCaption(
         QStringLiteral("            &Vytvoriť novú               cenovú ponuku"));
     TL_CP_vytvorit.setBounds(30, 25, 400, 90);
-    TL_CP_otvorit.setCaption(
-        QStringLiteral("       &Otvoriť existujúcu         cenovú ponuku"));
+    TL_CP_otvorit.setCaption(QStringLiteral("       &Otvoriť existujúcu         cenovú ponuku"));
     TL_CP_otvorit.setBounds(30, 135, 400, 90);
 
     fumora_panel.setBounds(0, 400, 1330, 300);

@@ -17,8 +17,8 @@ OblastSpecifikacia::OblastSpecifikacia(Registr &registr)
     t.SetAutoSave(false);
     t.SetAutoBackup(false);
     t.SetGrid3D(true);
-    t.SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowMoving
-                 | goTabs | goRowSelect | goFixedRowClick);
+    t.SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowMoving |
+                 goTabs | goRowSelect | goFixedRowClick);
     t.SetDefaultColWidth(96);
     t.SetDefaultRowHeight(27);
     const int sirky[] = {14, 77, 524, 62, 102, 74, 92, 89, 80, 96, 113, 63, 71};
@@ -63,23 +63,26 @@ OblastSpecifikacia::OblastSpecifikacia(Registr &registr)
     TL_prepocitaj.setCaption(QStringLiteral("prepočitať"));
     TL_prepocitaj.setBounds(315, 535, 75, 25);
     TL_prepocitaj.Hide();
-    LB_hlavicka.setLines({QStringLiteral("-"), QStringLiteral("KÓD"), QStringLiteral("NÁZOV"),
-                          QStringLiteral("POČET"), QStringLiteral("CENA/KS"), QStringLiteral("CENA"),
-                          QStringLiteral("kg / ks"), QStringLiteral("KG  ="), QStringLiteral("DĹŽKA"),
-                          QStringLiteral("AB"), QStringLiteral("BC"), QStringLiteral("P"),
-                          QStringLiteral("SYSTEM"), QStringLiteral("OBR"), QStringLiteral("DIN I"),
-                          QStringLiteral("DIN II"), QStringLiteral("INFO 1"), QStringLiteral("-"),
-                          QStringLiteral("-"), QString(), QStringLiteral("CENA/KS"),
-                          QStringLiteral("CENA")});
+    LB_hlavicka.setLines({QStringLiteral("-"),       QStringLiteral("KÓD"),
+                          QStringLiteral("NÁZOV"),   QStringLiteral("POČET"),
+                          QStringLiteral("CENA/KS"), QStringLiteral("CENA"),
+                          QStringLiteral("kg / ks"), QStringLiteral("KG  ="),
+                          QStringLiteral("DĹŽKA"),   QStringLiteral("AB"),
+                          QStringLiteral("BC"),      QStringLiteral("P"),
+                          QStringLiteral("SYSTEM"),  QStringLiteral("OBR"),
+                          QStringLiteral("DIN I"),   QStringLiteral("DIN II"),
+                          QStringLiteral("INFO 1"),  QStringLiteral("-"),
+                          QStringLiteral("-"),       QString(),
+                          QStringLiteral("CENA/KS"), QStringLiteral("CENA")});
     LB_hlavicka.Hide();
     d_spona50.Hide();
     CB_zoznam_KOD.Hide();
     CB_zoznam_NAZOV.Hide();
     // Sorted list: the two empty entries first.
-    CB_zoznam_SYSTEM.setItems({QString(), QString(), QStringLiteral("FLEXA"), QStringLiteral("MONA"),
-                               QStringLiteral("OMNA"), QStringLiteral("OMNA-VENTA"),
-                               QStringLiteral("OVALA"), QStringLiteral("TRIA"),
-                               QStringLiteral("VENTA")});
+    CB_zoznam_SYSTEM.setItems({QString(), QString(), QStringLiteral("FLEXA"),
+                               QStringLiteral("MONA"), QStringLiteral("OMNA"),
+                               QStringLiteral("OMNA-VENTA"), QStringLiteral("OVALA"),
+                               QStringLiteral("TRIA"), QStringLiteral("VENTA")});
     CB_zoznam_SYSTEM.Hide();
     CB_zoznam_DN1.Hide();
 }
