@@ -147,6 +147,10 @@ struct Aktivacia
         pocet.setVisible(c.Visible());
     }
     bool K() const { return o.CHB_kompl_dozstava.Checked(); }
+    // The required height as the last rebuild wrote it; the rebuilds that
+    // bindings raise rewrite it on the way, so it is read afresh each time.
+    QString vp() const { return o.SPC_vyska_pozadovana.Caption(); }
+    long double h() const { return static_cast<long double>(cislo(vp())); }
     bool je(const char *s) const { return system == QLatin1String(s); }
 
     // Stacks the controls from hore with the gap; returns the running top.
@@ -723,14 +727,6 @@ void Aktivacia::prislusenstvo_keramika()
     o.MASKA_panel_nerez_rozne.Show();
     o.d_prislusenstvo.setChecked(jeden_z(system, {"NOBILA STEEL", "OMNA NOBILA", "OMNA"}) ? K()
                                                                                           : true);
-    // H: the required height as the last rebuild wrote it, in single
-    // precision; the rebuilds that bindings raise rewrite it on the way.
-    auto vp = [this] {
-        return o.SPC_vyska_pozadovana.Caption();
-    };
-    auto h = [this] {
-        return static_cast<long double>(cislo(o.SPC_vyska_pozadovana.Caption()));
-    };
     const QString m64 = bunka(64);
     const QString m65 = bunka(65);
     const QString m66 = bunka(66);
@@ -830,12 +826,6 @@ void Aktivacia::prislusenstvo_kerama()
 {
     o.MASKA_panel_nerez_rozne.Show();
     o.d_prislusenstvo.setChecked(K());
-    auto vp = [this] {
-        return o.SPC_vyska_pozadovana.Caption();
-    };
-    auto h = [this] {
-        return static_cast<long double>(cislo(o.SPC_vyska_pozadovana.Caption()));
-    };
     const QString m64 = bunka(64);
     const QString m65 = bunka(65);
     const QString m66 = bunka(66);
