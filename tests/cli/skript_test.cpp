@@ -148,12 +148,9 @@ TEST_F(Skript, NedosiahnutelnyOvladacKonciBeh)
          "Riadok 4 (klik TL_tria): Ovládač >TL_tria< leží na skrytom >Panel_volba_systemu<."},
         {"no such item", "klik TL_CP_vytvorit\nklik TL_mona\nstav\nvyber SPC_CB_din 999\n",
          "Riadok 4 (vyber SPC_CB_din 999): Položka >999< nie je v zozname >SPC_CB_din<."},
-        {"a message box without that button",
-         "klik TL_CP_vytvorit\nklik TL_tria\nvyber SPC_CB_din 150\npis SPC_CB_vyska 8\n"
-         "klik MASKA_TL_vygenerovat_zostavu\nstav\nodpoved Áno\ndvojklik LA_spc_DN\n",
-         "Riadok 8 (dvojklik LA_spc_DN): správa >-150-250< nemá tlačidlo >Áno< (odpoveď z riadku "
-         "7), "
-         "má OK."},
+        {"a message box without that button", "stav\nodpoved Áno\nklik oTypUzivatel\n",
+         "Riadok 3 (klik oTypUzivatel): správa >Program odstránil heslo programu.< nemá tlačidlo "
+         ">Áno< (odpoveď z riadku 2), má OK."},
         {"unknown action", "stav\nstlac TL_CP_vytvorit\n",
          "Riadok 2 (stlac TL_CP_vytvorit): neznáma akcia >stlac<"},
         {"no such control", "stav\n\n# a comment\nklik TL_neexistuje\n",
