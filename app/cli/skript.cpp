@@ -119,26 +119,36 @@ struct Riadok
     bool sTextom = false; // something followed the name
 };
 
+// Index of the first blank (space or tab), -1 for none.
+int medzera(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i)
+        if (text.at(i).isSpace())
+            return i;
+    return -1;
+}
+
 Riadok rozdel(const QString &riadok)
 {
     Riadok r;
-    const int medzera = int(riadok.indexOf(QLatin1Char(' ')));
-    r.akcia = medzera < 0 ? riadok : riadok.left(medzera);
-    if (medzera < 0)
+    const int m = medzera(riadok);
+    r.akcia = m < 0 ? riadok : riadok.left(m);
+    if (m < 0)
         return r;
-    const QString zvysok = riadok.mid(medzera + 1);
+    const QString zvysok = riadok.mid(m + 1);
     if (r.akcia == QLatin1String("odpoved")) {
         r.text = zvysok;
         r.sTextom = true;
         return r;
     }
-    const QString bezMedzier = zvysok.trimmed();
-    const int dalsia = int(bezMedzier.indexOf(QLatin1Char(' ')));
-    r.meno = dalsia < 0 ? bezMedzier : bezMedzier.left(dalsia);
-    if (dalsia >= 0) {
-        // The text as written after the single space that ends the name.
-        const int zaMenom = int(zvysok.indexOf(r.meno)) + int(r.meno.size());
-        r.text = zvysok.mid(zaMenom + 1);
+    // The name, then the text as written after the one blank that ends it.
+    int zaciatok = 0;
+    while (zaciatok < zvysok.size() && zvysok.at(zaciatok).isSpace())
+        ++zaciatok;
+    const int koniec = medzera(zvysok.mid(zaciatok));
+    r.meno = koniec < 0 ? zvysok.mid(zaciatok) : zvysok.mid(zaciatok, koniec);
+    if (koniec >= 0) {
+        r.text = zvysok.mid(zaciatok + koniec + 1);
         r.sTextom = true;
     }
     return r;
