@@ -784,6 +784,7 @@ int PohladOvladacov::uzol(Rozlozenie &r, TOvladac &o,
     u.model = QRect(o.Left(), o.Top(), std::max(0, o.Width()), std::max(0, o.Height()));
     u.viditelny = o.Visible();
     u.navrchu = o.zPoradie() > 0;
+    u.zPoradie = o.zPoradie();
     u.druh = v.druh();
     u.okraj = v.okraj();
     if (u.viditelny)
@@ -798,7 +799,20 @@ int PohladOvladacov::uzol(Rozlozenie &r, TOvladac &o,
         if (j >= 0)
             r.uzly[size_t(i)].deti.push_back(j);
     }
+    stoh(r, r.uzly[size_t(i)].deti);
     return i;
+}
+
+void PohladOvladacov::stoh(Rozlozenie &r, const std::vector<int> &surodenci) const
+{
+    // Qt stacks siblings as they were made, those raised since on top in the
+    // order they were raised.
+    std::vector<int> poradie = surodenci;
+    std::stable_sort(poradie.begin(), poradie.end(), [&r](int a, int b) {
+        return r.uzly[size_t(a)].zPoradie < r.uzly[size_t(b)].zPoradie;
+    });
+    for (size_t k = 0; k < poradie.size(); ++k)
+        r.uzly[size_t(poradie[k])].z = int(k);
 }
 
 void PohladOvladacov::rozloz()
@@ -811,6 +825,7 @@ void PohladOvladacov::rozloz()
         if (i >= 0)
             horne.push_back(i);
     }
+    stoh(r, horne);
     m_rozsah = r.rozloz(horne);
     for (const auto &[v, i] : vazby)
         v->umiestni(r.uzly[size_t(i)], r);

@@ -119,6 +119,7 @@ private:
     // The control whose widget lies under a screen point; null for none.
     TOvladac *ovladacPod(const QPoint &globalne) const;
     int uzol(Rozlozenie &r, TOvladac &o, std::vector<std::pair<Vazba *, int>> &vazby) const;
+    void stoh(Rozlozenie &r, const std::vector<int> &surodenci) const;
     void nastavPoradieTab(const Rozlozenie &r, const std::vector<int> &horne,
                           const std::vector<std::pair<Vazba *, int>> &vazby);
     // Enter presses the focused button or, elsewhere, the window's default

@@ -247,10 +247,19 @@ void Rozlozenie::zvisle(const std::vector<int> &s)
                 } else if (!vedlaSeba && !zamerneNaSebe(a, b) &&
                            !(std::abs(a.model.y() - b.model.y()) <= kTolerancia &&
                              a.model.x() != b.model.x())) {
-                    // The model lets them overlap by mistake: the lower one
-                    // goes below what the upper one shows above it.
-                    const int dol =
-                        obsadenyDol(a, b.pohlad.x() - a.pohlad.x(), pravy(b.pohlad) - a.pohlad.x());
+                    // The model lets them overlap by mistake: b goes below
+                    // a where a paints over b's controls (a is stacked
+                    // higher and hides what lies below it), or below a's
+                    // controls where b paints over them.
+                    int dol = -1;
+                    if (a.z > b.z) {
+                        if (obsadenyDol(b, a.pohlad.x() - b.pohlad.x(),
+                                        pravy(a.pohlad) - b.pohlad.x()) >= 0)
+                            dol = a.pohlad.height();
+                    } else {
+                        dol = obsadenyDol(a, b.pohlad.x() - a.pohlad.x(),
+                                          pravy(b.pohlad) - a.pohlad.x());
+                    }
                     if (dol >= 0)
                         potrebne = std::max(potrebne, a.pohlad.y() + dol + sy(kMedzera));
                 }

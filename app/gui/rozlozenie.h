@@ -66,6 +66,9 @@ struct Uzol
     // A backdrop (a picture, an empty frame): what lies wholly on it lies
     // there on purpose.
     bool podklad = false;
+    // Stacking among its siblings: a higher one paints over a lower one.
+    int z = 0;
+    int zPoradie = 0;      // the model's, for working z out
     std::vector<int> deti; // indices into the tree
 
     // Results: pixels in the parent's coordinates (a scroll box's children

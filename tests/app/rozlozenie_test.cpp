@@ -34,6 +34,7 @@ struct Prvok
     Uzol::Druh druh = Uzol::Druh::List;
     bool navrchu = false;
     bool podklad = false;
+    int z = 0;
 };
 
 // Lays a small tree out at scale 1; returns the nodes.
@@ -48,6 +49,7 @@ std::vector<Uzol> rozloz(const std::vector<Prvok> &prvky)
         u.druh = p.druh;
         u.navrchu = p.navrchu;
         u.podklad = p.podklad;
+        u.z = p.z;
         r.uzly.push_back(u);
         const int i = int(r.uzly.size()) - 1;
         if (p.rodic < 0)
@@ -102,8 +104,17 @@ TEST(Rozlozenie, PrekrytieZmodelu)
         {{400, 300, 100, 20}, {}, -1},                                 // 8
         {{400, 320, 100, 20}, {}, -1},                                 // 9 the row below them
     });
-    // The area goes below what the header shows above it.
+    // The area, stacked over the header, goes below what the header shows.
     EXPECT_EQ(u[2].pohlad.y(), 58 + 3);
+    // Stacked under the header, which paints its background over it, the
+    // area goes below the whole header.
+    const auto pod = rozloz({
+        {{0, 0, 1000, 120}, {}, -1, K, false, false, 1},
+        {{860, 36, 130, 22}, {}, 0},
+        {{0, 40, 1000, 800}, {}, -1, K},
+        {{880, 0, 100, 400}, {}, 2},
+    });
+    EXPECT_EQ(pod[2].pohlad.y(), 120 + 3);
     // Brought to the front, a panel covers its siblings where the model says.
     EXPECT_EQ(u[4].pohlad.topLeft(), QPoint(20, 40));
     // Text on a picture stays on it.
@@ -222,7 +233,7 @@ QStringList chyby(TFormular &okno, QWidget *pohlad)
             for (QWidget *d : w->findChildren<QWidget *>())
                 if (d != w && ovladac(okno, d) && naObrazovke(d))
                     maDeti = true;
-            if (!maDeti || qobject_cast<QTabWidget *>(w))
+            if (!maDeti || qobject_cast<QTabWidget *>(w) || w->autoFillBackground())
                 listy << w;
         }
     auto viditelne = [pohlad](const QWidget *w) {
@@ -263,6 +274,28 @@ QStringList chyby(TFormular &okno, QWidget *pohlad)
             QWidget *vb = vetva(b, spolocny);
             if (va && vb && pravidla.zamerneNaSebe(uzol(va), uzol(vb)))
                 continue;
+            // A panel hides what lies below it: a fault where it is stacked
+            // over the other's branch, none where the other lies over it.
+            auto jePanel = [&okno](QWidget *w) {
+                for (QWidget *d : w->findChildren<QWidget *>())
+                    if (ovladac(okno, d) && naObrazovke(d))
+                        return !qobject_cast<QTabWidget *>(w);
+                return false;
+            };
+            const bool panelA = jePanel(a), panelB = jePanel(b);
+            if (panelA && panelB)
+                continue;
+            if (panelA || panelB) {
+                auto priamy = [spolocny](QWidget *w) {
+                    while (w->parentWidget() != spolocny)
+                        w = w->parentWidget();
+                    return w;
+                };
+                const QObjectList &stoh = spolocny->children();
+                const bool aVyssie = stoh.indexOf(priamy(a)) > stoh.indexOf(priamy(b));
+                if (panelA != aVyssie)
+                    continue;
+            }
             vysledok
                 << QStringLiteral("%1 a %2 sa prekrývajú").arg(a->objectName(), b->objectName());
         }

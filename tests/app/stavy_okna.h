@@ -36,13 +36,12 @@ public:
 class StavyOkna
 {
 public:
-    // The bundled data, signed in as the maker's staff (every control of
-    // the totals is offered), the main window shown.
+    // The bundled data, signed in as a dealer, the main window shown.
     StavyOkna()
     {
         p.zapis(QStringLiteral("settings\\set_n1.fpl"), QByteArray("\r\n\r\n\r\n\r\n\r\n"));
         p.zapis(QStringLiteral("settings\\u1.dhl"),
-                chranena_podoba(kod_zamestnanca()).toLatin1() + "\r\n");
+                chranena_podoba(kod_predajcu()).toLatin1() + "\r\n");
         app.vytvor_okna();
         zobrazene = app.zobraz_hlavne_okno();
         obnov();
@@ -104,9 +103,12 @@ public:
                 klik(skupina->Name());
         }
     }
-    // Discount, transport, assembly, another amount, express and skonto.
+    // Discount, transport, assembly, another amount, express and skonto;
+    // the maker's staff, who are offered every field of the totals.
     void sumar()
     {
+        o().TypUzivatela = QStringLiteral("1");
+        o().nastav_typ_uzivatela();
         const std::pair<const char *, const char *> polia[] = {
             {"ZA_ED_zlava", "10"},
             {"ZA_ED_zlava2", "5"},
