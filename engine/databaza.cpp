@@ -263,6 +263,7 @@ void TDatabaza::otvorenie(const QString &subor)
         m_kody->setItems(kody);
     if (m_nazvy)
         m_nazvy->setItems(nazvy);
+    m_nacitana = !chyba;
     if (chyba)
         ShowMessage(kNepodarilo);
 }

@@ -14,6 +14,8 @@ QString navod()
         "Príkazy:\n"
         "  zostava      vytvorí komínovú zostavu tak ako používateľ v hlavnom okne\n"
         "               a vypíše jej špecifikáciu\n"
+        "  verzia       overí dostupnosť novej verzie programu (a stiahne ju)\n"
+        "  aktualizuj   zlúči súbory aktualizácie do databázy\n"
         "\n"
         "Voľby:\n"
         "  -h, --help   vypíše tento návod\n"
@@ -35,6 +37,10 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
     }
     if (prikaz == QLatin1String("zostava"))
         return zostava(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("verzia"))
+        return verzia(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("aktualizuj"))
+        return aktualizuj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);
     return ChybneVolanie;
 }

@@ -26,8 +26,16 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
 int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
             const QString &priecinokProgramu);
 
+// `fumora-cli verzia ...` and `fumora-cli aktualizuj ...` (app/cli/aktualizacia.cpp).
+int verzia(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu);
+int aktualizuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+               const QString &priecinokProgramu);
+
 // The usage texts that --help prints.
 QString navod();
 QString navod_zostava();
+QString navod_verzia();
+QString navod_aktualizuj();
 
 } // namespace fumora::cli
