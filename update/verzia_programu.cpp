@@ -341,7 +341,6 @@ void AktualizaciaProgramu::IdHTTP1WorkBegin(qint64 celkom)
     polozka.setCaption(QStringLiteral("Sťahujem ... "));
     polozka.setHint(celkom >= 0 ? kilobajty(celkom) : QStringLiteral("?"));
     TProgressBar &pruh = m_okno.ProgressBar1;
-    pruh.setWidth(m_okno.Width());
     pruh.setMin(0);
     // An unknown size leaves the bar busy (maximum 0).
     pruh.setMax(static_cast<int>(std::clamp<qint64>(celkom, 0, INT_MAX)));
