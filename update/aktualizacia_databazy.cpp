@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QVarLengthArray>
 
+#include <utility>
 #include <vector>
 
 namespace fumora {
@@ -136,7 +138,7 @@ public:
         , m_stlpec(stlpec)
     {}
 
-    const std::vector<int> *riadky(const QString &kluc)
+    const QVarLengthArray<int, 1> *riadky(const QString &kluc)
     {
         if (!m_platny || m_verzia != m_g.Verzia())
             obnov();
@@ -145,6 +147,9 @@ public:
     }
     // After the merge itself wrote the grid.
     void zmenene() { m_verzia = m_g.Verzia(); }
+    // The last lookup found the grid changed from elsewhere (the window's
+    // events run during the merge) and rebuilt; asking clears it.
+    bool obnoveny() { return std::exchange(m_obnoveny, false); }
     void pridaj(int riadok)
     {
         const QString k = kluc_indexu(m_g.Cells(m_stlpec, riadok));
@@ -156,6 +161,7 @@ public:
 private:
     void obnov()
     {
+        m_obnoveny = m_platny;
         m_riadky.clear();
         m_riadky.reserve(m_g.RowCount());
         for (int r = 1; r < m_g.RowCount(); ++r) {
@@ -170,8 +176,9 @@ private:
     TPubStrGrid &m_g;
     int m_stlpec;
     bool m_platny = false;
+    bool m_obnoveny = false;
     quint64 m_verzia = 0;
-    QHash<QString, std::vector<int>> m_riadky;
+    QHash<QString, QVarLengthArray<int, 1>> m_riadky;
 };
 
 struct ChybaBehu
@@ -370,9 +377,13 @@ bool TForm_Update::zluc_podla_kodu(TPubStrGrid &S, TPubStrGrid &T)
         // New rows follow the last row that holds anything, taking up the
         // empty rows a load leaves after the last line: the file written
         // afterwards has the same rows in the same places.
-        int koniec = T.RowCount();
-        while (koniec > 2 && prazdny_riadok(T, koniec - 1))
-            --koniec;
+        const auto koniec_dat = [&T] {
+            int n = T.RowCount();
+            while (n > 2 && prazdny_riadok(T, n - 1))
+                --n;
+            return n;
+        };
+        int koniec = koniec_dat();
         for (int r = 1; r <= posledny; ++r) {
             ProgressBar1.setPosition(r);
             if (r % 50 == 0 && spracujUdalosti)
@@ -380,9 +391,9 @@ bool TForm_Update::zluc_podla_kodu(TPubStrGrid &S, TPubStrGrid &T)
             const QString kluc = orez(S.Cells(kS, r));
             if (kluc.isEmpty())
                 continue;
-            if (const std::vector<int> *najdene = index.riadky(kluc.toCaseFolded())) {
+            if (const QVarLengthArray<int, 1> *najdene = index.riadky(kluc.toCaseFolded())) {
                 // A copy: writing the key column itself moves rows in the index.
-                const std::vector<int> riadky = *najdene;
+                const QVarLengthArray<int, 1> riadky = *najdene;
                 bool kluceZmenene = false;
                 for (int t : riadky) {
                     bool zmeneny = false;
@@ -401,6 +412,8 @@ bool TForm_Update::zluc_podla_kodu(TPubStrGrid &S, TPubStrGrid &T)
                 if (!kluceZmenene)
                     index.zmenene();
             } else {
+                if (index.obnoveny())
+                    koniec = koniec_dat();
                 const int n = koniec++;
                 if (n >= T.RowCount())
                     T.SetRowCount(n + 1);

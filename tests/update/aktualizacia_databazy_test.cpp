@@ -258,6 +258,41 @@ TEST(AktualizaciaDatabazy, ChybajuciPriecinokAktualizacii)
     EXPECT_TRUE(b.spravy().isEmpty());
 }
 
+TEST(AktualizaciaDatabazy, KatalogNacitanyPocasZluceniaNicNeprepise)
+{
+    // The window's events run every 50 rows; a system chosen meanwhile
+    // reloads the catalogue under the merge, here a longer one than the
+    // merge started with.
+    Beh b;
+    QStringList prvky;
+    for (int i = 0; i < 30; ++i)
+        prvky << prvok(QStringLiteral("K%1").arg(i), QStringLiteral("1"));
+    b.katalog(prvky.mid(0, 5));
+    b.db().TL_nacitaj_databazuClick();
+    b.katalog(prvky);
+    QStringList upd{QStringLiteral("SAP_KOD;CENA_VO")};
+    for (int i = 0; i < 49; ++i)
+        upd << QStringLiteral("K%1;1").arg(i % 5);
+    for (int i = 49; i < 120; ++i)
+        upd << QStringLiteral("N%1;2").arg(i);
+    b.aktualizacia(QStringLiteral("FUMORA_UP_1.csv"), upd);
+    int behov = 0;
+    b.f().spracujUdalosti = [&] {
+        if (++behov == 1)
+            b.db().TL_nacitaj_databazuClick();
+    };
+    b.f().Show();
+    ASSERT_TRUE(b.f().aktualizuj());
+    const QStringList zapisany = b.zapisany();
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(zapisany.count(prvky.at(i)), 1) << i;
+    for (int i = 49; i < 120; ++i)
+        EXPECT_EQ(zapisany.count(riadok_katalogu({{3, QStringLiteral("N%1").arg(i)}, {16, "2"}})),
+                  1)
+            << i;
+    EXPECT_EQ(zapisany.size(), 2 + 30 + 71);
+}
+
 // The merge as the rules read, row by row over the whole catalogue: the
 // oracle for the indexed merge.
 struct Pocty
