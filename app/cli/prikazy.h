@@ -39,10 +39,17 @@ int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyb
 int skript(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu, QTextStream *vstup = nullptr,
            const std::function<void(TFUMORA_systems &)> &priprav = {});
+// `fumora-cli verzia ...` and `fumora-cli aktualizuj ...` (app/cli/aktualizacia.cpp).
+int verzia(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu);
+int aktualizuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+               const QString &priecinokProgramu);
 
 // The usage texts that --help prints.
 QString navod();
 QString navod_zostava();
 QString navod_skript();
+QString navod_verzia();
+QString navod_aktualizuj();
 
 } // namespace fumora::cli

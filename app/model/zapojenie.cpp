@@ -10,6 +10,7 @@
 #include "engine/systemy.h"
 #include "quote/sucty.h"
 #include "quote/zivotny_cyklus.h"
+#include "update/verzia_programu.h"
 
 namespace fumora {
 
@@ -26,6 +27,7 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     zapoj_bezne_metre(*aplikacia.FUMORA_systems);
     zapoj_zivotny_cyklus(*aplikacia.FUMORA_systems);
     zapoj_sucty(*aplikacia.FUMORA_systems);
+    zapoj_aktualizaciu(*aplikacia.FUMORA_systems);
 }
 
 } // namespace fumora
