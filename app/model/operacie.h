@@ -14,7 +14,7 @@ struct Operacie
 {
     // Quote lifecycle: operations and menu handlers.
     std::function<void()> CP_vynulovat; // reset to the no-quote state (start-up)
-    std::function<void()> CP_ulozit;    // save the open quote (closing)
+    std::function<bool()> CP_ulozit;    // save the open quote (closing); true when saved
     std::function<void()> TL_m_vytvoritClick;
     std::function<void()> TL_m_otvoritClick;
     std::function<void()> TL_M_ulozitClick;
