@@ -14,11 +14,12 @@ QString navod()
         "Príkazy:\n"
         "  zostava      vytvorí komínovú zostavu tak ako používateľ v hlavnom okne\n"
         "               a vypíše jej špecifikáciu\n"
+        "  ponuka       otvorí (a prípadne uloží) súbor cenovej ponuky a vypíše ho\n"
         "\n"
         "Voľby:\n"
         "  -h, --help   vypíše tento návod\n"
         "\n"
-        "Návod k príkazu: fumora-cli zostava --help\n");
+        "Návod k príkazu: fumora-cli zostava --help, fumora-cli ponuka --help\n");
 }
 
 int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
@@ -35,6 +36,8 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
     }
     if (prikaz == QLatin1String("zostava"))
         return zostava(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("ponuka"))
+        return ponuka(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);
     return ChybneVolanie;
 }

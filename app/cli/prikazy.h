@@ -26,8 +26,13 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
 int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
             const QString &priecinokProgramu);
 
+// `fumora-cli ponuka ...`; argumenty: those after the word "ponuka".
+int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu);
+
 // The usage texts that --help prints.
 QString navod();
 QString navod_zostava();
+QString navod_ponuka();
 
 } // namespace fumora::cli

@@ -2,6 +2,7 @@
 // main window through the same user actions as the Qt view, and prints the
 // specification.
 
+#include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
 #include "app/model/aplikacia.h"
 #include "app/model/pouzivatel.h"
@@ -49,42 +50,14 @@ struct Volby
         keramaNapojenie, keramaNapojenie2, kompletna, mnozstvo, dph;
     bool dvojplast = false;
     bool json = false;
+    // --uloz: save as "Uložiť" does; the save dialog gets ulozDo, or a cancel.
+    bool uloz = false;
+    std::optional<QString> ulozDo;
     bool pomoc = false;
     std::vector<Akcia> akcie;
 };
 
 const QString kKombi = QStringLiteral("TL_KOMBI");
-const int kStlpcov = 25;
-
-// Values of the assembly that the output names, in this order.
-const QStringList kHodnoty = {
-    QStringLiteral("SPC_nazov"),
-    QStringLiteral("SPC_DN1"),
-    QStringLiteral("SPC_DN2"),
-    QStringLiteral("SPC_typ"),
-    QStringLiteral("SPC_vyska"),
-    QStringLiteral("SPC_vyska_pozadovana"),
-    QStringLiteral("SPC_meno_specifikacie"),
-    QStringLiteral("SPC_LA_cena_bez_DPH"),
-    QStringLiteral("SPC_LA_cena_s_DPH"),
-    QStringLiteral("SPC_LA_cena_bez_DPH_v"),
-    QStringLiteral("SPC_LA_cena_s_DPH_v"),
-    QStringLiteral("SPC_LA_Hmotnost"),
-    QStringLiteral("SPC_LA_Hmotnost_v"),
-    QStringLiteral("BM_p1"),
-    QStringLiteral("BM_p2"),
-    QStringLiteral("BM_p3"),
-    QStringLiteral("BM_p4"),
-    QStringLiteral("BM_p5"),
-    QStringLiteral("BM_dlzka1"),
-    QStringLiteral("BM_dlzka2"),
-    QStringLiteral("BM_dlzka3"),
-    QStringLiteral("BM_dlzka4"),
-    QStringLiteral("BM_dlzka5"),
-    QStringLiteral("ZA_ED_cena_material"),
-    QStringLiteral("ZA_LA_h_cena_bez_DPH"),
-    QStringLiteral("ZA_LA_h_cena_s_DPH"),
-};
 
 [[noreturn]] void zle(const QString &sprava)
 {
@@ -157,6 +130,16 @@ Volby citaj_volby(const QStringList &argumenty)
         } else if (volba == QLatin1String("--json")) {
             bezHodnoty();
             v.json = true;
+        } else if (volba == QLatin1String("--uloz")) {
+            if (v.uloz)
+                zle(QStringLiteral("Voľba --uloz je zadaná dvakrát."));
+            v.uloz = true;
+            // The file is optional: a following option is not one.
+            if (priama)
+                v.ulozDo = *priama;
+            else if (i + 1 < argumenty.size() &&
+                     !argumenty.at(i + 1).startsWith(QLatin1String("--")))
+                v.ulozDo = argumenty.at(++i);
         } else if (volba == QLatin1String("--dvojplast")) {
             bezHodnoty();
             v.dvojplast = true;
@@ -352,27 +335,6 @@ void vykonaj(TFUMORA_systems &o, const Akcia &a)
 
 // ---------------------------------------------------------------- the run
 
-// The main window as the start-up leaves it for a new quote, but without the
-// second-copy guard, the update check and the sign-in: nobody is there to
-// answer them, and a command-line run neither needs nor prints a code.
-void zobraz_bez_prihlasenia(Aplikacia &app)
-{
-    app.Title = QStringLiteral("FUMORA Systems");
-    app.vytvor_okna();
-    TFUMORA_systems &o = *app.FUMORA_systems;
-    o.OnShow = [&app, &o] {
-        const QSize plocha = app.platforma().pracovna_plocha();
-        o.setWindowState(TFormular::Stav::Maximalizovane);
-        o.setBounds(0, 0, plocha.width(), plocha.height());
-        // The settings dialog would ask for the user data and write them:
-        // this run leaves them as they are.
-        auto nastavenia = std::move(app.Nastavenia);
-        o.inicializacia_FUMORA();
-        app.Nastavenia = std::move(nastavenia);
-    };
-    o.Show();
-}
-
 bool specifikacia_prazdna(const TFUMORA_systems &o)
 {
     const TPubStrGrid &t = o.Tabulka_specifikacie;
@@ -473,31 +435,6 @@ std::optional<QString> zostav(TFUMORA_systems &o, const Volby &v)
 
 // ---------------------------------------------------------------- output
 
-QString text_hodnoty(const TFUMORA_systems &o, const QString &meno)
-{
-    const TOvladac *c = o.ovladac(meno);
-    if (auto *e = dynamic_cast<const TEdit *>(c))
-        return e->Text();
-    if (auto *cb = dynamic_cast<const TComboBox *>(c))
-        return cb->Text();
-    return c ? c->Caption() : QString();
-}
-
-std::vector<QStringList> riadky(const TFUMORA_systems &o)
-{
-    std::vector<QStringList> vysledok;
-    const TPubStrGrid &t = o.Tabulka_specifikacie;
-    for (int r = 1; r < t.RowCount(); ++r) {
-        if (t.Cells(1, r).isEmpty())
-            continue;
-        QStringList bunky;
-        for (int c = 0; c < kStlpcov; ++c)
-            bunky << t.Cells(c, r);
-        vysledok.push_back(bunky);
-    }
-    return vysledok;
-}
-
 // Every check box, radio button and list of the component panels.
 void pridaj_ovladace(const TOvladac &rodic, QJsonObject &ovladace)
 {
@@ -527,12 +464,8 @@ void pridaj_ovladace(const TOvladac &rodic, QJsonObject &ovladace)
 
 QByteArray json(TFUMORA_systems &o, const QStringList &spravy)
 {
-    QJsonArray jRiadky;
-    for (const QStringList &r : riadky(o))
-        jRiadky.append(QJsonArray::fromStringList(r));
-    QJsonObject hodnoty;
-    for (const QString &meno : kHodnoty)
-        hodnoty.insert(meno, text_hodnoty(o, meno));
+    const QJsonArray jRiadky = riadky_json(o);
+    const QJsonObject hodnoty = hodnoty_json(o);
     QJsonObject ovladace;
     for (const TPanel *p : o.panely_sucasti())
         pridaj_ovladace(*p, ovladace);
@@ -544,79 +477,6 @@ QByteArray json(TFUMORA_systems &o, const QStringList &spravy)
     };
     return QJsonDocument(koren).toJson(QJsonDocument::Indented);
 }
-
-QString tabulka(const TFUMORA_systems &o, const QStringList &spravy)
-{
-    // Code, name, count, unit price, line price.
-    const int stlpce[] = {1, 2, 3, 4, 5};
-    const bool vpravo[] = {false, false, true, true, true};
-    std::vector<QStringList> zoznam{{QStringLiteral("KÓD"), QStringLiteral("NÁZOV"),
-                                     QStringLiteral("POČET"), QStringLiteral("CENA/KS"),
-                                     QStringLiteral("CENA")}};
-    for (const QStringList &r : riadky(o)) {
-        QStringList riadok;
-        for (int c : stlpce)
-            riadok << r.at(c);
-        zoznam.push_back(riadok);
-    }
-    int sirky[5] = {};
-    for (const QStringList &r : zoznam)
-        for (int i = 0; i < 5; ++i)
-            sirky[i] = std::max(sirky[i], int(r.at(i).size()));
-
-    QString text;
-    for (const QStringList &r : zoznam) {
-        QStringList bunky;
-        for (int i = 0; i < 5; ++i)
-            bunky << (vpravo[i] ? r.at(i).rightJustified(sirky[i])
-                      : i == 4  ? r.at(i)
-                                : r.at(i).leftJustified(sirky[i]));
-        text += bunky.join(QStringLiteral("  ")).trimmed() + QLatin1Char('\n');
-    }
-
-    text += QLatin1Char('\n');
-    int sirka = 0;
-    for (const QString &meno : kHodnoty)
-        sirka = std::max(sirka, int(meno.size()));
-    for (const QString &meno : kHodnoty)
-        text +=
-            (meno.leftJustified(sirka) + QStringLiteral("  ") + text_hodnoty(o, meno)).trimmed() +
-            QLatin1Char('\n');
-
-    text += QLatin1Char('\n');
-    if (spravy.isEmpty())
-        text += QStringLiteral("Správy: žiadne\n");
-    else
-        text += QStringLiteral("Správy:\n");
-    for (const QString &s : spravy)
-        text += QStringLiteral("  ") +
-                QString(s).replace(QLatin1Char('\n'), QStringLiteral("\n  ")) + QLatin1Char('\n');
-    return text;
-}
-
-// Points the process's program folder and dialogs at this run, and back.
-class Prostredie_behu
-{
-public:
-    Prostredie_behu(const QString &cesta, Dialogy &dialogy)
-        : m_cesta(Prostredie::instancia().cesta())
-        , m_dialogy(&Prostredie::instancia().dialogy())
-    {
-        Prostredie::instancia().nastavCestu(cesta);
-        Prostredie::instancia().nastavDialogy(&dialogy);
-    }
-    ~Prostredie_behu()
-    {
-        Prostredie::instancia().nastavDialogy(m_dialogy);
-        Prostredie::instancia().nastavCestu(m_cesta);
-    }
-    Prostredie_behu(const Prostredie_behu &) = delete;
-    Prostredie_behu &operator=(const Prostredie_behu &) = delete;
-
-private:
-    QString m_cesta;
-    Dialogy *m_dialogy;
-};
 
 } // namespace
 
@@ -662,12 +522,18 @@ QString navod_zostava()
         "  --bez-bm                    vypne CH_BM_auto (automatický prepočet bežných metrov)\n"
         "  --prednastavene             tlačidlo \"Prednastavené\"\n"
         "\n"
+        "Uloženie:\n"
+        "  --uloz [SÚBOR]              nakoniec uloží ponuku ako \"Uložiť\": dialóg na uloženie\n"
+        "                              dostane SÚBOR (bez neho sa zruší); argument začínajúci\n"
+        "                              \"--\" nie je SÚBOR\n"
+        "\n"
         "Výstup:\n"
         "  --json                      jeden objekt JSON: riadky, hodnoty, ovladace, spravy\n"
         "  -h, --help                  vypíše tento návod\n"
         "\n"
-        "Návratový kód: 0 zostava je hotová; 1 DN nie je v zozname, zostava sa nevytvorila\n"
-        "alebo je špecifikácia prázdna; 2 chybná voľba alebo ovládač, ku ktorému sa\n"
+        "Návratový kód: 0 zostava je hotová (a uložená, ak sa má uložiť); 1 DN nie je\n"
+        "v zozname, zostava sa nevytvorila, špecifikácia je prázdna alebo sa ponuka\n"
+        "neuložila; 2 chybná voľba alebo ovládač, ku ktorému sa\n"
         "používateľ v tej chvíli nedostane (skrytý, zakázaný, položka mimo zoznamu).\n");
 }
 
@@ -686,20 +552,13 @@ int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyb
         return Hotovo;
     }
 
-    QString cesta = v.cesta.value_or(qEnvironmentVariable("FUMORA_CESTA"));
-    if (cesta.isEmpty())
-        cesta = priecinokProgramu;
-    if (!QFileInfo(cesta).isDir()) {
-        chyby << QStringLiteral("Priečinok programu >%1< neexistuje.\n").arg(cesta);
-        return ChybneVolanie;
-    }
-    if (!kodovanie_dostupne()) {
-        chyby << QStringLiteral("Kódovanie Windows-1250 nie je k dispozícii.\n");
-        return Zlyhanie;
-    }
+    int navrat = Hotovo;
+    const std::optional<QString> cesta = priecinok_behu(v.cesta, priecinokProgramu, chyby, navrat);
+    if (!cesta)
+        return navrat;
 
-    ZaznamDialogy dialogy;
-    Prostredie_behu prostredie(QDir(cesta).absolutePath(), dialogy);
+    DialogyBehu dialogy;
+    Prostredie_behu prostredie(*cesta, dialogy);
     // No marker or document is ever asked for: the run is alone by design.
     ZaznamPlatforma platforma{QDir::tempPath()};
     Aplikacia app(platforma);
@@ -709,6 +568,13 @@ int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyb
     std::optional<QString> zlyhanie;
     try {
         zlyhanie = zostav(o, v);
+        if (!zlyhanie && v.uloz) {
+            dialogy.odpovedUloz(v.ulozDo ? std::optional(cesta_z_prikazoveho_riadku(*v.ulozDo))
+                                         : std::nullopt);
+            klikni(o, QStringLiteral("--uloz"), QStringLiteral("TL_m_ulozit"));
+            if (!o.ponuka_ulozena)
+                zlyhanie = QStringLiteral("Cenová ponuka sa neuložila.");
+        }
     } catch (const Prerusenie &p) {
         chyby << p.sprava << QLatin1Char('\n');
         return p.navrat;

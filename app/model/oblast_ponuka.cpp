@@ -13,7 +13,8 @@ OblastPonuka::OblastPonuka(Registr &registr, TOvladac &volbaSystemu, TOvladac &p
     Panel_zahlavie.setBounds(0, 0, 1330, 40);
     Panel_zahlavie.Hide();
 
-    Panel_hlavicka.setBounds(0, 40, 1330, 120);
+    // The build puts it at the top; it reaches down to the specification.
+    Panel_hlavicka.setBounds(0, 0, 1330, 157);
     Panel_hlavicka.Hide();
     HL_LA_Orientacna_ponuka.setCaption(QStringLiteral("Cenová ponuka komínového systému  "));
     HL_LA_Orientacna_ponuka.setBounds(20, 10, 500, 30);
@@ -38,24 +39,27 @@ OblastPonuka::OblastPonuka(Registr &registr, TOvladac &volbaSystemu, TOvladac &p
     Datum_settt.setDate(Prostredie::instancia().dnes());
     Datum_settt.setBounds(1090, 36, 110, 22);
 
+    // Number, author and customer in one column between the assembly's
+    // header and the component panels: caption left, field right.
+    constexpr int kStlpec = 580, kPole = 675, kSirkaPola = 200;
     ZA_LA_cislo_ponuky.setCaption(QStringLiteral("Ponuka č.:"));
-    ZA_LA_cislo_ponuky.setBounds(530, 10, 75, 22);
-    cislo_ponuky_label.setBounds(605, 10, 80, 22);
+    ZA_LA_cislo_ponuky.setBounds(kStlpec, 4, 90, 20);
+    cislo_ponuky_label.setBounds(kPole, 4, kSirkaPola, 20);
     cislo_ponuky_label.setFontBold(true);
-    ZA_LA_vypracoval.setCaption(QStringLiteral("Ponuku vypracoval:"));
-    ZA_LA_vypracoval.setBounds(530, 36, 150, 18);
-    ZA_Memo1.setBounds(530, 54, 320, 62);
+    ZA_LA_vypracoval.setCaption(QStringLiteral("Vypracoval:"));
+    ZA_LA_vypracoval.setBounds(kStlpec, 26, 90, 18);
+    ZA_Memo1.setBounds(kPole, 26, kSirkaPola, 48);
     ZA_Memo1.setFontSize(8);
     ZA_LA_odberatel.setCaption(QStringLiteral("Určená pre:"));
-    ZA_LA_odberatel.setBounds(860, 62, 75, 18);
-    ZA_memo_odberatel.setBounds(935, 60, 240, 36);
+    ZA_LA_odberatel.setBounds(kStlpec, 77, 90, 18);
+    ZA_memo_odberatel.setBounds(kPole, 77, kSirkaPola, 34);
     ZA_memo_odberatel.setFontSize(8);
     ZA_LA_kontakt.setCaption(QStringLiteral("Kontakt:"));
-    ZA_LA_kontakt.setBounds(860, 100, 55, 18);
-    ZA_kontakt.setBounds(915, 98, 110, 20);
+    ZA_LA_kontakt.setBounds(kStlpec, 113, 90, 18);
+    ZA_kontakt.setBounds(kPole, 113, kSirkaPola, 20);
     ZA_LA_email.setCaption(QStringLiteral("E-mail:"));
-    ZA_LA_email.setBounds(1030, 100, 45, 18);
-    ZA_email.setBounds(1075, 98, 100, 20);
+    ZA_LA_email.setBounds(kStlpec, 135, 90, 18);
+    ZA_email.setBounds(kPole, 135, kSirkaPola, 20);
     BitBtn2.setBounds(1290, 4, 30, 22);
     BitBtn2.Hide();
 
