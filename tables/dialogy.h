@@ -64,7 +64,8 @@ public:
     {
         enum Druh { Sprava, Vstup, Otvor, Uloz } druh;
         QString titulok;
-        QString text; // message text, prompt, or proposed file name
+        QString text;           // message text, prompt, or proposed file name
+        QString priecinok = {}; // a file dialog's starting folder
     };
     using Odpoved = std::variant<Tlacidlo, std::optional<QString>>;
 
