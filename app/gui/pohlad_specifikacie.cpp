@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace fumora {
@@ -82,7 +83,6 @@ public:
 
     PohladTabulky *tabulka() const { return m_tabulka; }
     TMriezka &mriezka() const { return m_m; }
-    FilterSpecifikacie *filter() const { return m_filter; }
 
     void akcia(const std::function<void()> &vykonaj) { m_pohlad.akcia(m_m, vykonaj); }
 
@@ -105,6 +105,7 @@ public:
             if (m_m.OnGetEditMask)
                 m_m.OnGetEditMask(c, r);
         });
+        m_editor = editor;
         editor->installEventFilter(m_filter);
         if (auto *le = qobject_cast<QLineEdit *>(editor)) {
             QObject::connect(le, &QLineEdit::textEdited, le, [this, c, r](const QString &text) {
@@ -114,6 +115,28 @@ public:
                         g.SetCell(c, r, text);
                 });
             });
+        }
+    }
+
+    bool edituje() const { return m_editor && m_editor->isVisible(); }
+
+    // The recalculation after a key moves rows, which ends cell editing; the
+    // editor is always shown, so it comes back on the current cell with the
+    // text as it is and the cursor at its end, and typing goes on.
+    void editor_znova()
+    {
+        const TPubStrGrid &g = m_m.grid();
+        if (!(g.Options() & goEditing) || !(g.Options() & goAlwaysShowEditor))
+            return;
+        if (edituje())
+            return;
+        const QModelIndex i = m_tabulka->currentIndex();
+        if (!i.isValid() || !(i.flags() & Qt::ItemIsEditable) || !m_tabulka->hasFocus())
+            return;
+        m_tabulka->edit(i);
+        if (auto *le = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+            le->deselect();
+            le->end(false);
         }
     }
 
@@ -144,6 +167,7 @@ private:
     TMriezka &m_m;
     PohladTabulky *m_tabulka = nullptr;
     FilterSpecifikacie *m_filter = nullptr;
+    QPointer<QWidget> m_editor;
     bool m_vnutri = false;
 };
 
@@ -200,8 +224,12 @@ bool FilterSpecifikacie::eventFilter(QObject *objekt, QEvent *udalost)
         return !m_vazba.klaves(k->text().at(0));
     }
     case QEvent::KeyRelease:
-        if (!static_cast<QKeyEvent *>(udalost)->isAutoRepeat() && m.OnKeyUp)
+        if (!static_cast<QKeyEvent *>(udalost)->isAutoRepeat() && m.OnKeyUp) {
+            const bool editoval = m_vazba.edituje();
             m_vazba.akcia([&m] { m.OnKeyUp(); });
+            if (editoval)
+                m_vazba.editor_znova();
+        }
         return false;
     default:
         return false;
