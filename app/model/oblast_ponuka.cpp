@@ -14,7 +14,7 @@ OblastPonuka::OblastPonuka(Registr &registr, TOvladac &volbaSystemu, TOvladac &p
     Panel_zahlavie.Hide();
 
     // The build puts it at the top; it reaches down to the specification.
-    Panel_hlavicka.setBounds(0, 0, 1330, 157);
+    Panel_hlavicka.setBounds(0, 0, 1330, 158);
     Panel_hlavicka.Hide();
     HL_LA_Orientacna_ponuka.setCaption(QStringLiteral("Cenová ponuka komínového systému  "));
     HL_LA_Orientacna_ponuka.setBounds(20, 10, 500, 30);
@@ -41,25 +41,25 @@ OblastPonuka::OblastPonuka(Registr &registr, TOvladac &volbaSystemu, TOvladac &p
 
     // Number, author and customer in one column between the assembly's
     // header and the component panels: caption left, field right.
-    constexpr int kStlpec = 580, kPole = 675, kSirkaPola = 200;
+    constexpr int kStlpec = 575, kPole = 665, kSirkaPola = 190;
     ZA_LA_cislo_ponuky.setCaption(QStringLiteral("Ponuka č.:"));
-    ZA_LA_cislo_ponuky.setBounds(kStlpec, 4, 90, 20);
-    cislo_ponuky_label.setBounds(kPole, 4, kSirkaPola, 20);
+    ZA_LA_cislo_ponuky.setBounds(kStlpec, 2, 90, 20);
+    cislo_ponuky_label.setBounds(kPole, 2, kSirkaPola, 20);
     cislo_ponuky_label.setFontBold(true);
     ZA_LA_vypracoval.setCaption(QStringLiteral("Vypracoval:"));
-    ZA_LA_vypracoval.setBounds(kStlpec, 26, 90, 18);
-    ZA_Memo1.setBounds(kPole, 26, kSirkaPola, 48);
+    ZA_LA_vypracoval.setBounds(kStlpec, 24, 90, 18);
+    ZA_Memo1.setBounds(kPole, 24, kSirkaPola, 54);
     ZA_Memo1.setFontSize(8);
     ZA_LA_odberatel.setCaption(QStringLiteral("Určená pre:"));
-    ZA_LA_odberatel.setBounds(kStlpec, 77, 90, 18);
-    ZA_memo_odberatel.setBounds(kPole, 77, kSirkaPola, 34);
+    ZA_LA_odberatel.setBounds(kStlpec, 80, 90, 18);
+    ZA_memo_odberatel.setBounds(kPole, 80, kSirkaPola, 36);
     ZA_memo_odberatel.setFontSize(8);
     ZA_LA_kontakt.setCaption(QStringLiteral("Kontakt:"));
-    ZA_LA_kontakt.setBounds(kStlpec, 113, 90, 18);
-    ZA_kontakt.setBounds(kPole, 113, kSirkaPola, 20);
+    ZA_LA_kontakt.setBounds(kStlpec, 118, 90, 18);
+    ZA_kontakt.setBounds(kPole, 117, kSirkaPola, 20);
     ZA_LA_email.setCaption(QStringLiteral("E-mail:"));
-    ZA_LA_email.setBounds(kStlpec, 135, 90, 18);
-    ZA_email.setBounds(kPole, 135, kSirkaPola, 20);
+    ZA_LA_email.setBounds(kStlpec, 139, 90, 18);
+    ZA_email.setBounds(kPole, 138, kSirkaPola, 20);
     BitBtn2.setBounds(1290, 4, 30, 22);
     BitBtn2.Hide();
 

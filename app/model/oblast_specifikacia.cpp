@@ -89,6 +89,8 @@ OblastSpecifikacia::OblastSpecifikacia(Registr &registr)
     SPC_rychle_vyhladanie.setBounds(90, 260, 580, 190);
     SPC_rychle_vyhladanie.Hide();
     SPC_rychle_vyhladanie.setEnabled(false);
+    // It lies over the table: its own background hides the rows beneath.
+    SPC_rychle_vyhladanie.setColor(QColor(0xF0, 0xF0, 0xF0));
     LA_rychle_vyhladanie.setCaption(QStringLiteral("Rýchle vyhľadanie prvku v databáze"));
     LA_rychle_vyhladanie.setBounds(10, 8, 400, 20);
     LA_rychle_vyhladanie.setFontBold(true);
