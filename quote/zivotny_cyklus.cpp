@@ -71,6 +71,27 @@ QString kanonicka(const QString &subor)
     return k.isEmpty() ? f.absoluteFilePath() : k;
 }
 
+// The quote data grid as one text, to tell whether the quote changed.
+QString obsah(const TPubStrGrid &g)
+{
+    QString t;
+    for (int r = 0; r < g.RowCount(); ++r) {
+        for (int c = 0; c < g.ColCount(); ++c)
+            t += g.Cells(c, r) + QChar(0x1F);
+        t += QChar(0x1E);
+    }
+    return t;
+}
+
+// Changed since it was last written: collected again and compared.
+bool zmenena_od_ulozenia(TFUMORA_systems &o)
+{
+    if (!o.ponuka_ulozena || o.obsah_pri_ulozeni.isEmpty())
+        return false;
+    CP_data_nacitaj(o);
+    return obsah(o.CP_data_tabulka) != o.obsah_pri_ulozeni;
+}
+
 // The system choice in place of the start panel, centred, in front.
 void zobraz_volbu_systemu(TFUMORA_systems &o)
 {
@@ -137,6 +158,7 @@ void CP_vytvorit(TFUMORA_systems &o)
         o.nazov_cenovej_ponuky = kNovaCP + QLatin1Char(' ') + QString::number(n);
         o.nazov_cenovej_ponuky_vygenerovany = o.nazov_cenovej_ponuky;
         o.cesta_otvoreneho_suboru.clear();
+        o.obsah_pri_ulozeni.clear();
 
         o.ZA_Memo1.setLines({});
         const QString nastavenia =
@@ -209,6 +231,7 @@ bool CP_ulozit(TFUMORA_systems &o)
             CP_data_nacitaj(o);
             o.CP_data_tabulka.SaveToFile(P);
             o.ponuka_ulozena = true;
+            o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
             return true;
         }
 
@@ -227,6 +250,7 @@ bool CP_ulozit(TFUMORA_systems &o)
             ciel += QLatin1Char('.') + kPripona;
         o.CP_data_tabulka.SaveToFile(ciel);
         o.ponuka_ulozena = true;
+        o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
         return true;
     } catch (const std::exception &e) {
         ShowMessage(QStringLiteral("Počas ukladania nastala chyba."));
@@ -239,7 +263,7 @@ void CP_zavriet(TFUMORA_systems &o)
 {
     if (!je_otvorena(o))
         return;
-    if (!o.ponuka_ulozena && !CP_ulozit(o))
+    if ((!o.ponuka_ulozena || zmenena_od_ulozenia(o)) && !CP_ulozit(o))
         return; // cancelled or failed: the quote stays open
     CP_vynulovat(o);
 }
@@ -270,6 +294,7 @@ void CP_vynulovat(TFUMORA_systems &o)
     o.nazov_cenovej_ponuky.clear();
     o.nazov_cenovej_ponuky_vygenerovany.clear();
     o.cesta_otvoreneho_suboru.clear();
+    o.obsah_pri_ulozeni.clear();
 }
 
 void zapoj_zivotny_cyklus(TFUMORA_systems &okno)
@@ -313,7 +338,9 @@ void zapoj_zivotny_cyklus(TFUMORA_systems &okno)
             o.op.TL_m_vytlacitClick();
     };
     o.btSpat.OnClick = [&o] {
-        o.ponuka_ulozena = true; // the user drops the new quote
+        // The user drops the new quote.
+        o.ponuka_ulozena = true;
+        o.obsah_pri_ulozeni.clear();
         CP_zavriet(o);
         o.Panel_volba_systemu.Hide();
         o.Panel_obsluha.Show();

@@ -7,7 +7,8 @@
 //
 // Closing never drops a quote the user has not chosen to drop: a close whose
 // save dialog is cancelled or whose save fails keeps the quote open, and so
-// do "Nová cenová ponuka" and the menu's "Vytvoriť novú" after such a close.
+// do "Nová cenová ponuka" and the menu's "Vytvoriť novú" after such a close;
+// a quote changed since its last save is saved again on closing.
 
 namespace fumora {
 
@@ -26,8 +27,8 @@ void CP_otvorit(TFUMORA_systems &okno);
 // lies in the quotes folder, through the save dialog otherwise. The previous
 // file is kept as ".bak". True when the quote was written.
 bool CP_ulozit(TFUMORA_systems &okno);
-// Closes the open quote, saving it first when it was never saved; a save
-// that does not happen keeps it open.
+// Closes the open quote, saving it first when it was never saved or changed
+// since it was last saved; a save that does not happen keeps it open.
 void CP_zavriet(TFUMORA_systems &okno);
 // Back to the start panel with no quote open.
 void CP_vynulovat(TFUMORA_systems &okno);

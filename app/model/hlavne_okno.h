@@ -48,6 +48,9 @@ public:
     // Full path of the file the open quote was read from; empty otherwise.
     // Only a quote read from the quotes folder is saved over its file.
     QString cesta_otvoreneho_suboru;
+    // The quote data as last written; a close that finds the quote changed
+    // since then saves it again rather than dropping the changes.
+    QString obsah_pri_ulozeni;
     QString otvoreny_system;
     bool ponuka_ulozena = false;
     bool admin_mode = false;

@@ -101,8 +101,7 @@ TEST_F(ZivotnyCyklus, NovaPonukaUlozenaDvakrat)
     ASSERT_TRUE(o().ponuka_ulozena);
     const QByteArray prvy = p.citaj(u("ponuky\\Moja.fcp"));
     ASSERT_FALSE(prvy.isEmpty());
-    pis("SU_doprava", u("77"));
-    klik("Button8"); // "Uložiť a zavrieť": saved once, so it only closes
+    klik("Button8"); // "Uložiť a zavrieť": saved and unchanged, so it only closes
     EXPECT_EQ(dialogy(Druh::Uloz).size(), 1);
     EXPECT_TRUE(o().nazov_cenovej_ponuky.isEmpty());
 
@@ -120,6 +119,34 @@ TEST_F(ZivotnyCyklus, NovaPonukaUlozenaDvakrat)
     EXPECT_TRUE(o().Panel_obsluha.Visible());
     EXPECT_FALSE(o().Panel_specifikacia.Visible());
     EXPECT_EQ(o().Tabulka_specifikacie.Cells(1, 1), QString());
+}
+
+// Changed after its last save, a quote is saved again on closing: through
+// the dialog when new, silently when read from the quotes folder.
+TEST_F(ZivotnyCyklus, ZmenaPoUlozeniSaUlozi)
+{
+    spusti();
+    postav();
+    odpovedz(ponuky(u("Zmena.fcp")));
+    klik("TL_m_ulozit");
+    pis("SU_doprava", u("77"));
+    zrus();
+    klik("TL_m_zavriet");
+    EXPECT_EQ(dialogy(Druh::Uloz).size(), 2);
+    EXPECT_EQ(o().SU_doprava.Text(), u("77")) << "still open";
+    odpovedz(ponuky(u("Zmena.fcp")));
+    klik("TL_m_zavriet");
+    EXPECT_TRUE(o().nazov_cenovej_ponuky.isEmpty());
+    EXPECT_TRUE(z_cp1250(p.citaj(u("ponuky\\Zmena.fcp"))).contains(u("|77\r\n")));
+
+    odpovedz(ponuky(u("Zmena.fcp")));
+    klik("TL_m_Otvorit");
+    klik("TL_m_ulozit");
+    pis("SU_montaz", u("88"));
+    klik("TL_m_zavriet");
+    EXPECT_EQ(dialogy(Druh::Uloz).size(), 3) << "no dialog for the quotes folder's file";
+    EXPECT_TRUE(o().nazov_cenovej_ponuky.isEmpty());
+    EXPECT_TRUE(z_cp1250(p.citaj(u("ponuky\\Zmena.fcp"))).contains(u("|88\r\n")));
 }
 
 // A close, "Nová cenová ponuka" or "Vytvoriť novú" whose save is cancelled or
