@@ -349,7 +349,10 @@ void zapoj_zivotny_cyklus(TFUMORA_systems &okno)
     o.op.CP_vynulovat = [&o] {
         CP_vynulovat(o);
     };
+    // Ending the program: a quote saved and unchanged since needs nothing.
     o.op.CP_ulozit = [&o] {
+        if (o.ponuka_ulozena && !o.obsah_pri_ulozeni.isEmpty() && !zmenena_od_ulozenia(o))
+            return true;
         return CP_ulozit(o);
     };
 }

@@ -308,6 +308,25 @@ TEST_F(ZivotnyCyklus, UkoncenieProgramu)
     EXPECT_TRUE(QFileInfo::exists(ponuky(u("Koniec.fcp"))));
     EXPECT_TRUE(app->ukoncena());
 
+    // Saved and unchanged: nothing to ask; changed since: saved again.
+    spusti();
+    postav();
+    odpovedz(ponuky(u("Znova.fcp")));
+    klik("TL_m_ulozit");
+    pis("SU_montaz", u("12"));
+    odpovedz(ponuky(u("Znova.fcp")));
+    klik("TL_m_ukoncit_program");
+    EXPECT_TRUE(app->ukoncena());
+    EXPECT_EQ(dialogy(Druh::Uloz).size(), 2);
+    EXPECT_TRUE(z_cp1250(p.citaj(u("ponuky\\Znova.fcp"))).contains(u("|12\r\n")));
+    spusti();
+    postav();
+    odpovedz(ponuky(u("Znova.fcp")));
+    klik("TL_m_ulozit");
+    klik("TL_m_ukoncit_program");
+    EXPECT_TRUE(app->ukoncena());
+    EXPECT_EQ(dialogy(Druh::Uloz).size(), 1);
+
     spusti();
     postav();
     zrus();
