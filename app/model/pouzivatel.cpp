@@ -282,7 +282,7 @@ Vysledok pis_do_bunky(TFormular &okno, const QString &nazov, int ACol, int ARow,
         if (k && k->unicode() >= 32 && datova_bunka(g, ACol, ARow)) {
             g.SetCell(ACol, ARow, (oznacene ? QString() : g.Cells(ACol, ARow)) + *k);
             oznacene = false;
-        } else if (k && *k == QLatin1Char('') && datova_bunka(g, ACol, ARow)) {
+        } else if (k && *k == QLatin1Char('\b') && datova_bunka(g, ACol, ARow)) {
             QString t = oznacene ? QString() : g.Cells(ACol, ARow);
             t.chop(1);
             g.SetCell(ACol, ARow, t);
