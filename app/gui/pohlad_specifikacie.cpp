@@ -26,8 +26,10 @@ class DelegatSpecifikacie : public DelegatBunky
 public:
     DelegatSpecifikacie(TPubStrGrid *grid, VazbaSpecifikacie &vazba, QObject *parent)
         : DelegatBunky(grid, parent)
-        , m_vazba(vazba)
+        , m_vazba(&vazba)
     {}
+    // The binding goes before the widgets: from then on, nothing to report.
+    void odpoj() { m_vazba = nullptr; }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -41,7 +43,7 @@ public:
     }
 
 private:
-    VazbaSpecifikacie &m_vazba;
+    VazbaSpecifikacie *m_vazba;
 };
 
 class FilterSpecifikacie : public QObject
@@ -49,14 +51,15 @@ class FilterSpecifikacie : public QObject
 public:
     FilterSpecifikacie(VazbaSpecifikacie &vazba, QObject *parent)
         : QObject(parent)
-        , m_vazba(vazba)
+        , m_vazba(&vazba)
     {}
+    void odpoj() { m_vazba = nullptr; }
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:
-    VazbaSpecifikacie &m_vazba;
+    VazbaSpecifikacie *m_vazba;
 };
 
 class VazbaSpecifikacie : public Vazba
@@ -71,12 +74,22 @@ public:
         m_tabulka = new PohladTabulky(&m.grid(), widget());
         m_tabulka->setObjectName(m.Name() + QStringLiteral("_pohlad"));
         rozlozenie->addWidget(m_tabulka);
-        m_tabulka->setItemDelegate(new DelegatSpecifikacie(&m.grid(), *this, m_tabulka));
+        m_delegat = new DelegatSpecifikacie(&m.grid(), *this, m_tabulka);
+        m_tabulka->setItemDelegate(m_delegat);
         m_filter = new FilterSpecifikacie(*this, m_tabulka);
         m_tabulka->installEventFilter(m_filter);
         m_tabulka->viewport()->installEventFilter(m_filter);
-        QObject::connect(qApp, &QApplication::focusChanged, m_filter,
-                         [this](QWidget *, QWidget *teraz) { fokus(teraz); });
+        m_fokus = QObject::connect(qApp, &QApplication::focusChanged, m_filter,
+                                   [this](QWidget *, QWidget *teraz) { fokus(teraz); });
+    }
+    // The widgets outlive the binding while the window is torn down.
+    ~VazbaSpecifikacie() override
+    {
+        QObject::disconnect(m_fokus);
+        if (m_filter)
+            m_filter->odpoj();
+        if (m_delegat)
+            m_delegat->odpoj();
     }
 
     void obnov() override { obnovSpolocne(); }
@@ -166,7 +179,9 @@ private:
 
     TMriezka &m_m;
     PohladTabulky *m_tabulka = nullptr;
-    FilterSpecifikacie *m_filter = nullptr;
+    QPointer<DelegatSpecifikacie> m_delegat;
+    QPointer<FilterSpecifikacie> m_filter;
+    QMetaObject::Connection m_fokus;
     QPointer<QWidget> m_editor;
     bool m_vnutri = false;
 };
@@ -175,15 +190,18 @@ QWidget *DelegatSpecifikacie::createEditor(QWidget *parent, const QStyleOptionVi
                                            const QModelIndex &index) const
 {
     QWidget *editor = DelegatBunky::createEditor(parent, option, index);
-    if (editor)
-        m_vazba.editor_zacal(editor, index);
+    if (editor && m_vazba)
+        m_vazba->editor_zacal(editor, index);
     return editor;
 }
 
 bool FilterSpecifikacie::eventFilter(QObject *objekt, QEvent *udalost)
 {
-    PohladTabulky *t = m_vazba.tabulka();
-    TMriezka &m = m_vazba.mriezka();
+    if (!m_vazba)
+        return false;
+    VazbaSpecifikacie &vazba = *m_vazba;
+    PohladTabulky *t = vazba.tabulka();
+    TMriezka &m = vazba.mriezka();
 
     switch (udalost->type()) {
     case QEvent::MouseButtonPress: {
@@ -194,7 +212,7 @@ bool FilterSpecifikacie::eventFilter(QObject *objekt, QEvent *udalost)
         if (mys->button() == Qt::LeftButton && i.isValid() && i.row() < m.grid().FixedRows()) {
             const int c = i.column();
             const int r = i.row();
-            m_vazba.akcia([&m, c, r] {
+            vazba.akcia([&m, c, r] {
                 if ((m.grid().Options() & goFixedRowClick) && m.OnFixedCellClick)
                     m.OnFixedCellClick(c, r);
             });
@@ -203,7 +221,7 @@ bool FilterSpecifikacie::eventFilter(QObject *objekt, QEvent *udalost)
     }
     case QEvent::MouseButtonDblClick:
         if (objekt == t->viewport() && m.OnDblClick)
-            m_vazba.akcia([&m] { m.OnDblClick(); });
+            vazba.akcia([&m] { m.OnDblClick(); });
         return false;
     case QEvent::KeyPress: {
         auto *k = static_cast<QKeyEvent *>(udalost);
@@ -216,19 +234,19 @@ bool FilterSpecifikacie::eventFilter(QObject *objekt, QEvent *udalost)
             if (i.isValid() && !(i.flags() & Qt::ItemIsEditable))
                 return false;
             if (i.isValid())
-                m_vazba.akcia([&m, i] {
+                vazba.akcia([&m, i] {
                     if (m.OnGetEditMask)
                         m.OnGetEditMask(i.column(), i.row());
                 });
         }
-        return !m_vazba.klaves(k->text().at(0));
+        return !vazba.klaves(k->text().at(0));
     }
     case QEvent::KeyRelease:
         if (!static_cast<QKeyEvent *>(udalost)->isAutoRepeat() && m.OnKeyUp) {
-            const bool editoval = m_vazba.edituje();
-            m_vazba.akcia([&m] { m.OnKeyUp(); });
+            const bool editoval = vazba.edituje();
+            vazba.akcia([&m] { m.OnKeyUp(); });
             if (editoval)
-                m_vazba.editor_znova();
+                vazba.editor_znova();
         }
         return false;
     default:
