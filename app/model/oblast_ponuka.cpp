@@ -13,8 +13,7 @@ OblastPonuka::OblastPonuka(Registr &registr, TOvladac &volbaSystemu, TOvladac &p
     Panel_zahlavie.setBounds(0, 0, 1330, 40);
     Panel_zahlavie.Hide();
 
-    // The build puts it at the top; it reaches down to the specification.
-    Panel_hlavicka.setBounds(0, 0, 1330, 158);
+    Panel_hlavicka.setBounds(0, 40, 1330, 120);
     Panel_hlavicka.Hide();
     HL_LA_Orientacna_ponuka.setCaption(QStringLiteral("Cenová ponuka komínového systému  "));
     HL_LA_Orientacna_ponuka.setBounds(20, 10, 500, 30);
@@ -39,27 +38,27 @@ OblastPonuka::OblastPonuka(Registr &registr, TOvladac &volbaSystemu, TOvladac &p
     Datum_settt.setDate(Prostredie::instancia().dnes());
     Datum_settt.setBounds(1090, 36, 110, 22);
 
-    // Number, author and customer in one column between the assembly's
-    // header and the component panels: caption left, field right.
+    // Number, author and customer between the assembly's header and the
+    // dates (caption left, field right); contact and e-mail under the dates.
     constexpr int kStlpec = 575, kPole = 665, kSirkaPola = 190;
     ZA_LA_cislo_ponuky.setCaption(QStringLiteral("Ponuka č.:"));
-    ZA_LA_cislo_ponuky.setBounds(kStlpec, 2, 90, 20);
-    cislo_ponuky_label.setBounds(kPole, 2, kSirkaPola, 20);
+    ZA_LA_cislo_ponuky.setBounds(kStlpec, 2, 90, 18);
+    cislo_ponuky_label.setBounds(kPole, 2, kSirkaPola, 18);
     cislo_ponuky_label.setFontBold(true);
     ZA_LA_vypracoval.setCaption(QStringLiteral("Vypracoval:"));
-    ZA_LA_vypracoval.setBounds(kStlpec, 24, 90, 18);
-    ZA_Memo1.setBounds(kPole, 24, kSirkaPola, 54);
+    ZA_LA_vypracoval.setBounds(kStlpec, 22, 90, 18);
+    ZA_Memo1.setBounds(kPole, 22, kSirkaPola, 52);
     ZA_Memo1.setFontSize(8);
     ZA_LA_odberatel.setCaption(QStringLiteral("Určená pre:"));
-    ZA_LA_odberatel.setBounds(kStlpec, 80, 90, 18);
-    ZA_memo_odberatel.setBounds(kPole, 80, kSirkaPola, 36);
+    ZA_LA_odberatel.setBounds(kStlpec, 78, 90, 18);
+    ZA_memo_odberatel.setBounds(kPole, 78, kSirkaPola, 38);
     ZA_memo_odberatel.setFontSize(8);
     ZA_LA_kontakt.setCaption(QStringLiteral("Kontakt:"));
-    ZA_LA_kontakt.setBounds(kStlpec, 118, 90, 18);
-    ZA_kontakt.setBounds(kPole, 117, kSirkaPola, 20);
+    ZA_LA_kontakt.setBounds(860, 64, 70, 18);
+    ZA_kontakt.setBounds(935, 62, 240, 20);
     ZA_LA_email.setCaption(QStringLiteral("E-mail:"));
-    ZA_LA_email.setBounds(kStlpec, 139, 90, 18);
-    ZA_email.setBounds(kPole, 138, kSirkaPola, 20);
+    ZA_LA_email.setBounds(860, 88, 70, 18);
+    ZA_email.setBounds(935, 86, 240, 20);
     BitBtn2.setBounds(1290, 4, 30, 22);
     BitBtn2.Hide();
 
