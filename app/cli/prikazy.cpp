@@ -18,11 +18,12 @@ QString navod()
         "               skript žiada\n"
         "  verzia       overí dostupnosť novej verzie programu (a stiahne ju)\n"
         "  aktualizuj   zlúči súbory aktualizácie do databázy\n"
+        "  ponuka       otvorí (a prípadne uloží) súbor cenovej ponuky a vypíše ho\n"
         "\n"
         "Voľby:\n"
         "  -h, --help   vypíše tento návod\n"
         "\n"
-        "Návod k príkazu: fumora-cli zostava --help, fumora-cli skript --help\n");
+        "Návod k príkazu: fumora-cli PRÍKAZ --help\n");
 }
 
 int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
@@ -45,6 +46,8 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         return verzia(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("aktualizuj"))
         return aktualizuj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("ponuka"))
+        return ponuka(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);
     return ChybneVolanie;
 }

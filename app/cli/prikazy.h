@@ -44,6 +44,9 @@ int verzia(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
            const QString &priecinokProgramu);
 int aktualizuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
                const QString &priecinokProgramu);
+// `fumora-cli ponuka ...`; argumenty: those after the word "ponuka".
+int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu);
 
 // The usage texts that --help prints.
 QString navod();
@@ -51,5 +54,6 @@ QString navod_zostava();
 QString navod_skript();
 QString navod_verzia();
 QString navod_aktualizuj();
+QString navod_ponuka();
 
 } // namespace fumora::cli

@@ -4,6 +4,7 @@
 #include "app/gui/pohlad_hlavneho_okna.h"
 #include "app/gui/pohlad_okna.h"
 #include "app/gui/pohlad_prvok_info.h"
+#include "app/gui/pohlad_specifikacie.h"
 #include "app/model/aplikacia.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@ namespace fumora {
 
 Pohlady::Pohlady(Aplikacia &aplikacia)
 {
+    registruj_pohlad_specifikacie();
     aplikacia.priVytvoreniOkna = [this](TFormular &okno) {
         vytvor(okno);
     };
