@@ -8,6 +8,7 @@
 #include "engine/redukcie.h"
 #include "engine/specifikacia.h"
 #include "engine/systemy.h"
+#include "print/tlac.h"
 #include "quote/sucty.h"
 #include "quote/zivotny_cyklus.h"
 
@@ -26,6 +27,7 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     zapoj_bezne_metre(*aplikacia.FUMORA_systems);
     zapoj_zivotny_cyklus(*aplikacia.FUMORA_systems);
     zapoj_sucty(*aplikacia.FUMORA_systems);
+    zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular);
 }
 
 } // namespace fumora
