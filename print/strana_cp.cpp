@@ -114,7 +114,7 @@ bool Strana::kresli(StavStrany &stav)
 
 void Strana::hlavicka()
 {
-    if (u.maloobchod == QLatin1String("Veľkoobchod")) {
+    if (u.maloobchod == QStringLiteral("Veľkoobchod")) {
         pismo(fsBold, 10, kSiva);
         p.vypis_text(130, 6, u.maloobchod);
     }
@@ -200,8 +200,8 @@ void Strana::prvok(int r)
         const QImage obr = u.obrazok_prvku(meno);
         if (!obr.isNull()) {
             const int h = u.obr_velkost;
-            const int w = h * obr.width() / obr.height();
-            p.Vykresli_Obrazok(obr, 35, y + 1, 35 + w, y + 1 + h, meno);
+            const qint64 w = qint64(h) * obr.width() / obr.height();
+            p.Vykresli_Obrazok(obr, 35, y + 1, 35 + double(w), y + 1 + h, meno);
             y = y + h - 4;
         }
     }

@@ -344,7 +344,7 @@ TEST_F(Strana, VelkoobchodVHlavickeKazdejStrany)
         ASSERT_EQ(strany.size(), 2u);
         for (const ZaznamStrany &s : strany) {
             const Kresba *v = text(s, QStringLiteral("Veľkoobchod"));
-            ASSERT_EQ(v != nullptr, u.maloobchod == QLatin1String("Veľkoobchod"));
+            ASSERT_EQ(v != nullptr, u.maloobchod == QStringLiteral("Veľkoobchod"));
             if (v) {
                 EXPECT_DOUBLE_EQ(v->x1, 130);
                 EXPECT_DOUBLE_EQ(v->y1, 6);
