@@ -338,8 +338,21 @@ void FormMouseWheel(Ttlacovy_formular &t, bool dole)
     posun(t, t.ScrollBox1.VertScrollPosition() + (dole ? 10 : -10));
 }
 
+void TL_m_vytlacitClick(TFUMORA_systems &o, Ttlacovy_formular &t)
+{
+    if (o.op.CP_Spocitaj)
+        o.op.CP_Spocitaj();
+    if (!t.Visible())
+        t.Show();
+    else if (t.OnShow)
+        t.OnShow();
+}
+
 void zapoj_tlac(TFUMORA_systems &o, Ttlacovy_formular &t)
 {
+    o.op.TL_m_vytlacitClick = [&o, &t] {
+        TL_m_vytlacitClick(o, t);
+    };
     t.LOGO_IMAGE.setPicture(o.cesta + QStringLiteral(FUMORA_LOGO));
     t.OnShow = [&t, &o] {
         bezpecne([&] { FormShow(t, o); });

@@ -44,7 +44,12 @@ void TL_uloz_pdfClick(Ttlacovy_formular &t, const TFUMORA_systems &okno);
 // One notch of the mouse wheel over the window: down or up.
 void FormMouseWheel(Ttlacovy_formular &t, bool dole);
 
-// Binds the print window's events and sets its logo.
+// The main window's print command: the totals, the quote collected, the
+// print window shown without blocking. A window already open starts again
+// at page 1 with the quote as it is now.
+void TL_m_vytlacitClick(TFUMORA_systems &okno, Ttlacovy_formular &t);
+
+// Binds the print window's events, its logo and the print command.
 void zapoj_tlac(TFUMORA_systems &okno, Ttlacovy_formular &t);
 
 } // namespace fumora
