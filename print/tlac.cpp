@@ -268,7 +268,8 @@ void TL_zobrazenie_1Click(Ttlacovy_formular &t, const TFUMORA_systems &o)
     const int vyska = t.ScrollBox1.Height();
     velkost_strany(t, vyska * 210 / 297, vyska);
     t.font_velkost_pri = true;
-    posun(t, t.ScrollBox1.VertScrollPosition());
+    // The whole page is in view.
+    posun(t, 0);
     TL_sipkaClick(t, o, kSipkaLL);
 }
 
