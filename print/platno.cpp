@@ -245,6 +245,7 @@ void TlacovePlatno::Vykresli_Obrazok(const QImage &OBR1, double X1, double Y1, d
                                      const QString &meno)
 {
     const int x1 = pxX(X1), y1 = pxY(Y1), x2 = pxX(X2), y2 = pxY(Y2);
+    R_Obrazok = QRect(QPoint(x1, y1), QPoint(x2, y2));
     if (List_Strany && !OBR1.isNull())
         List_Strany->drawImage(QRect(x1, y1, x2 - x1, y2 - y1), OBR1);
     zaznamenaj({Kresba::Druh::Obrazok, X1, Y1, X2, Y2, meno, {}, 0, {}});

@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -59,6 +60,8 @@ public:
     bool font_velkost_pri = false;
     // Every operation is appended here while it is set.
     ZaznamStrany *zaznam = nullptr;
+    // Pixels of the picture being drawn.
+    QRect R_Obrazok;
     Pismo Font;
 
     // Text with its top-left corner at (X, Y), on a clear background.

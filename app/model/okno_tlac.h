@@ -5,7 +5,6 @@
 #include "print/platno.h"
 
 #include <QImage>
-#include <QRect>
 
 class QPagedPaintDevice;
 
@@ -54,8 +53,6 @@ public:
     // The control that asked for the rendering: "TL_TLAC" prints, the four
     // arrows page the preview, anything else redraws it.
     QString Meno_TL;
-    // Pixels of the picture being drawn.
-    QRect R_Obrazok;
     // Not owned; without one, printing is cancelled at its dialog.
     Tlaciaren *tlaciaren = nullptr;
 
