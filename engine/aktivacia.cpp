@@ -1150,8 +1150,11 @@ void dcb_prisl_DLZClick(TFUMORA_systems &okno)
                        : d == QLatin1String("250") ? 110
                        : d == QLatin1String("500") ? 111
                                                    : 0;
-    if (riadok)
-        nastav_prvok_masky(okno, okno.spec_TABULKA, okno.DN_v_stlpci, okno.d_prisl_flexa_3, riadok);
+    if (!riadok)
+        return;
+    nastav_prvok_masky(okno, okno.spec_TABULKA, okno.DN_v_stlpci, okno.d_prisl_flexa_3, riadok);
+    // The table lists the new element at once, not after some later click.
+    d_MeidingerClick(okno, &okno.dcb_prisl_DLZ);
 }
 
 void dcb_predlzenieClick(TFUMORA_systems &okno)
@@ -1162,9 +1165,11 @@ void dcb_predlzenieClick(TFUMORA_systems &okno)
                        : d == QLatin1String("500")  ? 29
                        : d == QLatin1String("1000") ? 30
                                                     : 0;
-    if (riadok)
-        nastav_prvok_masky(okno, okno.spec_TABULKA, okno.DN_v_stlpci, okno.d_prechod_jednoplast1,
-                           riadok);
+    if (!riadok)
+        return;
+    nastav_prvok_masky(okno, okno.spec_TABULKA, okno.DN_v_stlpci, okno.d_prechod_jednoplast1,
+                       riadok);
+    d_MeidingerClick(okno, &okno.dcb_predlzenie);
 }
 
 void CB_nadstresna1Click(TFUMORA_systems &okno, TOvladac *Sender)

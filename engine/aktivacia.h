@@ -42,7 +42,8 @@ int uloz_ovladac_na_panel(int &hore, int medzera, TOvladac &ovladac);
 // Full activation for `otvoreny_system` and the DN of SPC_CB_din.
 void SPC_aktivuj_prvky(TFUMORA_systems &okno);
 
-// Handlers of the component panels.
+// Handlers of the component panels. The two length choosers rebind their
+// component to the row of the chosen length, then the component click runs.
 void dcb_prisl_DLZClick(TFUMORA_systems &okno);
 void dcb_predlzenieClick(TFUMORA_systems &okno);
 // The three above-roof heights set their counts, then the component click runs.

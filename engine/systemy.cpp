@@ -338,6 +338,9 @@ void resetuj(TFUMORA_systems &o)
     o.PP_1rb45.Show();
     o.PP_2rb45.Show();
     o.HL_LA_Orientacna_ponuka.setCaption(QString::fromUtf8(kTitulSystemu));
+    // Whatever an earlier system's activation bound, ticked or counted would
+    // otherwise go into this system's specification.
+    o.navrhovy_stav_sucasti();
 }
 
 void zobraz(TFUMORA_systems &o, unsigned z)

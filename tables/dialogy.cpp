@@ -4,6 +4,43 @@
 
 namespace fumora {
 
+QString nazov_tlacidla(Tlacidlo t)
+{
+    switch (t) {
+    case Tlacidlo::Ok:
+        return QStringLiteral("OK");
+    case Tlacidlo::Cancel:
+        return QStringLiteral("Zrušiť");
+    case Tlacidlo::Yes:
+        return QStringLiteral("Áno");
+    case Tlacidlo::No:
+        return QStringLiteral("Nie");
+    case Tlacidlo::Abort:
+        return QStringLiteral("Prerušiť");
+    case Tlacidlo::Retry:
+        return QStringLiteral("Opakovať");
+    case Tlacidlo::Ignore:
+        return QStringLiteral("Ignorovať");
+    case Tlacidlo::All:
+        return QStringLiteral("Všetko");
+    case Tlacidlo::NoToAll:
+        return QStringLiteral("Nie všetkým");
+    case Tlacidlo::YesToAll:
+        return QStringLiteral("Áno všetkým");
+    case Tlacidlo::Close:
+        return QStringLiteral("Zavrieť");
+    }
+    return {};
+}
+
+Tlacidlo unikove_tlacidlo(const QList<Tlacidlo> &tlacidla)
+{
+    for (Tlacidlo t : tlacidla)
+        if (t == Tlacidlo::Cancel || t == Tlacidlo::No || t == Tlacidlo::Abort)
+            return t;
+    return tlacidla.isEmpty() ? Tlacidlo::Ok : tlacidla.first();
+}
+
 void ShowMessage(const QString &text)
 {
     Prostredie::instancia().dialogy().sprava({DruhSpravy::Vlastna, {}, text, {Tlacidlo::Ok}});

@@ -45,6 +45,12 @@ public:
     virtual std::optional<QString> ulozSubor(const VyberSuboru &vyber) = 0;
 };
 
+// The caption a message box shows on a button.
+QString nazov_tlacidla(Tlacidlo tlacidlo);
+// The answer of a message box closed with Esc or its close button: the first
+// Cancel, No or Abort among its buttons, else its first button.
+Tlacidlo unikove_tlacidlo(const QList<Tlacidlo> &tlacidla);
+
 // ShowMessage: an information box with one OK button.
 void ShowMessage(const QString &text);
 // MessageDlg: a box of the given kind and buttons; returns the button pressed.

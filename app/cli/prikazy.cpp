@@ -14,11 +14,13 @@ QString navod()
         "Príkazy:\n"
         "  zostava      vytvorí komínovú zostavu tak ako používateľ v hlavnom okne\n"
         "               a vypíše jej špecifikáciu\n"
+        "  skript       vykoná kroky používateľa zo skriptu a vypíše stav, kde si ho\n"
+        "               skript žiada\n"
         "\n"
         "Voľby:\n"
         "  -h, --help   vypíše tento návod\n"
         "\n"
-        "Návod k príkazu: fumora-cli zostava --help\n");
+        "Návod k príkazu: fumora-cli zostava --help, fumora-cli skript --help\n");
 }
 
 int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
@@ -35,6 +37,8 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
     }
     if (prikaz == QLatin1String("zostava"))
         return zostava(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("skript"))
+        return skript(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);
     return ChybneVolanie;
 }

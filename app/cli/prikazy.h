@@ -6,7 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTextStream;
+
+namespace fumora {
+class TFUMORA_systems;
+}
 
 namespace fumora::cli {
 
@@ -26,8 +32,17 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
 int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
             const QString &priecinokProgramu);
 
+// `fumora-cli skript ...`; argumenty: those after the word "skript". The
+// script comes from the file named, or from vstup (standard input when null).
+// priprav runs once the program has started, before the first line (tests
+// stand in there for what the program does not have yet).
+int skript(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu, QTextStream *vstup = nullptr,
+           const std::function<void(TFUMORA_systems &)> &priprav = {});
+
 // The usage texts that --help prints.
 QString navod();
 QString navod_zostava();
+QString navod_skript();
 
 } // namespace fumora::cli

@@ -27,35 +27,6 @@ QWidget *rodic()
     return nullptr;
 }
 
-QString nazovTlacidla(Tlacidlo t)
-{
-    switch (t) {
-    case Tlacidlo::Ok:
-        return QStringLiteral("OK");
-    case Tlacidlo::Cancel:
-        return QStringLiteral("Zrušiť");
-    case Tlacidlo::Yes:
-        return QStringLiteral("Áno");
-    case Tlacidlo::No:
-        return QStringLiteral("Nie");
-    case Tlacidlo::Abort:
-        return QStringLiteral("Prerušiť");
-    case Tlacidlo::Retry:
-        return QStringLiteral("Opakovať");
-    case Tlacidlo::Ignore:
-        return QStringLiteral("Ignorovať");
-    case Tlacidlo::All:
-        return QStringLiteral("Všetko");
-    case Tlacidlo::NoToAll:
-        return QStringLiteral("Nie všetkým");
-    case Tlacidlo::YesToAll:
-        return QStringLiteral("Áno všetkým");
-    case Tlacidlo::Close:
-        return QStringLiteral("Zavrieť");
-    }
-    return {};
-}
-
 QMessageBox::ButtonRole rola(Tlacidlo t)
 {
     switch (t) {
@@ -107,15 +78,16 @@ Tlacidlo QtDialogy::sprava(const Sprava &sprava)
         sprava.tlacidla.isEmpty() ? QList<Tlacidlo>{Tlacidlo::Ok} : sprava.tlacidla;
     QList<QPair<QAbstractButton *, Tlacidlo>> mapa;
     QAbstractButton *unik = nullptr;
+    const Tlacidlo unikove = unikove_tlacidlo(tlacidla);
     for (Tlacidlo t : tlacidla) {
-        QPushButton *b = box.addButton(nazovTlacidla(t), rola(t));
+        QPushButton *b = box.addButton(nazov_tlacidla(t), rola(t));
         mapa.append({b, t});
-        if (!unik && (t == Tlacidlo::Cancel || t == Tlacidlo::No || t == Tlacidlo::Abort))
+        if (!unik && t == unikove)
             unik = b;
     }
     box.setDefaultButton(static_cast<QPushButton *>(mapa.first().first));
     // Esc or the window's close button: the cancelling answer, else the default.
-    box.setEscapeButton(unik ? unik : mapa.first().first);
+    box.setEscapeButton(unik);
     box.exec();
     for (const auto &[b, t] : mapa)
         if (box.clickedButton() == b)

@@ -1,5 +1,7 @@
 #include "app/model/oblast_sucasti.h"
 
+#include <utility>
+
 namespace fumora {
 
 namespace {
@@ -170,6 +172,50 @@ OblastSucasti::OblastSucasti(Registr &registr, TOvladac &sucasti, TOvladac &hlav
     dR_DN3.Hide();
     i_red1.setBounds(kLavyOkraj, 20, 200, 150);
     i_red1.Hide();
+
+    for (TPanel *p : panely_sucasti())
+        zapamataj_navrh(*p);
+}
+
+void OblastSucasti::zapamataj_navrh(const TOvladac &rodic)
+{
+    for (TOvladac *c : rodic.deti()) {
+        const auto *cb = dynamic_cast<const TComboBox *>(c);
+        if (cb || dynamic_cast<const TCheckBox *>(c) || dynamic_cast<const TRadioButton *>(c)) {
+            m_navrh.push_back({c, c->Visible(), c->Enabled(), c->Hint(), c->Caption(),
+                               QRect(c->Left(), c->Top(), c->Width(), c->Height()), c->FontColor(),
+                               cb ? cb->Items() : QStringList(), cb ? cb->ItemIndex() : -1,
+                               cb ? cb->Text() : QString()});
+        }
+        zapamataj_navrh(*c);
+    }
+}
+
+void OblastSucasti::navrhovy_stav_sucasti()
+{
+    for (const Navrh &n : m_navrh) {
+        TOvladac &c = *n.ovladac;
+        if (auto *ch = dynamic_cast<TCheckBox *>(&c)) {
+            // Unticked quietly: a click here would rebuild from half a reset.
+            const auto klik = std::exchange(ch->OnClick, {});
+            ch->setChecked(false);
+            ch->OnClick = klik;
+        } else if (auto *rb = dynamic_cast<TRadioButton *>(&c)) {
+            rb->setChecked(false); // raises nothing
+        } else if (auto *cb = dynamic_cast<TComboBox *>(&c)) {
+            cb->setItems(n.items);
+            if (cb->styl() == TComboBox::Styl::LenVyber)
+                cb->setItemIndex(n.index);
+            else
+                cb->setText(n.text);
+        }
+        c.setVisible(n.visible);
+        c.setEnabled(n.enabled);
+        c.setHint(n.hint);
+        c.setCaption(n.caption);
+        c.setBounds(n.miesto.x(), n.miesto.y(), n.miesto.width(), n.miesto.height());
+        c.setFontColor(n.farbaPisma);
+    }
 }
 
 std::vector<TPanel *> OblastSucasti::panely_sucasti()

@@ -2,6 +2,8 @@
 
 #include "app/model/oblast.h"
 
+#include <QRect>
+
 namespace fumora {
 
 // The chimney's component panels inside the scroll box SPC_SC_sucasti_nerez
@@ -22,10 +24,30 @@ struct OblastSucasti : Oblast
     // Lays the shown panels one below the other from the header down, each
     // as tall as it is now.
     void rozloz_panely();
+    // Every component, group box and list of the panels back to the state
+    // the window was created with (unticked, hidden, design texts), without
+    // raising a click: a new system then starts from nothing of the previous
+    // one.
+    void navrhovy_stav_sucasti();
 
 private:
+    // What navrhovy_stav_sucasti() restores of one control.
+    struct Navrh
+    {
+        TOvladac *ovladac;
+        bool visible, enabled;
+        QString hint, caption;
+        QRect miesto;
+        QColor farbaPisma;
+        QStringList items; // lists only
+        int index;
+        QString text;
+    };
+    void zapamataj_navrh(const TOvladac &rodic);
+
     TOvladac &m_sucasti;
     TOvladac &m_hlavicka;
+    std::vector<Navrh> m_navrh;
 
 public:
     // --- Header of the specification: system, variant and assembly name.

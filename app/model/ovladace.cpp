@@ -116,6 +116,33 @@ void TOvladac::BringToFront()
     zmena();
 }
 
+// --- TPageControl, TTabSheet
+
+bool TPageControl::ponukana(int i) const
+{
+    return i >= 0 && i < int(deti().size()) && dynamic_cast<TTabSheet *>(deti()[size_t(i)]) &&
+           deti()[size_t(i)]->Visible();
+}
+
+void TPageControl::setActivePageIndex(int i)
+{
+    if (!ponukana(i)) {
+        i = -1;
+        for (int j = 0; j < int(deti().size()) && i < 0; ++j)
+            if (ponukana(j))
+                i = j;
+    }
+    nastav(m_aktivna, i);
+}
+
+void TTabSheet::viditelnostZmenena()
+{
+    // The current page was hidden, or a page shows up while none is current.
+    if (auto *pc = dynamic_cast<TPageControl *>(Parent()))
+        if (!pc->ponukana(pc->ActivePageIndex()))
+            pc->setActivePageIndex(pc->ActivePageIndex());
+}
+
 // --- TCheckBox, TRadioButton
 
 void TCheckBox::setChecked(bool c)

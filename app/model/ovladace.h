@@ -99,7 +99,11 @@ public:
     const std::vector<TOvladac *> &deti() const { return m_deti; }
 
     bool Visible() const { return m_visible; }
-    void setVisible(bool v) { nastav(m_visible, v); }
+    void setVisible(bool v)
+    {
+        if (nastav(m_visible, v))
+            viditelnostZmenena();
+    }
     void Show() { setVisible(true); }
     void Hide() { setVisible(false); }
 
@@ -158,6 +162,8 @@ protected:
 
     // Tells the observers that something of this control changed.
     void zmena() { m_registr.oznam(*this); }
+    // After the control's own Visible changed.
+    virtual void viditelnostZmenena() {}
     template <class T>
     bool nastav(T &pole, const T &hodnota)
     {
@@ -220,16 +226,21 @@ private:
 };
 
 // Tab control; its pages are the TTabSheet children. A page's Visible is
-// whether its tab is offered.
+// whether its tab is offered. A hidden page is never the current one: hiding
+// the current page, or asking for a hidden one, makes the first visible page
+// current (-1 while no page is visible).
 class TPageControl : public TOvladac
 {
 public:
     using TOvladac::TOvladac;
     // Index among the children; -1 for none.
     int ActivePageIndex() const { return m_aktivna; }
-    void setActivePageIndex(int i) { nastav(m_aktivna, i); }
+    void setActivePageIndex(int i);
 
 private:
+    friend class TTabSheet;
+    bool ponukana(int i) const;
+
     int m_aktivna = 0;
 };
 
@@ -237,6 +248,9 @@ class TTabSheet : public TOvladac
 {
 public:
     using TOvladac::TOvladac;
+
+protected:
+    void viditelnostZmenena() override;
 };
 
 class TLabel : public TOvladac

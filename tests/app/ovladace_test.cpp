@@ -63,6 +63,10 @@ public:
     FUMORA_OVLADAC(TEdit, E);
     FUMORA_OVLADAC(TLabel, L);
     FUMORA_OVLADAC(TButton, B, &P);
+    FUMORA_OVLADAC(TPageControl, PC);
+    FUMORA_OVLADAC(TTabSheet, S1, &PC);
+    FUMORA_OVLADAC(TTabSheet, S2, &PC);
+    FUMORA_OVLADAC(TTabSheet, S3, &PC);
     FUMORA_OVLADAC(TMainMenu, Menu);
     FUMORA_OVLADAC(TMenuItem, Sub, &Menu, QStringLiteral("Sub"));
     FUMORA_OVLADAC(TMenuItem, M, &Sub, QStringLiteral("M"));
@@ -185,6 +189,24 @@ TEST(Ovladace, PravidlaNastrojov)
          },
          {"M.click:1", "M.click:0"}},
         {"menu check from code raises nothing", [](auto &o) { o.M.setChecked(true); }, nic},
+        {"a hidden page is never the current one: the first visible page is",
+         [](auto &o) {
+             o.S2.Hide();
+             o.PC.setActivePageIndex(1);
+             EXPECT_EQ(o.PC.ActivePageIndex(), 0) << "asking for a hidden page";
+             o.PC.setActivePageIndex(2);
+             o.S1.Hide();
+             EXPECT_EQ(o.PC.ActivePageIndex(), 2) << "another page hidden";
+             o.S3.Hide();
+             EXPECT_EQ(o.PC.ActivePageIndex(), -1) << "no page left";
+             o.S2.Show();
+             EXPECT_EQ(o.PC.ActivePageIndex(), 1) << "a page shows up";
+             o.S1.Show();
+         },
+         nic,
+         [](auto &o) {
+             EXPECT_EQ(o.PC.ActivePageIndex(), 1);
+         }},
         {"double click",
          [](auto &o) { ASSERT_TRUE(dvojklik(o, QStringLiteral("L")).ok()); },
          {"L.dblclick"}},

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -180,6 +181,56 @@ TEST(Pohlad, HlavneOknoMenuStavovyRiadokAZatvorenie)
     EXPECT_TRUE(o.jeZatvorene());
     EXPECT_FALSE(pohlad.isVisible());
     EXPECT_FALSE(platforma.znacka_existuje(QStringLiteral("FUMORA_SYSTEMS")));
+}
+
+class OknoZaloziek : public TFormular
+{
+public:
+    OknoZaloziek()
+        : TFormular(QStringLiteral("OknoZaloziek"))
+    {
+        setBounds(0, 0, 400, 300);
+        PC.setBounds(10, 10, 300, 200);
+        R1.setBounds(10, 10, 150, 22);
+        R2.setBounds(10, 10, 150, 22);
+    }
+    FUMORA_OVLADAC(TPageControl, PC);
+    FUMORA_OVLADAC(TTabSheet, S1, &PC);
+    FUMORA_OVLADAC(TRadioButton, R1, &S1);
+    FUMORA_OVLADAC(TTabSheet, S2, &PC);
+    FUMORA_OVLADAC(TRadioButton, R2, &S2);
+    FUMORA_OVLADAC(TTabSheet, S3, &PC);
+};
+
+// A page whose tab goes while it is current leaves the screen: the next
+// visible page is shown, and the user's tab pick reaches the model.
+TEST(Pohlad, SkrytaStrankaNieJeAktualna)
+{
+    OknoZaloziek model;
+    PohladOkna pohlad(model);
+    model.Show();
+    pohlad.ovladace().obnovTeraz();
+    auto *zalozky = najdi<QTabWidget>(pohlad, "PC");
+    auto *r1 = najdi<QRadioButton>(pohlad, "R1");
+    auto *r2 = najdi<QRadioButton>(pohlad, "R2");
+    ASSERT_TRUE(zalozky && r1 && r2);
+    ASSERT_EQ(zalozky->currentIndex(), 0);
+    EXPECT_TRUE(r1->isVisibleTo(&pohlad));
+
+    model.S1.Hide();
+    pohlad.ovladace().obnovTeraz();
+    EXPECT_EQ(model.PC.ActivePageIndex(), 1);
+    EXPECT_EQ(zalozky->currentIndex(), 1);
+    EXPECT_FALSE(zalozky->isTabVisible(0));
+    EXPECT_FALSE(r1->isVisibleTo(&pohlad));
+    EXPECT_TRUE(r2->isVisibleTo(&pohlad));
+
+    zalozky->setCurrentIndex(2);
+    EXPECT_EQ(model.PC.ActivePageIndex(), 2);
+    model.S1.Show();
+    pohlad.ovladace().obnovTeraz();
+    EXPECT_EQ(zalozky->currentIndex(), 2);
+    EXPECT_FALSE(r1->isVisibleTo(&pohlad));
 }
 
 } // namespace

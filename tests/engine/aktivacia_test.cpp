@@ -4,6 +4,8 @@
 
 #include "tests/engine/zostava.h"
 
+#include <tuple>
+
 namespace fumora {
 namespace {
 
@@ -411,12 +413,26 @@ TEST_F(Aktivacia, DlzkaPredlzeniaAFlexa)
     EXPECT_TRUE(o.dcb_predlzenie.Visible());
     EXPECT_EQ(o.dcb_predlzenie.Top(), o.d_prechod_jednoplast1.Top() - 2);
     EXPECT_EQ(o.d_prechod_jednoplast1.Hint(), QStringLiteral("J200"));
-    const std::pair<const char *, const char *> dlzky[] = {
-        {"500", "J500"}, {"1000", "J1000"}, {"300", "J300"}, {"200", "J200"}};
-    for (const auto &[dlzka, kod] : dlzky) {
+    // The pick rebinds the extension and the table lists the new element at
+    // once (d_prechod_jednoplast2 is J300 throughout).
+    const QString j300 = QStringLiteral("J300");
+    const std::tuple<const char *, const char *, Riadky> dlzky[] = {
+        {"500",
+         "J500",
+         {{QStringLiteral("J500"), QStringLiteral("1")}, {j300, QStringLiteral("1")}}},
+        {"1000",
+         "J1000",
+         {{QStringLiteral("J1000"), QStringLiteral("1")}, {j300, QStringLiteral("1")}}},
+        {"300", "J300", {{j300, QStringLiteral("2")}}},
+        {"200",
+         "J200",
+         {{QStringLiteral("J200"), QStringLiteral("1")}, {j300, QStringLiteral("1")}}}};
+    for (const auto &[dlzka, kod, riadky] : dlzky) {
+        SCOPED_TRACE(dlzka);
         o.dcb_predlzenie.setText(QString::fromUtf8(dlzka));
         o.dcb_predlzenie.OnClick();
         EXPECT_EQ(o.d_prechod_jednoplast1.Hint(), QString::fromUtf8(kod));
+        EXPECT_EQ(tabulka(), riadky);
     }
 
     otvor(QStringLiteral("FLEXA"), 9, QStringLiteral("100"),
@@ -426,9 +442,11 @@ TEST_F(Aktivacia, DlzkaPredlzeniaAFlexa)
     zostav();
     EXPECT_TRUE(o.dcb_prisl_DLZ.Visible());
     EXPECT_FALSE(o.dcb_predlzenie.Visible()); // FLEXA's row 27 names nothing here
+    EXPECT_EQ(tabulka(), (Riadky{{QStringLiteral("F150"), QStringLiteral("1")}}));
     o.dcb_prisl_DLZ.setText(QStringLiteral("500"));
     o.dcb_prisl_DLZ.OnClick();
     EXPECT_EQ(o.d_prisl_flexa_3.Hint(), QStringLiteral("F500"));
+    EXPECT_EQ(tabulka(), (Riadky{{QStringLiteral("F500"), QStringLiteral("1")}}));
 }
 
 } // namespace

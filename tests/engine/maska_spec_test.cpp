@@ -426,5 +426,71 @@ TEST_F(DodaneData, KazdySystemPriKazdomDN)
     EXPECT_GT(zostav, 100);
 }
 
+// Assemblies built one after another in one session: each specification is
+// the one a freshly started program builds, nothing of the system before it
+// stays (siphons, base blocks, accessory counts).
+TEST_F(DodaneData, DalsiSystemAkoVNovomPrograme)
+{
+    struct Zostava
+    {
+        const char *tlacidlo;
+        const char *dn;
+    };
+    const std::pair<Zostava, Zostava> poradie[] = {
+        {{"TL_OMNA", "160"}, {"TL_mona", "150"}},
+        {{"TL_OMNA_dvoj", "160180"}, {"TL_mona", "150"}},
+        {{"TL_PYRA", "160"}, {"TL_tria", "150"}},
+    };
+    // Every column of every row a line, then the pipe slots.
+    auto vysledok = [](const TFUMORA_systems &o) {
+        QStringList v;
+        const TPubStrGrid &t = o.Tabulka_specifikacie;
+        for (int r = 1; r < t.RowCount(); ++r) {
+            QStringList riadok;
+            for (int c = 0; c < 25; ++c)
+                riadok << t.Cells(c, r);
+            if (!t.Cells(1, r).isEmpty())
+                v << riadok.join(QLatin1Char('|'));
+        }
+        for (const TEdit *e : {&o.BM_p1, &o.BM_p2, &o.BM_p3, &o.BM_p4, &o.BM_p5})
+            v << e->Text();
+        return v.join(QLatin1Char('\n')).toStdString();
+    };
+    // A new quote, the system, its DN, 8 m and the build, as the user does.
+    auto zostav = [this](TFUMORA_systems &o, const Zostava &z) {
+        using namespace pouzivatel;
+        ok(klik(o, QStringLiteral("TL_CP_vytvorit")));
+        ok(klik(o, QString::fromUtf8(z.tlacidlo)));
+        ok(vyber(o, QStringLiteral("SPC_CB_din"), QString::fromUtf8(z.dn)));
+        ok(pis(o, QStringLiteral("SPC_CB_vyska"), QStringLiteral("8")));
+        ok(klik(o, QStringLiteral("MASKA_TL_vygenerovat_zostavu")));
+        EXPECT_EQ(p.dialogy().spravy(), QStringList());
+    };
+
+    std::vector<std::string> ciste;
+    for (const auto &[prva, druha] : poradie) {
+        QTemporaryDir ine;
+        ZaznamPlatforma platformaCista{ine.path()};
+        Aplikacia cista(platformaCista);
+        ASSERT_TRUE(cista.spusti());
+        zostav(*cista.FUMORA_systems, druha);
+        ciste.push_back(vysledok(*cista.FUMORA_systems));
+        ASSERT_GT(ciste.back().size(), 200u);
+    }
+
+    ASSERT_TRUE(app.spusti());
+    TFUMORA_systems &o = *app.FUMORA_systems;
+    for (size_t i = 0; i < std::size(poradie); ++i) {
+        const auto &[prva, druha] = poradie[i];
+        SCOPED_TRACE(std::string(prva.tlacidlo) + " -> " + druha.tlacidlo);
+        // The quote is closed before the next one: the window as a reset leaves it.
+        CP_vynulovat(o);
+        zostav(o, prva);
+        CP_vynulovat(o);
+        zostav(o, druha);
+        EXPECT_EQ(vysledok(o), ciste[i]);
+    }
+}
+
 } // namespace
 } // namespace fumora

@@ -620,6 +620,9 @@ TEST_F(Systemy, KeramaDN)
     EXPECT_TRUE(okno().Panel_KERAMA.Visible());
     EXPECT_TRUE(okno().pc_kerama.Visible());
     EXPECT_FALSE(okno().TabSheetTvarnica.Visible());
+    // Nor is its page the current one, and its block types are out of reach.
+    EXPECT_EQ(okno().pc_kerama.ActivePageIndex(), 1);
+    EXPECT_FALSE(klik(okno(), QStringLiteral("rb_t1")).ok());
     EXPECT_EQ(okno().pLA1.Caption(), QStringLiteral("DN 180 mm"));
 
     // Two flues: the adapter label stays, captions carry the DN I.

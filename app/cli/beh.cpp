@@ -1,0 +1,224 @@
+#include "app/cli/beh.h"
+
+#include "app/model/aplikacia.h"
+#include "app/model/pouzivatel.h"
+#include "tables/dialogy.h"
+#include "tables/prostredie.h"
+#include "tables/pubstrgrid.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <vector>
+
+namespace fumora::cli {
+
+namespace {
+
+const int kStlpcov = 25;
+
+// Values of the assembly that the output names, in this order.
+const QStringList kHodnoty = {
+    QStringLiteral("SPC_nazov"),
+    QStringLiteral("SPC_DN1"),
+    QStringLiteral("SPC_DN2"),
+    QStringLiteral("SPC_typ"),
+    QStringLiteral("SPC_vyska"),
+    QStringLiteral("SPC_vyska_pozadovana"),
+    QStringLiteral("SPC_meno_specifikacie"),
+    QStringLiteral("SPC_LA_cena_bez_DPH"),
+    QStringLiteral("SPC_LA_cena_s_DPH"),
+    QStringLiteral("SPC_LA_cena_bez_DPH_v"),
+    QStringLiteral("SPC_LA_cena_s_DPH_v"),
+    QStringLiteral("SPC_LA_Hmotnost"),
+    QStringLiteral("SPC_LA_Hmotnost_v"),
+    QStringLiteral("BM_p1"),
+    QStringLiteral("BM_p2"),
+    QStringLiteral("BM_p3"),
+    QStringLiteral("BM_p4"),
+    QStringLiteral("BM_p5"),
+    QStringLiteral("BM_dlzka1"),
+    QStringLiteral("BM_dlzka2"),
+    QStringLiteral("BM_dlzka3"),
+    QStringLiteral("BM_dlzka4"),
+    QStringLiteral("BM_dlzka5"),
+    QStringLiteral("ZA_ED_cena_material"),
+    QStringLiteral("ZA_LA_h_cena_bez_DPH"),
+    QStringLiteral("ZA_LA_h_cena_s_DPH"),
+};
+
+QString text_hodnoty(const TFUMORA_systems &o, const QString &meno)
+{
+    const TOvladac *c = o.ovladac(meno);
+    if (auto *e = dynamic_cast<const TEdit *>(c))
+        return e->Text();
+    if (auto *cb = dynamic_cast<const TComboBox *>(c))
+        return cb->Text();
+    return c ? c->Caption() : QString();
+}
+
+std::vector<QStringList> riadky(const TFUMORA_systems &o)
+{
+    std::vector<QStringList> vysledok;
+    const TPubStrGrid &t = o.Tabulka_specifikacie;
+    for (int r = 1; r < t.RowCount(); ++r) {
+        if (t.Cells(1, r).isEmpty())
+            continue;
+        QStringList bunky;
+        for (int c = 0; c < kStlpcov; ++c)
+            bunky << t.Cells(c, r);
+        vysledok.push_back(bunky);
+    }
+    return vysledok;
+}
+
+// Every check box, radio button and list of the component panels.
+void pridaj_ovladace(const TOvladac &rodic, QJsonObject &ovladace)
+{
+    for (const TOvladac *c : rodic.deti()) {
+        const auto *ch = dynamic_cast<const TCheckBox *>(c);
+        const auto *rb = dynamic_cast<const TRadioButton *>(c);
+        const auto *cb = dynamic_cast<const TComboBox *>(c);
+        if (ch || rb || cb) {
+            ovladace.insert(
+                c->Name(),
+                QJsonObject{
+                    {QStringLiteral("druh"), ch   ? QStringLiteral("CheckBox")
+                                             : rb ? QStringLiteral("RadioButton")
+                                                  : QStringLiteral("ComboBox")},
+                    {QStringLiteral("visible"), c->Visible()},
+                    {QStringLiteral("enabled"), c->Enabled()},
+                    {QStringLiteral("checked"), ch ? ch->Checked() : (rb ? rb->Checked() : false)},
+                    {QStringLiteral("hint"), c->Hint()},
+                    {QStringLiteral("caption"), c->Caption()},
+                    {QStringLiteral("top"), c->Top()},
+                    {QStringLiteral("text"), cb ? cb->Text() : QString()},
+                });
+        }
+        pridaj_ovladace(*c, ovladace);
+    }
+}
+
+} // namespace
+
+QJsonObject stav_json(TFUMORA_systems &o, const QStringList &spravy)
+{
+    QJsonArray jRiadky;
+    for (const QStringList &r : riadky(o))
+        jRiadky.append(QJsonArray::fromStringList(r));
+    QJsonObject hodnoty;
+    for (const QString &meno : kHodnoty)
+        hodnoty.insert(meno, text_hodnoty(o, meno));
+    QJsonObject ovladace;
+    for (const TPanel *p : o.panely_sucasti())
+        pridaj_ovladace(*p, ovladace);
+    return QJsonObject{
+        {QStringLiteral("riadky"), jRiadky},
+        {QStringLiteral("hodnoty"), hodnoty},
+        {QStringLiteral("ovladace"), ovladace},
+        {QStringLiteral("spravy"), QJsonArray::fromStringList(spravy)},
+    };
+}
+
+QString stav_text(const TFUMORA_systems &o, const QStringList &spravy)
+{
+    // Code, name, count, unit price, line price.
+    const int stlpce[] = {1, 2, 3, 4, 5};
+    const bool vpravo[] = {false, false, true, true, true};
+    std::vector<QStringList> zoznam{{QStringLiteral("KÓD"), QStringLiteral("NÁZOV"),
+                                     QStringLiteral("POČET"), QStringLiteral("CENA/KS"),
+                                     QStringLiteral("CENA")}};
+    for (const QStringList &r : riadky(o)) {
+        QStringList riadok;
+        for (int c : stlpce)
+            riadok << r.at(c);
+        zoznam.push_back(riadok);
+    }
+    int sirky[5] = {};
+    for (const QStringList &r : zoznam)
+        for (int i = 0; i < 5; ++i)
+            sirky[i] = std::max(sirky[i], int(r.at(i).size()));
+
+    QString text;
+    for (const QStringList &r : zoznam) {
+        QStringList bunky;
+        for (int i = 0; i < 5; ++i)
+            bunky << (vpravo[i] ? r.at(i).rightJustified(sirky[i])
+                      : i == 4  ? r.at(i)
+                                : r.at(i).leftJustified(sirky[i]));
+        text += bunky.join(QStringLiteral("  ")).trimmed() + QLatin1Char('\n');
+    }
+
+    text += QLatin1Char('\n');
+    int sirka = 0;
+    for (const QString &meno : kHodnoty)
+        sirka = std::max(sirka, int(meno.size()));
+    for (const QString &meno : kHodnoty)
+        text +=
+            (meno.leftJustified(sirka) + QStringLiteral("  ") + text_hodnoty(o, meno)).trimmed() +
+            QLatin1Char('\n');
+
+    text += QLatin1Char('\n');
+    if (spravy.isEmpty())
+        text += QStringLiteral("Správy: žiadne\n");
+    else
+        text += QStringLiteral("Správy:\n");
+    for (const QString &s : spravy)
+        text += QStringLiteral("  ") +
+                QString(s).replace(QLatin1Char('\n'), QStringLiteral("\n  ")) + QLatin1Char('\n');
+    return text;
+}
+
+void zobraz_bez_prihlasenia(Aplikacia &app)
+{
+    app.Title = QStringLiteral("FUMORA Systems");
+    app.vytvor_okna();
+    TFUMORA_systems &o = *app.FUMORA_systems;
+    o.OnShow = [&app, &o] {
+        const QSize plocha = app.platforma().pracovna_plocha();
+        o.setWindowState(TFormular::Stav::Maximalizovane);
+        o.setBounds(0, 0, plocha.width(), plocha.height());
+        // The settings dialog would ask for the user data and write them:
+        // this run leaves them as they are.
+        auto nastavenia = std::move(app.Nastavenia);
+        o.inicializacia_FUMORA();
+        app.Nastavenia = std::move(nastavenia);
+    };
+    o.Show();
+}
+
+std::optional<QString> dosiahni(TFormular &okno, TOvladac &ovladac)
+{
+    if (auto dovod = pouzivatel::nedosiahnutelny(okno, ovladac))
+        return dovod;
+    for (TOvladac *r = ovladac.Parent(); r; r = r->Parent()) {
+        auto *stranka = dynamic_cast<TTabSheet *>(r);
+        auto *zalozky = stranka ? dynamic_cast<TPageControl *>(stranka->Parent()) : nullptr;
+        if (!zalozky)
+            continue;
+        const auto &deti = zalozky->deti();
+        const int index = int(std::find(deti.begin(), deti.end(), stranka) - deti.begin());
+        if (zalozky->ActivePageIndex() != index) {
+            const pouzivatel::Vysledok v = pouzivatel::klik(okno, stranka->Name());
+            if (!v.ok())
+                return v.chyba;
+        }
+    }
+    return std::nullopt;
+}
+
+Prostredie_behu::Prostredie_behu(const QString &cesta, Dialogy &dialogy)
+    : m_cesta(Prostredie::instancia().cesta())
+    , m_dialogy(&Prostredie::instancia().dialogy())
+{
+    Prostredie::instancia().nastavCestu(cesta);
+    Prostredie::instancia().nastavDialogy(&dialogy);
+}
+
+Prostredie_behu::~Prostredie_behu()
+{
+    Prostredie::instancia().nastavDialogy(m_dialogy);
+    Prostredie::instancia().nastavCestu(m_cesta);
+}
+
+} // namespace fumora::cli
