@@ -16,11 +16,13 @@ QString navod()
         "               a vypíše jej špecifikáciu\n"
         "  skript       vykoná kroky používateľa zo skriptu a vypíše stav, kde si ho\n"
         "               skript žiada\n"
+        "  pdf          otvorí cenovú ponuku a zapíše jej tlačové strany do PDF\n"
         "\n"
         "Voľby:\n"
         "  -h, --help   vypíše tento návod\n"
         "\n"
-        "Návod k príkazu: fumora-cli zostava --help, fumora-cli skript --help\n");
+        "Návod k príkazu: fumora-cli zostava --help, fumora-cli skript --help,\n"
+        "fumora-cli pdf --help\n");
 }
 
 int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
@@ -39,6 +41,8 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         return zostava(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("skript"))
         return skript(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("pdf"))
+        return pdf(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);
     return ChybneVolanie;
 }

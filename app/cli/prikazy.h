@@ -40,9 +40,15 @@ int skript(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
            const QString &priecinokProgramu, QTextStream *vstup = nullptr,
            const std::function<void(TFUMORA_systems &)> &priprav = {});
 
+// `fumora-cli pdf ...`; argumenty: those after the word "pdf". Needs a
+// QGuiApplication (fonts, the PDF writer).
+int pdf(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+        const QString &priecinokProgramu);
+
 // The usage texts that --help prints.
 QString navod();
 QString navod_zostava();
 QString navod_skript();
+QString navod_pdf();
 
 } // namespace fumora::cli
