@@ -15,6 +15,9 @@ int main(int argc, char *argv[])
     using namespace fumora;
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("FUMORA komíny"));
+    // The windows' font from the first window on (the splash); the main
+    // window sets it again as it is created.
+    QApplication::setFont(pismo_okna(QStringLiteral("Bahnschrift Light"), 10));
 
     const PrikazovyRiadok riadok = spracuj_prikazovy_riadok(QApplication::arguments().mid(1),
                                                             qEnvironmentVariable("FUMORA_CESTA"),

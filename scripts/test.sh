@@ -15,7 +15,8 @@ cmake --build "$root/build-test" -j "$jobs"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFUMORA_WERROR=ON \
       -DFUMORA_SANITIZE=address,undefined -DFUMORA_BUILD_BENCHMARKS=OFF
 cmake --build "$root/build-asan" -j "$jobs"
-# The sweeps of every system at three heights run in the plain build; under
-# the sanitizers they would take most of the run.
+# The sweeps of every system at three heights, and the window's layout in
+# every state at three scale factors, run in the plain build; under the
+# sanitizers they would take most of the run.
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" \
-     -E 'DodaneDataVysky')
+     -E 'DodaneDataVysky|KazdyStavBezPrekrytiaAOrezania')

@@ -1,7 +1,11 @@
 #include "app/gui/gui_platforma.h"
 
+#include "app/gui/rozlozenie.h"
+
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -30,10 +34,26 @@ void GuiPlatforma::nastav_styl(const QString &styl)
 
 void GuiPlatforma::nastav_pismo(const QString &meno, int body)
 {
-    QFont f(meno, body);
-    // A face the machine lacks falls back to a plain sans-serif one.
+    QApplication::setFont(pismo_okna(meno, body));
+}
+
+QSize GuiPlatforma::pracovna_plocha() const
+{
+    const QSize plocha = LinuxPlatforma::pracovna_plocha();
+    const Mierka m = mierka_pisma(QApplication::font());
+    return {int(plocha.width() / m.x), int(plocha.height() / m.y)};
+}
+
+QFont pismo_okna(const QString &meno, int body)
+{
+    QString tvar = meno;
+    for (const QString &nahrada :
+         {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")})
+        if (!QFontDatabase::hasFamily(tvar))
+            tvar = nahrada;
+    QFont f(tvar, body);
     f.setStyleHint(QFont::SansSerif);
-    QApplication::setFont(f);
+    return f;
 }
 
 } // namespace fumora

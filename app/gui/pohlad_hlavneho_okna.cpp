@@ -57,7 +57,8 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     };
     m_ovladace->poObnoveni = [this] {
         m_platno->setMinimumSize(m_ovladace->rozsah());
-        m_oblast->verticalScrollBar()->setValue(m_okno.VertScrollPosition());
+        m_oblast->verticalScrollBar()->setValue(
+            int(m_okno.VertScrollPosition() * m_ovladace->mierka().y));
     };
     for (auto it = m_akcie.begin(); it != m_akcie.end(); ++it)
         obnovMenu(*it.key());
@@ -145,7 +146,12 @@ void PohladHlavnehoOkna::obnovInych(const QList<TOvladac *> &ovladace)
 void PohladHlavnehoOkna::obnovOkno()
 {
     setWindowTitle(m_okno.Caption());
-    setMinimumSize(m_okno.MinWidth(), m_okno.MinHeight());
+    // The canvas scrolls: a screen smaller than the design still shows all.
+    const Mierka m = m_ovladace->mierka();
+    QSize minimum(int(m_okno.MinWidth() * m.x), int(m_okno.MinHeight() * m.y));
+    if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
+        minimum = minimum.boundedTo(s->availableGeometry().size());
+    setMinimumSize(minimum);
     const bool maximalizovane = m_okno.WindowState() == TFormular::Stav::Maximalizovane;
     if (m_okno.Visible()) {
         if (!m_zobrazene || maximalizovane != isMaximized()) {
@@ -156,7 +162,7 @@ void PohladHlavnehoOkna::obnovOkno()
                     setGeometry(s->availableGeometry());
                 showMaximized();
             } else {
-                resize(m_okno.Width(), m_okno.Height());
+                resize(int(m_okno.Width() * m.x), int(m_okno.Height() * m.y));
                 showNormal();
             }
         }
@@ -182,9 +188,12 @@ void PohladHlavnehoOkna::closeEvent(QCloseEvent *udalost)
 void PohladHlavnehoOkna::resizeEvent(QResizeEvent *udalost)
 {
     QMainWindow::resizeEvent(udalost);
+    // The model measures in design units.
+    const Mierka m = m_ovladace->mierka();
     if (m_zobrazene && m_okno.Visible())
-        m_ovladace->akcia(m_okno,
-                          [this] { pouzivatel::zmena_velkosti(m_okno, width(), height()); });
+        m_ovladace->akcia(m_okno, [this, m] {
+            pouzivatel::zmena_velkosti(m_okno, int(width() / m.x), int(height() / m.y));
+        });
 }
 
 } // namespace fumora

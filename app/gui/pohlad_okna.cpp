@@ -6,18 +6,32 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace fumora {
 
 PohladOkna::PohladOkna(TFormular &okno, QWidget *parent)
     : QDialog(parent)
     , m_okno(okno)
-    , m_ovladace(new PohladOvladacov(okno, this))
+    , m_oblast(new QScrollArea(this))
+    , m_platno(new QWidget)
 {
     setObjectName(okno.Name());
+    auto *rozlozenie = new QVBoxLayout(this);
+    rozlozenie->setContentsMargins(0, 0, 0, 0);
+    rozlozenie->addWidget(m_oblast);
+    m_oblast->setFrameShape(QFrame::NoFrame);
+    m_oblast->setWidgetResizable(true);
+    m_oblast->setWidget(m_platno);
+    m_ovladace = new PohladOvladacov(okno, m_platno);
     m_ovladace->priZmeneOkna = [this] {
         obnovOkno();
     };
+    m_ovladace->poObnoveni = [this] {
+        m_platno->setMinimumSize(m_ovladace->rozsah());
+    };
+    m_platno->setMinimumSize(m_ovladace->rozsah());
     okno.setModalnaSlucka([this](TFormular &) {
         // Windows the models have just shown come up first, the dialog over them.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
@@ -35,15 +49,17 @@ void PohladOkna::obnovOkno()
     setWindowTitle(m_okno.Caption());
     setWindowFlag(Qt::FramelessWindowHint, m_okno.BorderStyle() == TFormular::Okraj::Ziadny);
     setWindowOpacity(m_okno.AlphaBlendValue() / 255.0);
-    setMinimumSize(m_okno.MinWidth(), m_okno.MinHeight());
+    const Mierka m = m_ovladace->mierka();
+    setMinimumSize(
+        QSize(int(m_okno.MinWidth() * m.x), int(m_okno.MinHeight() * m.y)).boundedTo(velkost()));
     if (m_okno.Color().isValid()) {
         QPalette p = palette();
         p.setColor(QPalette::Window, m_okno.Color());
         setPalette(p);
         setAutoFillBackground(true);
     }
-    if (size() != QSize(m_okno.Width(), m_okno.Height()))
-        resize(m_okno.Width(), m_okno.Height());
+    if (size() != velkost())
+        resize(velkost());
     if (!m_okno.Visible()) {
         if (isVisible())
             done(0); // ends the modal loop, or just hides
@@ -60,6 +76,16 @@ void PohladOkna::obnovOkno()
         show();
     if (isVisible())
         raise();
+}
+
+QSize PohladOkna::velkost() const
+{
+    const Mierka m = m_ovladace->mierka();
+    QSize v = QSize(int(m_okno.Width() * m.x), int(m_okno.Height() * m.y))
+                  .expandedTo(m_ovladace->rozsah());
+    if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
+        v = v.boundedTo(s->availableGeometry().size());
+    return v;
 }
 
 void PohladOkna::reject()
@@ -83,8 +109,11 @@ void PohladOkna::closeEvent(QCloseEvent *udalost)
 void PohladOkna::resizeEvent(QResizeEvent *udalost)
 {
     QDialog::resizeEvent(udalost);
-    if (isVisible())
-        pouzivatel::zmena_velkosti(m_okno, width(), height());
+    // The model measures in design units.
+    if (isVisible() && size() != velkost()) {
+        const Mierka m = m_ovladace->mierka();
+        pouzivatel::zmena_velkosti(m_okno, int(width() / m.x), int(height() / m.y));
+    }
 }
 
 } // namespace fumora

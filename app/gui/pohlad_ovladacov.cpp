@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -22,6 +23,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -80,6 +83,23 @@ public:
         });
     }
     QPushButton *tlacidlo() const { return static_cast<QPushButton *>(widget()); }
+    // The caption's lines and the glyph with the frame's padding; no
+    // minimum width of the style's, which would widen the small buttons.
+    QSize potrebna(int) override
+    {
+        const QFontMetrics fm(tlacidlo()->font());
+        const QStringList riadky =
+            tlacidlo()->text().remove(QLatin1Char('&')).split(QLatin1Char('\n'));
+        int w = 0;
+        for (const QString &r : riadky)
+            w = std::max(w, fm.horizontalAdvance(r));
+        int h = int(riadky.size()) * fm.height();
+        if (!tlacidlo()->icon().isNull()) {
+            w += tlacidlo()->iconSize().width() + 4;
+            h = std::max(h, tlacidlo()->iconSize().height());
+        }
+        return {w + 16, h + 8};
+    }
     void obnov() override
     {
         obnovSpolocne();
@@ -111,6 +131,7 @@ public:
         });
     }
     Widget *w() const { return static_cast<Widget *>(widget()); }
+    QSize potrebna(int) override { return w()->sizeHint(); }
     void obnov() override
     {
         obnovSpolocne();
@@ -129,6 +150,23 @@ public:
         : Vazba(l, new QLabel(rodic), p)
         , m_l(l)
     {}
+    QLabel *popis() const { return static_cast<QLabel *>(widget()); }
+    // One line as wide as its text; a label drawn for more lines wraps its
+    // text at its width and grows in height instead.
+    QSize potrebna(int sirka) override
+    {
+        if (popis()->text().isEmpty())
+            return {};
+        const QFontMetrics fm(popis()->font());
+        const int navrhVyska = int(std::lround(m_l.Height() * m_pohlad.mierka().y));
+        popis()->setWordWrap(false);
+        const QSize jedenRiadok = popis()->sizeHint();
+        if (jedenRiadok.width() <= sirka || navrhVyska * 2 < fm.height() * 3)
+            return jedenRiadok;
+        popis()->setWordWrap(true);
+        return {0, popis()->heightForWidth(sirka)};
+    }
+    bool lenText() const override { return !popis()->wordWrap() && !m_l.Color().isValid(); }
     void obnov() override
     {
         obnovSpolocne();
@@ -148,7 +186,12 @@ public:
         auto *f = static_cast<QFrame *>(widget());
         f->setFrameShape(QFrame::StyledPanel);
         f->setFrameShadow(QFrame::Raised);
+        // A panel hides what lies below it.
+        f->setAutoFillBackground(true);
     }
+    Uzol::Druh druh() const override { return Uzol::Druh::Kontajner; }
+    // An empty panel is a frame: what lies on it lies there on purpose.
+    bool podklad() const override { return m_ovladac.deti().empty(); }
     void obnov() override { obnovSpolocne(); }
 };
 
@@ -158,7 +201,11 @@ public:
     VazbaSkupiny(TGroupBox &g, QWidget *rodic, PohladOvladacov &p)
         : Vazba(g, new QGroupBox(rodic), p)
         , m_g(g)
-    {}
+    {
+        widget()->setAutoFillBackground(true);
+    }
+    Uzol::Druh druh() const override { return Uzol::Druh::Kontajner; }
+    QSize potrebna(int) override { return widget()->minimumSizeHint(); }
     void obnov() override
     {
         obnovSpolocne();
@@ -179,18 +226,25 @@ public:
     {
         oblast()->setWidget(m_vnutro);
         oblast()->setWidgetResizable(false);
+        // No frame: its edge would run through whatever lies beside the
+        // box's children. It hides what lies below it.
+        oblast()->setFrameShape(QFrame::NoFrame);
+        oblast()->viewport()->setBackgroundRole(QPalette::Window);
+        oblast()->viewport()->setAutoFillBackground(true);
     }
     QScrollArea *oblast() const { return static_cast<QScrollArea *>(widget()); }
     QWidget *platno() const override { return m_vnutro; }
-    void obnov() override
+    Uzol::Druh druh() const override { return Uzol::Druh::Posuvny; }
+    QSize okraj() const override
     {
-        obnovSpolocne();
-        QRect r;
-        for (TOvladac *d : m_s.deti())
-            if (d->Visible())
-                r |= QRect(d->Left(), d->Top(), d->Width(), d->Height());
-        m_vnutro->resize(std::max(r.right() + 1, m_s.Width() - 4), std::max(r.bottom() + 1, 10));
-        oblast()->verticalScrollBar()->setValue(m_s.VertScrollPosition());
+        return {oblast()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, oblast()) + 2,
+                0};
+    }
+    void umiestni(const Uzol &uzol, const Rozlozenie &r) override
+    {
+        Vazba::umiestni(uzol, r);
+        m_vnutro->resize(uzol.obsah.expandedTo(QSize(1, 1)));
+        oblast()->verticalScrollBar()->setValue(r.sy(m_s.VertScrollPosition()));
     }
 
 private:
@@ -213,6 +267,8 @@ public:
         });
     }
     QTabWidget *zalozky() const { return static_cast<QTabWidget *>(widget()); }
+    Uzol::Druh druh() const override { return Uzol::Druh::Zalozky; }
+    QSize okraj() const override { return {4, zalozky()->tabBar()->sizeHint().height() + 4}; }
     void obnov() override
     {
         obnovSpolocne();
@@ -239,6 +295,15 @@ public:
             m_zalozky->addTab(widget(), t.Caption());
         else
             widget()->setParent(rodic);
+    }
+    Uzol::Druh druh() const override
+    {
+        return m_zalozky ? Uzol::Druh::Stranka : Uzol::Druh::Kontajner;
+    }
+    void umiestni(const Uzol &uzol, const Rozlozenie &r) override
+    {
+        if (!m_zalozky) // on a tab control, the control sizes its pages
+            Vazba::umiestni(uzol, r);
     }
     void obnov() override
     {
@@ -274,6 +339,7 @@ public:
         nastavStyl();
     }
     QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+    QSize potrebna(int) override { return box()->sizeHint(); }
     void obnov() override
     {
         obnovSpolocne();
@@ -297,6 +363,8 @@ private:
         if (box()->isEditable() == editovatelny)
             return;
         box()->setEditable(editovatelny);
+        // The model owns the items: Enter must not add the typed text.
+        box()->setInsertPolicy(QComboBox::NoInsert);
         if (QLineEdit *le = box()->lineEdit()) {
             le->installEventFilter(&m_pohlad);
             QObject::connect(le, &QLineEdit::textEdited, box(), [this](const QString &t) {
@@ -320,6 +388,12 @@ public:
         });
     }
     QLineEdit *pole() const { return static_cast<QLineEdit *>(widget()); }
+    // Its text whole, inside the frame.
+    QSize potrebna(int) override
+    {
+        const QFontMetrics fm(pole()->font());
+        return {fm.horizontalAdvance(pole()->displayText()) + 12, pole()->sizeHint().height()};
+    }
     void obnov() override
     {
         obnovSpolocne();
@@ -372,6 +446,7 @@ public:
     {
         static_cast<QLabel *>(widget())->setAlignment(Qt::AlignCenter);
     }
+    bool podklad() const override { return true; }
     void obnov() override
     {
         obnovSpolocne();
@@ -414,6 +489,7 @@ public:
         });
     }
     QDateEdit *datum() const { return static_cast<QDateEdit *>(widget()); }
+    QSize potrebna(int) override { return datum()->sizeHint(); }
     void obnov() override
     {
         obnovSpolocne();
@@ -509,6 +585,17 @@ void Vazba::obnov()
     obnovSpolocne();
 }
 
+QSize Vazba::potrebna(int)
+{
+    return {};
+}
+
+void Vazba::umiestni(const Uzol &uzol, const Rozlozenie &)
+{
+    if (m_widget && m_widget->geometry() != uzol.pohlad)
+        m_widget->setGeometry(uzol.pohlad);
+}
+
 void Vazba::obnovSpolocne()
 {
     QWidget *w = m_widget;
@@ -518,7 +605,7 @@ void Vazba::obnovSpolocne()
     QWidget *rodic = m_pohlad.platnoPre(o.Parent());
     if (rodic && w->parentWidget() != rodic)
         w->setParent(rodic);
-    w->setGeometry(o.Left(), o.Top(), o.Width(), o.Height());
+    // Bounds: PohladOvladacov::rozloz() once everything is mirrored.
     w->setEnabled(o.Enabled());
     w->setToolTip(o.Hint());
     if (o.FontSize() > 0 || o.FontBold() || w->font().bold()) {
@@ -566,6 +653,9 @@ PohladOvladacov::PohladOvladacov(TFormular &okno, QWidget *platno)
             const QSignalBlocker b(it->second->widget());
             it->second->obnov();
         }
+    rozloz();
+    // Enter reaches the window's default button also from its bare canvas.
+    platno->installEventFilter(this);
     m_pozorovatel = okno.ovladace().prihlas([this](TOvladac &o) { zmena(o); });
 }
 
@@ -667,6 +757,7 @@ void PohladOvladacov::obnovTeraz()
     }
     if (!ine.isEmpty() && priZmeneInych)
         priZmeneInych(ine);
+    rozloz();
     if (m_oknoZmenene) {
         m_oknoZmenene = false;
         if (priZmeneOkna)
@@ -677,13 +768,131 @@ void PohladOvladacov::obnovTeraz()
     m_obnovuje = false;
 }
 
-QSize PohladOvladacov::rozsah() const
+Mierka PohladOvladacov::mierka() const
 {
-    QRect r;
-    for (TOvladac *o : m_okno.ovladace().horne())
-        if (o->Visible() && widget(*o))
-            r |= QRect(o->Left(), o->Top(), o->Width(), o->Height());
-    return {r.right() + 1, r.bottom() + 1};
+    return mierka_pisma(m_platno ? m_platno->font() : QApplication::font());
+}
+
+int PohladOvladacov::uzol(Rozlozenie &r, TOvladac &o,
+                          std::vector<std::pair<Vazba *, int>> &vazby) const
+{
+    auto it = m_vazby.find(&o);
+    if (it == m_vazby.end() || !it->second->widget())
+        return -1;
+    Vazba &v = *it->second;
+    Uzol u;
+    u.model = QRect(o.Left(), o.Top(), std::max(0, o.Width()), std::max(0, o.Height()));
+    u.viditelny = o.Visible();
+    u.navrchu = o.zPoradie() > 0;
+    u.zPoradie = o.zPoradie();
+    u.druh = v.druh();
+    u.okraj = v.okraj();
+    if (u.viditelny)
+        u.potrebna = v.potrebna(r.sx(u.model.width()));
+    u.lenText = v.lenText();
+    u.podklad = v.podklad();
+    const int i = int(r.uzly.size());
+    r.uzly.push_back(u);
+    vazby.emplace_back(&v, i);
+    for (TOvladac *d : o.deti()) {
+        const int j = uzol(r, *d, vazby);
+        if (j >= 0)
+            r.uzly[size_t(i)].deti.push_back(j);
+    }
+    stoh(r, r.uzly[size_t(i)].deti);
+    return i;
+}
+
+void PohladOvladacov::stoh(Rozlozenie &r, const std::vector<int> &surodenci) const
+{
+    // Qt stacks siblings as they were made, those raised since on top in the
+    // order they were raised.
+    std::vector<int> poradie = surodenci;
+    std::stable_sort(poradie.begin(), poradie.end(), [&r](int a, int b) {
+        return r.uzly[size_t(a)].zPoradie < r.uzly[size_t(b)].zPoradie;
+    });
+    for (size_t k = 0; k < poradie.size(); ++k)
+        r.uzly[size_t(poradie[k])].z = int(k);
+}
+
+void PohladOvladacov::rozloz()
+{
+    Rozlozenie r(mierka());
+    std::vector<std::pair<Vazba *, int>> vazby;
+    std::vector<int> horne;
+    for (TOvladac *o : m_okno.ovladace().horne()) {
+        const int i = uzol(r, *o, vazby);
+        if (i >= 0)
+            horne.push_back(i);
+    }
+    stoh(r, horne);
+    m_rozsah = r.rozloz(horne);
+    for (const auto &[v, i] : vazby)
+        v->umiestni(r.uzly[size_t(i)], r);
+    nastavPoradieTab(r, horne, vazby);
+}
+
+void PohladOvladacov::nastavPoradieTab(const Rozlozenie &r, const std::vector<int> &horne,
+                                       const std::vector<std::pair<Vazba *, int>> &vazby)
+{
+    std::vector<QWidget *> widgety(r.uzly.size(), nullptr);
+    for (const auto &[v, i] : vazby)
+        widgety[size_t(i)] = v->widget();
+    // Reading order: rows top down, each row left to right, a panel's
+    // controls where the panel stands.
+    QList<QWidget *> poradie;
+    std::function<void(const std::vector<int> &)> pridaj = [&](const std::vector<int> &deti) {
+        std::vector<int> s;
+        for (int i : deti)
+            if (r.uzly[size_t(i)].viditelny)
+                s.push_back(i);
+        std::stable_sort(s.begin(), s.end(), [&](int a, int b) {
+            return r.uzly[size_t(a)].pohlad.y() < r.uzly[size_t(b)].pohlad.y();
+        });
+        for (size_t z = 0; z < s.size();) {
+            const QRect &prvy = r.uzly[size_t(s[z])].pohlad;
+            size_t k = z;
+            while (k < s.size() &&
+                   r.uzly[size_t(s[k])].pohlad.y() < prvy.y() + std::max(1, prvy.height() / 2))
+                ++k;
+            std::stable_sort(s.begin() + long(z), s.begin() + long(k), [&](int a, int b) {
+                return r.uzly[size_t(a)].pohlad.x() < r.uzly[size_t(b)].pohlad.x();
+            });
+            for (size_t j = z; j < k; ++j) {
+                QWidget *w = widgety[size_t(s[j])];
+                if (w && (w->focusPolicy() & Qt::TabFocus))
+                    poradie << w;
+                pridaj(r.uzly[size_t(s[j])].deti);
+            }
+            z = k;
+        }
+    };
+    pridaj(horne);
+    if (poradie == m_poradieTab)
+        return;
+    m_poradieTab = poradie;
+    for (qsizetype i = 1; i < poradie.size(); ++i)
+        QWidget::setTabOrder(poradie[i - 1], poradie[i]);
+}
+
+bool PohladOvladacov::stlacEnter(QObject *objekt)
+{
+    // Enter presses the focused button, as in the toolkit.
+    if (auto *b = qobject_cast<QPushButton *>(objekt))
+        if (TOvladac *o = m_podlaWidgetu.value(b)) {
+            akcia(*o, [this, o] { pouzivatel::klik(m_okno, o->Name()); });
+            return true;
+        }
+    for (const auto &[o, v] : m_vazby) {
+        auto *b = dynamic_cast<const TButton *>(o);
+        QWidget *w = v->widget();
+        if (b && b->Default() && w && w->isVisible() && w->isEnabled()) {
+            TOvladac *t = const_cast<TOvladac *>(o);
+            akcia(*t, [this, t] { pouzivatel::klik(m_okno, t->Name()); });
+            return true;
+        }
+    }
+    return false;
 }
 
 TOvladac *PohladOvladacov::ovladacPod(const QPoint &globalne) const
@@ -708,13 +917,25 @@ bool PohladOvladacov::eventFilter(QObject *objekt, QEvent *udalost)
 {
     if (m_obnovuje)
         return false;
+    if (udalost->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(udalost);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                           !(k->modifiers() & ~Qt::KeypadModifier);
+        // A memo takes its new lines and the table its edits.
+        if (enter && !qobject_cast<QPlainTextEdit *>(objekt) &&
+            !qobject_cast<PohladTabulky *>(objekt) && stlacEnter(objekt))
+            return true;
+    }
     TOvladac *o = ovladacWidgetu(objekt);
     if (!o)
         return false;
     switch (udalost->type()) {
     case QEvent::KeyPress: {
         auto *k = static_cast<QKeyEvent *>(udalost);
-        if (k->text().size() != 1)
+        // Only typed characters reach the key filter, as in the toolkit:
+        // editing keys that carry a control character (Delete, Backspace,
+        // Enter, Tab, Esc) do their own work.
+        if (k->text().size() != 1 || k->text().at(0).category() == QChar::Other_Control)
             return false;
         const QChar znak = k->text().at(0);
         const std::optional<QChar> prejde = pouzivatel::filtruj_klaves(*o, znak);

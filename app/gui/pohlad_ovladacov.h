@@ -13,6 +13,7 @@
 // New kinds of controls: register a maker with PohladOvladacov::registruj();
 // new controls of the known kinds need nothing.
 
+#include "app/gui/rozlozenie.h"
 #include "app/model/formular.h"
 
 #include <QObject>
@@ -43,6 +44,16 @@ public:
     virtual QWidget *platno() const { return m_widget; }
     // Mirrors the control into the widget (the caller blocks its signals).
     virtual void obnov();
+    // What the layout needs to know of the widget (rozlozenie.h): the
+    // pixels its content needs when it is sirka pixels wide, its kind, and
+    // what a container adds around its children.
+    virtual QSize potrebna(int sirka);
+    virtual Uzol::Druh druh() const { return Uzol::Druh::List; }
+    virtual QSize okraj() const { return {}; }
+    virtual bool lenText() const { return false; }
+    virtual bool podklad() const { return false; }
+    // Puts the widget where the layout placed it.
+    virtual void umiestni(const Uzol &uzol, const Rozlozenie &rozlozenie);
 
 protected:
     // Parent, bounds, visibility, enabled state, hint, font, colour, z-order.
@@ -89,8 +100,13 @@ public:
     std::function<void(const QList<TOvladac *> &)> priZmeneInych;
     // Called at the end of every mirroring.
     std::function<void()> poObnoveni;
-    // The size that holds every visible control lying on platno.
-    QSize rozsah() const;
+    // The size that holds every visible control lying on platno, in pixels.
+    QSize rozsah() const { return m_rozsah; }
+    // Design units to pixels for the window's font.
+    Mierka mierka() const;
+    // Lays every widget out from the model's bounds (rozlozenie.h) and sets
+    // the tab order; runs at the end of every mirroring.
+    void rozloz();
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
@@ -102,12 +118,21 @@ private:
     TOvladac *ovladacWidgetu(QObject *objekt) const;
     // The control whose widget lies under a screen point; null for none.
     TOvladac *ovladacPod(const QPoint &globalne) const;
+    int uzol(Rozlozenie &r, TOvladac &o, std::vector<std::pair<Vazba *, int>> &vazby) const;
+    void stoh(Rozlozenie &r, const std::vector<int> &surodenci) const;
+    void nastavPoradieTab(const Rozlozenie &r, const std::vector<int> &horne,
+                          const std::vector<std::pair<Vazba *, int>> &vazby);
+    // Enter presses the focused button or, elsewhere, the window's default
+    // button; false when there is none to press.
+    bool stlacEnter(QObject *objekt);
 
     TFormular &m_okno;
     QPointer<QWidget> m_platno;
     std::unordered_map<const TOvladac *, std::unique_ptr<Vazba>> m_vazby;
     QHash<QObject *, TOvladac *> m_podlaWidgetu;
     QSet<TOvladac *> m_zmenene;
+    QSize m_rozsah;
+    QList<QWidget *> m_poradieTab;
     bool m_oknoZmenene = false;
     bool m_naplanovane = false;
     bool m_obnovuje = false;

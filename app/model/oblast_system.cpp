@@ -206,6 +206,7 @@ OblastSystem::OblastSystem(Registr &registr)
     MASKA_TL_vygenerovat_zostavu.setCaption(QStringLiteral("Vytvoriť komínovú zostavu"));
     MASKA_TL_vygenerovat_zostavu.setBounds(280, 625, 270, 36);
     MASKA_TL_vygenerovat_zostavu.setFontBold(true);
+    MASKA_TL_vygenerovat_zostavu.setDefault(true);
 
     // --- Mask area.
     Panel_maska_specifikacie.setBounds(0, 40, 1330, 800);

@@ -266,9 +266,13 @@ public:
     // Picture file shown on the button (a real path); empty for none.
     const QString &Glyph() const { return m_glyph; }
     void setGlyph(const QString &subor) { nastav(m_glyph, subor); }
+    // Enter presses the default button while it is on screen.
+    bool Default() const { return m_default; }
+    void setDefault(bool d) { nastav(m_default, d); }
 
 private:
     QString m_glyph;
+    bool m_default = false;
 };
 
 class TCheckBox : public TOvladac

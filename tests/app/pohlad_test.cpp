@@ -7,8 +7,10 @@
 #include "tests/support/testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -134,6 +136,38 @@ TEST(Pohlad, ZrkadliModelAVraciVstupPouzivatela)
     QTest::keyClick(&pohlad, Qt::Key_Escape);
     EXPECT_FALSE(model.Visible());
     EXPECT_FALSE(pohlad.isVisible());
+}
+
+// Editing keys carry control characters (Delete U+007F on Linux): they edit
+// the field themselves and never reach its key filter, which would swallow
+// them as it swallows every character but digits.
+TEST(Pohlad, EditacneKlavesyObiduFilter)
+{
+    struct Pripad
+    {
+        Qt::Key klaves;
+        QString text;
+        QString vysledok;
+    };
+    const Pripad pripady[] = {
+        {Qt::Key_Delete, QString(QChar(0x7f)), QStringLiteral("134")},
+        {Qt::Key_Backspace, QString(QChar(0x08)), QStringLiteral("234")},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.text.toStdString());
+        Okno model;
+        PohladOkna pohlad(model);
+        model.Show();
+        model.E.setText(QStringLiteral("1234"));
+        pohlad.ovladace().obnovTeraz();
+        auto *e = najdi<QLineEdit>(pohlad, "E");
+        ASSERT_TRUE(e);
+        e->setCursorPosition(1);
+        QKeyEvent stlacenie(QEvent::KeyPress, p.klaves, Qt::NoModifier, p.text);
+        QApplication::sendEvent(e, &stlacenie);
+        EXPECT_EQ(e->text(), p.vysledok);
+        EXPECT_EQ(model.E.Text(), p.vysledok);
+    }
 }
 
 TEST(Pohlad, HlavneOknoMenuStavovyRiadokAZatvorenie)

@@ -1,0 +1,403 @@
+// From design units to pixels: the layout itself on small trees, and the
+// main window on a 1366 x 768 screen in every state a dealer meets, where no
+// two visible controls overlap by mistake, no text is wider or taller than
+// its control, nothing is cut by its panel and the window fits the screen.
+// The run is registered at the scale factors 1, 1.5 and 2.
+
+#include "app/gui/rozlozenie.h"
+#include "tests/app/stavy_okna.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
+
+namespace fumora {
+namespace {
+
+// ------------------------------------------------------------ the layout
+
+struct Prvok
+{
+    QRect model;
+    QSize potrebna;
+    int rodic = -1;
+    Uzol::Druh druh = Uzol::Druh::List;
+    bool navrchu = false;
+    bool podklad = false;
+    int z = 0;
+};
+
+// Lays a small tree out at scale 1; returns the nodes.
+std::vector<Uzol> rozloz(const std::vector<Prvok> &prvky)
+{
+    Rozlozenie r({1.0, 1.0});
+    std::vector<int> horne;
+    for (const Prvok &p : prvky) {
+        Uzol u;
+        u.model = p.model;
+        u.potrebna = p.potrebna;
+        u.druh = p.druh;
+        u.navrchu = p.navrchu;
+        u.podklad = p.podklad;
+        u.z = p.z;
+        r.uzly.push_back(u);
+        const int i = int(r.uzly.size()) - 1;
+        if (p.rodic < 0)
+            horne.push_back(i);
+        else
+            r.uzly[size_t(p.rodic)].deti.push_back(i);
+    }
+    r.rozloz(horne);
+    return r.uzly;
+}
+
+TEST(Rozlozenie, TextPosunieSusedovAPanelRastie)
+{
+    const auto K = Uzol::Druh::Kontajner;
+    const auto u = rozloz({
+        {{0, 0, 430, 60}, {}, -1, K},      // 0 panel
+        {{15, 20, 300, 17}, {380, 20}, 0}, // 1 long caption
+        {{378, 19, 45, 21}, {40, 24}, 0},  // 2 its count box, one row
+        {{15, 40, 300, 17}, {100, 20}, 0}, // 3 the next row
+        {{378, 40, 45, 21}, {40, 24}, 0},  // 4 its count box, 1 unit over the one above
+        {{15, 70, 300, 17}, {100, 20}, 0}, // 5 below the panel's edge: stays cut off
+        {{0, 60, 430, 19}, {}, -1, K},     // 6 the next panel
+    });
+    // The count box stays right of its caption and in its row.
+    EXPECT_EQ(u[2].pohlad.x(), 380 + 15 + 63);
+    EXPECT_EQ(u[2].pohlad.y() + 1, u[1].pohlad.y());
+    // The rows follow what their controls need; the column stays aligned.
+    EXPECT_GE(u[3].pohlad.y(), u[1].pohlad.bottom() + 1);
+    EXPECT_GE(u[4].pohlad.y(), u[2].pohlad.bottom() + 1);
+    EXPECT_EQ(u[4].pohlad.x(), u[2].pohlad.x());
+    EXPECT_EQ(u[4].pohlad.y(), u[3].pohlad.y());
+    // The panel holds its rows and their margin, not what lay outside it.
+    EXPECT_EQ(u[0].pohlad.width(), u[2].pohlad.right() + 1 + 430 - 423);
+    EXPECT_EQ(u[0].pohlad.height(), u[4].pohlad.bottom() + 1 + 60 - 61 + 1);
+    EXPECT_GE(u[5].pohlad.y(), u[0].pohlad.height());
+    // The panel below moves down with it.
+    EXPECT_EQ(u[6].pohlad.y(), u[0].pohlad.bottom() + 1);
+}
+
+TEST(Rozlozenie, PrekrytieZmodelu)
+{
+    const auto K = Uzol::Druh::Kontajner;
+    const auto u = rozloz({
+        {{0, 0, 1000, 120}, {}, -1, K},        // 0 header
+        {{860, 36, 130, 22}, {}, 0},           // 1 its date row
+        {{0, 40, 1000, 800}, {}, -1, K},       // 2 an area that starts under it
+        {{880, 0, 100, 400}, {}, 2},           // 3 its box under the date row
+        {{20, 40, 900, 700}, {}, -1, K, true}, // 4 brought to the front
+        {{100, 100, 200, 100}, {}, -1, Uzol::Druh::List, false, true}, // 5 a picture
+        {{120, 120, 50, 20}, {}, -1},                                  // 6 text over it
+        {{400, 300, 100, 20}, {}, -1},                                 // 7 two controls on one spot
+        {{400, 300, 100, 20}, {}, -1},                                 // 8
+        {{400, 320, 100, 20}, {}, -1},                                 // 9 the row below them
+    });
+    // The area, stacked over the header, goes below what the header shows.
+    EXPECT_EQ(u[2].pohlad.y(), 58 + 3);
+    // Stacked under the header, which paints its background over it, the
+    // area goes below the whole header.
+    const auto pod = rozloz({
+        {{0, 0, 1000, 120}, {}, -1, K, false, false, 1},
+        {{860, 36, 130, 22}, {}, 0},
+        {{0, 40, 1000, 800}, {}, -1, K},
+        {{880, 0, 100, 400}, {}, 2},
+    });
+    EXPECT_EQ(pod[2].pohlad.y(), 120 + 3);
+    // Brought to the front, a panel covers its siblings where the model says.
+    EXPECT_EQ(u[4].pohlad.topLeft(), QPoint(20, 40));
+    // Text on a picture stays on it.
+    EXPECT_EQ(u[6].pohlad.topLeft(), QPoint(120, 120));
+    // Two controls on one spot: both shown, one below the other, and the
+    // row below follows.
+    EXPECT_EQ(u[7].pohlad.y(), 300);
+    EXPECT_EQ(u[8].pohlad.y(), 320 + 3);
+    EXPECT_EQ(u[9].pohlad.y(), 343);
+}
+
+TEST(Rozlozenie, MierkaPisma)
+{
+    // A wider and taller font than the design's scales both ways; a smaller
+    // one keeps the design's spacing.
+    QFont velke(QStringLiteral("Liberation Sans"));
+    velke.setPixelSize(24);
+    const Mierka m = mierka_pisma(velke);
+    EXPECT_GT(m.x, 1.5);
+    EXPECT_GT(m.y, 1.5);
+    QFont male(QStringLiteral("Liberation Sans"));
+    male.setPixelSize(6);
+    EXPECT_EQ(mierka_pisma(male).x, 1.0);
+    EXPECT_EQ(mierka_pisma(male).y, 1.0);
+}
+
+// ------------------------------------------------------------ the window
+
+// The model's control of a widget; null for widgets of Qt's own.
+TOvladac *ovladac(TFormular &okno, const QWidget *w)
+{
+    return w->objectName().isEmpty() ? nullptr : okno.ovladac(w->objectName());
+}
+
+// Shown and not cut off on purpose: a control beyond a collapsed panel's
+// edge is not on screen. A scroll box's content can be scrolled to.
+bool naObrazovke(const QWidget *w)
+{
+    if (!w->isVisible())
+        return false;
+    QRect r = w->geometry();
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (!r.intersects(p->rect()))
+            return false;
+        if (p->parentWidget() && qobject_cast<QScrollArea *>(p->parentWidget()->parentWidget()))
+            return true;
+        r.translate(p->pos());
+    }
+    return true;
+}
+
+// What the widget's text needs.
+QSize textPotrebuje(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        if (l->text().isEmpty())
+            return {};
+        if (l->wordWrap())
+            return {0, l->heightForWidth(l->width())};
+        return l->sizeHint();
+    }
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+        return w->sizeHint();
+    if (auto *b = qobject_cast<const QPushButton *>(w)) {
+        const QFontMetrics fm(b->font());
+        int sirka = 0;
+        const QStringList riadky = b->text().remove(QLatin1Char('&')).split(QLatin1Char('\n'));
+        for (const QString &r : riadky)
+            sirka = std::max(sirka, fm.horizontalAdvance(r));
+        if (!b->icon().isNull())
+            sirka += b->iconSize().width();
+        return {sirka + 8, int(riadky.size()) * fm.height()};
+    }
+    if (auto *g = qobject_cast<const QGroupBox *>(w))
+        return {QFontMetrics(g->font()).horizontalAdvance(g->title()), 0};
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return {QFontMetrics(e->font()).horizontalAdvance(e->displayText()) + 4, 0};
+    return {};
+}
+
+// Every fault of the window's layout, one line each.
+QStringList chyby(TFormular &okno, QWidget *pohlad)
+{
+    QStringList vysledok;
+    const QSize obrazovka = pohlad->screen()->availableGeometry().size();
+    if (pohlad->frameGeometry().width() > obrazovka.width() ||
+        pohlad->frameGeometry().height() > obrazovka.height())
+        vysledok << QStringLiteral("okno %1x%2 je väčšie ako obrazovka")
+                        .arg(pohlad->frameGeometry().width())
+                        .arg(pohlad->frameGeometry().height());
+    QHash<QWidget *, QList<QWidget *>> podlaRodica;
+    const Rozlozenie pravidla({1.0, 1.0});
+    for (QWidget *w : pohlad->findChildren<QWidget *>()) {
+        TOvladac *o = ovladac(okno, w);
+        if (!o || !naObrazovke(w))
+            continue;
+        const QString meno = w->objectName();
+        const QSize potrebne = textPotrebuje(w);
+        if (potrebne.width() > w->width() || potrebne.height() > w->height())
+            vysledok << QStringLiteral("%1: text potrebuje %2x%3, má %4x%5")
+                            .arg(meno)
+                            .arg(potrebne.width())
+                            .arg(potrebne.height())
+                            .arg(w->width())
+                            .arg(w->height());
+        if (QWidget *rodic = w->parentWidget(); !rodic->rect().contains(w->geometry()))
+            vysledok << QStringLiteral("%1: orezaný okrajom %2").arg(meno, rodic->objectName());
+        podlaRodica[w->parentWidget()] << w;
+    }
+    // Overlaps: every pair of controls that draw something (no control of
+    // their own on them, or a tab control's frame), where they show.
+    QList<QWidget *> listy;
+    for (const QList<QWidget *> &surodenci : podlaRodica)
+        for (QWidget *w : surodenci) {
+            bool maDeti = false;
+            for (QWidget *d : w->findChildren<QWidget *>())
+                if (d != w && ovladac(okno, d) && naObrazovke(d))
+                    maDeti = true;
+            if (!maDeti || qobject_cast<QTabWidget *>(w) || w->autoFillBackground())
+                listy << w;
+        }
+    auto viditelne = [pohlad](const QWidget *w) {
+        QRect r = w->geometry();
+        for (const QWidget *p = w->parentWidget(); p && p != pohlad; p = p->parentWidget())
+            r = r.intersected(p->rect()).translated(p->pos());
+        return r;
+    };
+    // The control on w's way up that lies right on predok.
+    auto vetva = [&okno](QWidget *w, const QWidget *predok) {
+        QWidget *najvyssi = nullptr;
+        for (; w && w != predok; w = w->parentWidget())
+            if (ovladac(okno, w))
+                najvyssi = w;
+        return najvyssi;
+    };
+    auto uzol = [&okno](const QWidget *w) {
+        const TOvladac *o = ovladac(okno, w);
+        Uzol u;
+        u.model = QRect(o->Left(), o->Top(), o->Width(), o->Height());
+        u.navrchu = o->zPoradie() > 0;
+        u.druh = o->deti().empty() ? Uzol::Druh::List : Uzol::Druh::Kontajner;
+        u.podklad = dynamic_cast<const TImage *>(o) ||
+                    (dynamic_cast<const TPanel *>(o) && o->deti().empty());
+        return u;
+    };
+    for (qsizetype i = 0; i < listy.size(); ++i) {
+        const QRect ri = viditelne(listy[i]);
+        for (qsizetype j = i + 1; j < listy.size(); ++j) {
+            QWidget *a = listy[i];
+            QWidget *b = listy[j];
+            if (!ri.intersects(viditelne(b)) || a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            const QWidget *spolocny = a->parentWidget();
+            while (!spolocny->isAncestorOf(b))
+                spolocny = spolocny->parentWidget();
+            QWidget *va = vetva(a, spolocny);
+            QWidget *vb = vetva(b, spolocny);
+            if (va && vb && pravidla.zamerneNaSebe(uzol(va), uzol(vb)))
+                continue;
+            // A panel hides what lies below it: a fault where it is stacked
+            // over the other's branch, none where the other lies over it.
+            auto jePanel = [&okno](QWidget *w) {
+                for (QWidget *d : w->findChildren<QWidget *>())
+                    if (ovladac(okno, d) && naObrazovke(d))
+                        return !qobject_cast<QTabWidget *>(w);
+                return false;
+            };
+            const bool panelA = jePanel(a), panelB = jePanel(b);
+            if (panelA && panelB)
+                continue;
+            if (panelA || panelB) {
+                auto priamy = [spolocny](QWidget *w) {
+                    while (w->parentWidget() != spolocny)
+                        w = w->parentWidget();
+                    return w;
+                };
+                const QObjectList &stoh = spolocny->children();
+                const bool aVyssie = stoh.indexOf(priamy(a)) > stoh.indexOf(priamy(b));
+                if (panelA != aVyssie)
+                    continue;
+            }
+            vysledok
+                << QStringLiteral("%1 a %2 sa prekrývajú").arg(a->objectName(), b->objectName());
+        }
+    }
+    return vysledok;
+}
+
+class Okno : public ::testing::Test
+{
+protected:
+    void skontroluj(const QString &stav)
+    {
+        s.obnov();
+        const QStringList c = chyby(s.o(), &s.pohlad());
+        EXPECT_TRUE(c.isEmpty()) << stav.toStdString() << ":\n  "
+                                 << c.join(QStringLiteral("\n  ")).toStdString();
+    }
+
+    test::StavyOkna s;
+};
+
+TEST_F(Okno, PismoProgramu)
+{
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+TEST_F(Okno, KazdyStavBezPrekrytiaAOrezania)
+{
+    ASSERT_TRUE(s.zobrazene);
+    skontroluj(QStringLiteral("úvodný panel"));
+    s.volba();
+    skontroluj(QStringLiteral("voľba systému"));
+    for (TButton *t : s.tlacidla()) {
+        const QString meno = t->Name();
+        s.volba();
+        s.zakladne(*t);
+        skontroluj(meno + QStringLiteral(": základné nastavenia"));
+        s.zostava();
+        skontroluj(meno + QStringLiteral(": zostava"));
+    }
+    s.sumar();
+    skontroluj(QStringLiteral("sumár"));
+}
+
+TEST_F(Okno, PoradieTabulatoraAEnterVytvoriZostavu)
+{
+    s.volba();
+    s.zakladne(s.o().TL_tria);
+    QWidget *vyska = s.pohlad().findChild<QWidget *>(QStringLiteral("SPC_CB_vyska"));
+    QWidget *dn = s.pohlad().findChild<QWidget *>(QStringLiteral("SPC_CB_din"));
+    QWidget *spat = s.pohlad().findChild<QWidget *>(QStringLiteral("TL_spat_zakladne_nastavenia"));
+    QWidget *vytvor =
+        s.pohlad().findChild<QWidget *>(QStringLiteral("MASKA_TL_vygenerovat_zostavu"));
+    ASSERT_TRUE(vyska && dn && spat && vytvor);
+    // Reading order: height, DN, ... "späť", then the build button.
+    QList<QWidget *> poradie;
+    QWidget *w = vyska;
+    for (int i = 0; i < 40 && !poradie.contains(w); ++i, w = w->nextInFocusChain())
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && ovladac(s.o(), w))
+            poradie << w;
+    ASSERT_TRUE(poradie.contains(dn) && poradie.contains(spat) && poradie.contains(vytvor));
+    EXPECT_LT(poradie.indexOf(vyska), poradie.indexOf(dn));
+    EXPECT_LT(poradie.indexOf(dn), poradie.indexOf(spat));
+    EXPECT_EQ(poradie.indexOf(spat) + 1, poradie.indexOf(vytvor));
+
+    // Enter in the height box builds the assembly.
+    pouzivatel::vyber(s.o(), QStringLiteral("SPC_CB_din"), s.o().SPC_CB_din.Items().constFirst());
+    s.obnov();
+    s.pohlad().activateWindow();
+    auto *box = qobject_cast<QComboBox *>(vyska);
+    ASSERT_TRUE(box && box->lineEdit());
+    box->setFocus();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    s.obnov();
+    EXPECT_FALSE(s.o().Panel_zakladne_nastavenia.Visible());
+    EXPECT_TRUE(s.o().Panel_specifikacia.Visible());
+    EXPECT_FALSE(s.o().Tabulka_specifikacie.Cells(1, 1).isEmpty());
+}
+
+// The system choice brought back over a built assembly hides it wholly: the
+// panel paints its background.
+TEST_F(Okno, PanelyZakryvajuCoJePodNimi)
+{
+    s.volba();
+    s.zakladne(s.o().TL_KERAMA);
+    s.zostava();
+    // Back to the basic settings, then "späť".
+    s.o().Panel_maska_specifikacie.Show();
+    s.o().Panel_zakladne_nastavenia.Show();
+    s.o().Panel_zakladne_nastavenia.BringToFront();
+    ASSERT_TRUE(s.klik(QStringLiteral("TL_spat_zakladne_nastavenia")));
+    ASSERT_TRUE(s.o().SPC_la_charakteristika.Visible());
+    QWidget *panel = s.pohlad().findChild<QWidget *>(QStringLiteral("Panel_volba_systemu"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    // The panel alone and the window over its bounds look the same.
+    const QImage samotny = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage naOkne = panel->parentWidget()
+                              ->grab(panel->geometry())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(samotny == naOkne);
+}
+
+} // namespace
+} // namespace fumora
