@@ -2,6 +2,7 @@
 
 #include "print/tlac.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPixmap>
@@ -11,9 +12,17 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace fumora {
 
 namespace {
+
+// The page keeps its proportions: both sides scale as the heights do.
+QRect rovnomerne(const TOvladac &o, const Uzol &uzol, const Rozlozenie &r)
+{
+    return {uzol.pohlad.topLeft(), QSize(r.sy(o.Width()), r.sy(o.Height()))};
+}
 
 // The previewed page: the model's rendered image, stretched to the control.
 class VazbaStrany : public Vazba
@@ -27,6 +36,11 @@ public:
         obraz()->setAutoFillBackground(true);
     }
     QLabel *obraz() const { return static_cast<QLabel *>(widget()); }
+    void umiestni(const Uzol &uzol, const Rozlozenie &r) override
+    {
+        if (widget()->geometry() != rovnomerne(m_o, uzol, r))
+            widget()->setGeometry(rovnomerne(m_o, uzol, r));
+    }
     void obnov() override
     {
         obnovSpolocne();
@@ -41,8 +55,25 @@ private:
     qint64 m_kluc = 0;
 };
 
-// The page image's binding has to exist before the window's controls get
-// their widgets.
+// The page's shadow behind it, of the page's size.
+class VazbaTiena : public Vazba
+{
+public:
+    VazbaTiena(TPanel &o, QWidget *rodic, PohladOvladacov &p)
+        : Vazba(o, new QFrame(rodic), p)
+    {
+        widget()->setAutoFillBackground(true);
+    }
+    bool podklad() const override { return true; }
+    void umiestni(const Uzol &uzol, const Rozlozenie &r) override
+    {
+        if (widget()->geometry() != rovnomerne(m_ovladac, uzol, r))
+            widget()->setGeometry(rovnomerne(m_ovladac, uzol, r));
+    }
+};
+
+// The bindings of the page and its shadow have to exist before the window's
+// controls get their widgets.
 Ttlacovy_formular &sObrazkomStrany(Ttlacovy_formular &okno)
 {
     static const bool registrovane = [] {
@@ -50,6 +81,10 @@ Ttlacovy_formular &sObrazkomStrany(Ttlacovy_formular &okno)
             [](TOvladac &o, QWidget *rodic, PohladOvladacov &p) -> std::unique_ptr<Vazba> {
                 if (auto *s = dynamic_cast<TStranaObrazok *>(&o))
                     return std::make_unique<VazbaStrany>(*s, rodic, p);
+                auto *tien = dynamic_cast<TPanel *>(&o);
+                if (tien && o.Name() == QLatin1String("SHAPE_podlozka") &&
+                    dynamic_cast<Ttlacovy_formular *>(&p.okno()))
+                    return std::make_unique<VazbaTiena>(*tien, rodic, p);
                 return nullptr;
             });
         return true;
@@ -70,10 +105,13 @@ PohladTlace::PohladTlace(Ttlacovy_formular &okno, QWidget *parent)
         plocha->viewport()->installEventFilter(this);
         plocha->verticalScrollBar()->installEventFilter(this);
         // A drag of the scroll bar is the model's position too.
+        // The model counts in design units.
         connect(plocha->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-            if (v != m_t.ScrollBox1.VertScrollPosition())
-                ovladace().akcia(m_t.ScrollBox1,
-                                 [this, v] { m_t.ScrollBox1.setVertScrollPosition(v); });
+            const int pozicia = int(std::lround(v / ovladace().mierka().y));
+            if (pozicia != m_t.ScrollBox1.VertScrollPosition())
+                ovladace().akcia(m_t.ScrollBox1, [this, pozicia] {
+                    m_t.ScrollBox1.setVertScrollPosition(pozicia);
+                });
         });
     }
     if (QWidget *tien = ovladace().widget(okno.SHAPE_podlozka))
