@@ -12,6 +12,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
 
 namespace fumora {
 
@@ -37,28 +40,145 @@ void zaloguj_chybu(const QString &sprava)
     }
 }
 
-// Cuts a line at every ";" into the 31 kept fields. False when a character
-// would go beyond field 35.
-bool rozdel_riadok(const QString &riadok, QString (&polia)[kStlpcov])
+// The lines of a text, split as rozdel_riadky splits them (CR LF, CR or LF;
+// a final line end starts no line), one at a time as views into the text.
+class Riadky
 {
-    for (QString &p : polia)
-        p.clear();
+public:
+    explicit Riadky(QStringView text)
+        : m_text(text)
+    {}
+    bool dalsi()
+    {
+        const qsizetype n = m_text.size();
+        if (m_zaciatok >= n)
+            return false;
+        if (m_cr < m_zaciatok)
+            m_cr = najdi(u'\r');
+        if (m_lf < m_zaciatok)
+            m_lf = najdi(u'\n');
+        const qsizetype koniec = std::min(m_cr, m_lf);
+        m_riadok = m_text.mid(m_zaciatok, koniec - m_zaciatok);
+        m_zaciatok = koniec + 1;
+        if (koniec == m_cr && m_zaciatok < n && m_text.at(m_zaciatok) == u'\n')
+            ++m_zaciatok;
+        return true;
+    }
+    QStringView riadok() const { return m_riadok; }
+
+private:
+    qsizetype najdi(char16_t znak) const
+    {
+        const qsizetype i = m_text.indexOf(znak, m_zaciatok);
+        return i < 0 ? m_text.size() : i;
+    }
+
+    QStringView m_text;
+    QStringView m_riadok;
+    qsizetype m_zaciatok = 0;
+    qsizetype m_cr = -1;
+    qsizetype m_lf = -1;
+};
+
+// Texts that repeat down a column (system, unit, material, marks, prices)
+// share one copy: a catalogue loads with far fewer allocations and takes less
+// memory. A column that keeps showing new texts (codes, names) stops adding
+// them and only reuses what it holds.
+class SpolocneTexty
+{
+public:
+    QString text(QStringView v)
+    {
+        const size_t h = hash(v);
+        size_t i = najdi(v, h);
+        if (!m_sloty.empty() && !m_sloty[i].isNull())
+            return m_sloty[i];
+        QString t = v.toString();
+        if (m_pocet >= kNajviac)
+            return t;
+        if (2 * (m_pocet + 1) > m_sloty.size()) {
+            zvacsi();
+            i = najdi(v, h);
+        }
+        m_sloty[i] = t;
+        m_hashe[i] = h;
+        ++m_pocet;
+        return t;
+    }
+
+private:
+    static constexpr size_t kNajviac = 4096;
+
+    // Fields are short: a plain multiplicative hash beats a general one.
+    static size_t hash(QStringView v)
+    {
+        size_t h = 1469598103934665603ULL;
+        for (const char16_t c : std::u16string_view(v.utf16(), size_t(v.size())))
+            h = (h ^ c) * 1099511628211ULL;
+        return h ^ (h >> 29);
+    }
+
+    // The slot holding v, or the free slot where it would go. Open
+    // addressing, never more than half full: no allocation per text.
+    size_t najdi(QStringView v, size_t h) const
+    {
+        if (m_sloty.empty())
+            return 0;
+        const size_t maska = m_sloty.size() - 1;
+        for (size_t i = h & maska;; i = (i + 1) & maska)
+            if (m_sloty[i].isNull() || (m_hashe[i] == h && QStringView(m_sloty[i]) == v))
+                return i;
+    }
+
+    void zvacsi()
+    {
+        std::vector<QString> sloty(std::max<size_t>(64, 2 * m_sloty.size()));
+        std::vector<size_t> hashe(sloty.size());
+        const size_t maska = sloty.size() - 1;
+        for (size_t j = 0; j < m_sloty.size(); ++j) {
+            if (m_sloty[j].isNull())
+                continue;
+            size_t i = m_hashe[j] & maska;
+            while (!sloty[i].isNull())
+                i = (i + 1) & maska;
+            sloty[i] = std::move(m_sloty[j]);
+            hashe[i] = m_hashe[j];
+        }
+        m_sloty = std::move(sloty);
+        m_hashe = std::move(hashe);
+    }
+
+    std::vector<QString> m_sloty;
+    std::vector<size_t> m_hashe;
+    size_t m_pocet = 0;
+};
+
+// Cuts a line at every ";" into the 31 kept fields, field c into polia[c]
+// (1 ... 31, all empty before). False when a character would go beyond
+// field 35.
+bool rozdel_riadok(QStringView riadok, std::vector<QString> &polia,
+                   std::array<SpolocneTexty, kStlpcov> &texty)
+{
+    const char16_t *d = riadok.utf16();
+    const qsizetype n = riadok.size();
     int pole = 1;
     qsizetype zaciatok = 0;
-    const qsizetype n = riadok.size();
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i < n && riadok[i] != QLatin1Char(';'))
-            continue;
-        if (i > zaciatok) {
+    while (true) {
+        qsizetype koniec = zaciatok;
+        while (koniec < n && d[koniec] != u';')
+            ++koniec;
+        if (koniec > zaciatok) {
             if (pole > kPoli)
                 return false;
             if (pole <= kStlpcov)
-                polia[pole - 1] = riadok.mid(zaciatok, i - zaciatok);
+                polia[static_cast<size_t>(pole)] = texty[static_cast<size_t>(pole - 1)].text(
+                    riadok.mid(zaciatok, koniec - zaciatok));
         }
+        if (koniec >= n)
+            return true;
         ++pole;
-        zaciatok = i + 1;
+        zaciatok = koniec + 1;
     }
-    return true;
 }
 
 } // namespace
@@ -99,6 +219,7 @@ void IndexStlpca::obnov()
 {
     const int pocet = m_grid.RowCount();
     m_riadky.clear();
+    m_riadky.reserve(pocet);
     m_texty.assign(static_cast<size_t>(pocet), QString());
     for (int r = 1; r < pocet; ++r) {
         QString t = m_grid.Cells(m_stlpec, r);
@@ -140,7 +261,7 @@ void IndexStlpca::aktualizujRiadok(int riadok)
     if (!stary.isEmpty()) {
         const auto it = m_riadky.find(stary);
         if (it != m_riadky.end()) {
-            std::vector<int> &v = *it;
+            QVarLengthArray<int, 1> &v = *it;
             const auto p = std::lower_bound(v.begin(), v.end(), riadok);
             if (p != v.end() && *p == riadok)
                 v.erase(p);
@@ -149,7 +270,7 @@ void IndexStlpca::aktualizujRiadok(int riadok)
         }
     }
     if (!novy.isEmpty()) {
-        std::vector<int> &v = m_riadky[novy];
+        QVarLengthArray<int, 1> &v = m_riadky[novy];
         v.insert(std::lower_bound(v.begin(), v.end(), riadok), riadok);
     }
     stary = std::move(novy);
@@ -220,9 +341,9 @@ void TDatabaza::otvorenie(const QString &subor)
 {
     // Read before anything is emptied: a file that cannot be read leaves the
     // catalogue and the quick-search lists as they were.
-    QStringList riadky;
+    QString text;
     try {
-        riadky = rozdel_riadky(z_cp1250(subory_tabulky::citajSubor(subor)));
+        text = z_cp1250(subory_tabulky::citajSubor(subor));
     } catch (const EPubStrGridError &e) {
         zaloguj_chybu(e.Message());
         ShowMessage(kNepodarilo);
@@ -231,30 +352,38 @@ void TDatabaza::otvorenie(const QString &subor)
 
     QStringList kody;
     QStringList nazvy;
-    kody.reserve(riadky.size());
-    nazvy.reserve(riadky.size());
     bool chyba = false;
+    std::array<SpolocneTexty, kStlpcov> texty;
+    // Column 0 and the fields; emptied again by every row written from it.
+    std::vector<QString> polia(kStlpcov + 1);
+    int k = 0;
     {
         // One reset for the views instead of a repaint per cell.
         TAB1.BeginUpdate();
         try {
-            QString polia[kStlpcov];
-            for (int k = 0; k < riadky.size(); ++k) {
+            // Column 0 of row k+1 holds k. It goes to the grid with the
+            // fields of that row, and by itself where the load stops.
+            for (Riadky r(text); r.dalsi(); ++k) {
                 TAB1.SetRowCount(k + 10);
-                TAB1.SetCell(0, k + 1, QString::number(k));
-                if (!rozdel_riadok(riadky.at(k), polia)) {
+                if (!rozdel_riadok(r.riadok(), polia, texty)) {
                     zaloguj_chybu(subor + QStringLiteral(": riadok ") + QString::number(k + 1));
                     chyba = true;
                     break;
                 }
-                kody << polia[2];
-                nazvy << polia[7];
-                for (int c = 1; c <= kStlpcov; ++c)
-                    TAB1.SetCell(c, k, polia[c - 1]);
+                kody << polia[3];
+                nazvy << polia[8];
+                polia[0] = k == 0 ? TAB1.Cells(0, 0) : QString::number(k - 1);
+                TAB1.NastavBunkyRiadku(k, 0, polia);
             }
+            if (k > 0)
+                TAB1.SetCell(0, k, QString::number(k - 1));
+            if (chyba) // the line that broke off had its number written first
+                TAB1.SetCell(0, k + 1, QString::number(k));
         } catch (const EPubStrGridError &e) {
             // More lines than a grid can hold.
             zaloguj_chybu(e.Message());
+            if (k > 0)
+                TAB1.SetCell(0, k, QString::number(k - 1));
             chyba = true;
         }
         TAB1.EndUpdate();
@@ -263,6 +392,7 @@ void TDatabaza::otvorenie(const QString &subor)
         m_kody->setItems(kody);
     if (m_nazvy)
         m_nazvy->setItems(nazvy);
+    m_nacitana = !chyba;
     if (chyba)
         ShowMessage(kNepodarilo);
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <vector>
 
@@ -40,8 +41,8 @@ private:
     quint64 m_verzia = 0;
     // Row -> the text indexed for it, rows 0 ... RowCount-1 at the last build.
     std::vector<QString> m_texty;
-    // Text -> its rows, ascending.
-    QHash<QString, std::vector<int>> m_riadky;
+    // Text -> its rows, ascending. Most texts stand in one row: kept inline.
+    QHash<QString, QVarLengthArray<int, 1>> m_riadky;
     QList<QMetaObject::Connection> m_spojenia;
 };
 

@@ -2,7 +2,7 @@
 # Installs what building, running and testing need on Debian 12 (run as root).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-      libgtest-dev libgmock-dev libbenchmark-dev clang-format
+      libgtest-dev libgmock-dev libbenchmark-dev clang-format libssl-dev openssl
       fonts-liberation2 fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -58,4 +58,24 @@ QStringList rozdel_riadky(const QString &text)
     return riadky;
 }
 
+std::vector<QStringView> riadky_textu(QStringView text)
+{
+    std::vector<QStringView> riadky;
+    qsizetype zaciatok = 0;
+    const qsizetype n = text.size();
+    const char16_t *d = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c > u'\r' || (c != u'\r' && c != u'\n'))
+            continue;
+        riadky.push_back(text.mid(zaciatok, i - zaciatok));
+        if (c == u'\r' && i + 1 < n && d[i + 1] == u'\n')
+            ++i;
+        zaciatok = i + 1;
+    }
+    if (zaciatok < n)
+        riadky.push_back(text.mid(zaciatok));
+    return riadky;
+}
+
 } // namespace fumora

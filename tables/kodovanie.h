@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 namespace fumora {
 
@@ -18,5 +21,8 @@ QString z_cp1250(const QByteArray &bajty);
 
 // Splits text at CR LF, CR or LF. A final line end does not start another line.
 QStringList rozdel_riadky(const QString &text);
+// The same lines as views into the text: a file of hundreds of thousands of
+// lines spares a copy of each.
+std::vector<QStringView> riadky_textu(QStringView text);
 
 } // namespace fumora

@@ -48,28 +48,6 @@ QStringView za(QStringView riadok, QStringView znacka)
     return p < 0 ? QStringView() : riadok.mid(p + znacka.size());
 }
 
-// The lines of a text as views, split like rozdel_riadky (CR, LF or CR LF; a
-// final line end starts no line). A catalogue-sized grid file has hundreds of
-// thousands of lines; views spare a copy of each.
-std::vector<QStringView> riadkyTextu(QStringView text)
-{
-    std::vector<QStringView> riadky;
-    qsizetype zaciatok = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c != u'\r' && c != u'\n')
-            continue;
-        riadky.push_back(text.mid(zaciatok, i - zaciatok));
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        zaciatok = i + 1;
-    }
-    if (zaciatok < n)
-        riadky.push_back(text.mid(zaciatok));
-    return riadky;
-}
-
 int zaokruhliNadol(int a)
 {
     return a >= 0 ? a / 2 : -((-a + 1) / 2);
@@ -189,6 +167,41 @@ bool TPubStrGrid::SetCell(int ACol, int ARow, const QString &text)
     zapis(ACol, ARow, text);
     ++m_verzia;
     zmenaTextu(ACol, ARow, ACol, ARow);
+    return true;
+}
+
+bool TPubStrGrid::NastavBunkyRiadku(int ARow, int prvy, std::vector<QString> &texty)
+{
+    const int po = prvy + static_cast<int>(texty.size()); // one past the last
+    if (prvy < 0 || ARow < 0 || ARow >= MaxRiadkov || po > MaxStlpcov)
+        throw EPubStrGridError(indexMimo());
+    static const Riadok prazdny;
+    const Riadok &stary = ARow < static_cast<int>(m_riadky.size()) ? m_riadky[ARow] : prazdny;
+    const auto podla = [](const Bunka &b, int c) {
+        return b.stlpec < c;
+    };
+    const auto od = std::lower_bound(stary.begin(), stary.end(), prvy, podla);
+    const auto doStlpca = std::lower_bound(od, stary.end(), po, podla);
+
+    Riadok novy;
+    novy.reserve(static_cast<size_t>(od - stary.begin()) + texty.size() +
+                 static_cast<size_t>(stary.end() - doStlpca));
+    novy.insert(novy.end(), stary.begin(), od);
+    const size_t zaciatokNovych = novy.size();
+    for (size_t i = 0; i < texty.size(); ++i)
+        if (!texty[i].isEmpty())
+            novy.push_back({prvy + static_cast<int>(i), std::move(texty[i])});
+    const bool zmena = !std::equal(
+        od, doStlpca, novy.begin() + zaciatokNovych, novy.end(),
+        [](const Bunka &a, const Bunka &b) { return a.stlpec == b.stlpec && a.text == b.text; });
+    if (!zmena)
+        return false;
+    novy.insert(novy.end(), doStlpca, stary.end());
+    if (ARow >= static_cast<int>(m_riadky.size()))
+        m_riadky.resize(ARow + 1);
+    m_riadky[ARow] = std::move(novy);
+    ++m_verzia;
+    zmenaTextu(prvy, ARow, po - 1, ARow);
     return true;
 }
 
@@ -874,7 +887,7 @@ void TPubStrGrid::LoadFromFile(const QString &F)
     if (obsah.isEmpty())
         return;
     const QString text = z_cp1250(obsah);
-    const std::vector<QStringView> riadky = riadkyTextu(text);
+    const std::vector<QStringView> riadky = riadky_textu(text);
     Aktualizacia a(*this);
     const QChar bar = QLatin1Char('|');
     for (size_t k = 0; k < riadky.size(); ++k) {
@@ -933,7 +946,7 @@ void TPubStrGrid::LoadFromFileUniCode(const QString &F)
     const auto bom = QStringConverter::encodingForData(obsah);
     QStringDecoder dekoder(bom.value_or(QStringConverter::Utf8));
     const QString text = dekoder.decode(obsah);
-    const std::vector<QStringView> riadky = riadkyTextu(text);
+    const std::vector<QStringView> riadky = riadky_textu(text);
     Aktualizacia a(*this);
     const QChar bar = QLatin1Char('|');
     auto alebo = [](QStringView s, int inak) {
@@ -1009,7 +1022,7 @@ void TPubStrGrid::SimplLoadFromFile(const QString &F)
     const QByteArray obsah =
         subory_tabulky::citajSubor(F, QStringLiteral("File %1 not found").arg(F));
     const QString text = z_cp1250(obsah);
-    const std::vector<QStringView> riadky = riadkyTextu(text);
+    const std::vector<QStringView> riadky = riadky_textu(text);
     Aktualizacia a(*this);
     const QChar ciarka = QLatin1Char(',');
     for (size_t k = 0; k < riadky.size(); ++k) {

@@ -165,6 +165,11 @@ public:
     QString Cells(int ACol, int ARow) const;
     // Returns whether the stored text changed.
     bool SetCell(int ACol, int ARow, const QString &text);
+    // texty into the cells prvy, prvy+1, ... of a row in one step, as SetCell
+    // on each would leave them (a catalogue load writes a row at a time). The
+    // texts are moved into the grid: texty is left holding empty texts.
+    // Returns whether any stored text changed.
+    bool NastavBunkyRiadku(int ARow, int prvy, std::vector<QString> &texty);
     QString GetColumnTitle(int C) const { return Cells(C, 0); }
     void SetColumnTitle(int C, const QString &title) { SetCell(C, 0, title); }
 

@@ -16,6 +16,8 @@ QString navod()
         "               a vypíše jej špecifikáciu\n"
         "  skript       vykoná kroky používateľa zo skriptu a vypíše stav, kde si ho\n"
         "               skript žiada\n"
+        "  verzia       overí dostupnosť novej verzie programu (a stiahne ju)\n"
+        "  aktualizuj   zlúči súbory aktualizácie do databázy\n"
         "  pdf          otvorí cenovú ponuku a zapíše jej tlačové strany do PDF\n"
         "\n"
         "Voľby:\n"
@@ -41,6 +43,10 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         return zostava(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("skript"))
         return skript(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("verzia"))
+        return verzia(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("aktualizuj"))
+        return aktualizuj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("pdf"))
         return pdf(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);

@@ -39,6 +39,11 @@ int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyb
 int skript(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu, QTextStream *vstup = nullptr,
            const std::function<void(TFUMORA_systems &)> &priprav = {});
+// `fumora-cli verzia ...` and `fumora-cli aktualizuj ...` (app/cli/aktualizacia.cpp).
+int verzia(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu);
+int aktualizuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+               const QString &priecinokProgramu);
 
 // `fumora-cli pdf ...`; argumenty: those after the word "pdf". Needs a
 // QGuiApplication (fonts, the PDF writer).
@@ -49,6 +54,8 @@ int pdf(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
 QString navod();
 QString navod_zostava();
 QString navod_skript();
+QString navod_verzia();
+QString navod_aktualizuj();
 QString navod_pdf();
 
 } // namespace fumora::cli

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -503,6 +504,32 @@ private:
     TDateTimePicker &m_d;
 };
 
+class VazbaPriebehu : public Vazba
+{
+public:
+    VazbaPriebehu(TProgressBar &p, QWidget *rodic, PohladOvladacov &pohlad)
+        : Vazba(p, new QProgressBar(rodic), pohlad)
+        , m_p(p)
+    {
+        pruh()->setTextVisible(false);
+    }
+    QProgressBar *pruh() const { return static_cast<QProgressBar *>(widget()); }
+    void obnov() override
+    {
+        obnovSpolocne();
+        pruh()->setRange(m_p.Min(), m_p.Max());
+        pruh()->setValue(m_p.Position());
+        if (m_p.BarColor().isValid()) {
+            QPalette p = pruh()->palette();
+            p.setColor(QPalette::Highlight, m_p.BarColor());
+            pruh()->setPalette(p);
+        }
+    }
+
+private:
+    TProgressBar &m_p;
+};
+
 // No widget: a Qt timer that ticks the model's timer.
 class VazbaCasovaca : public Vazba
 {
@@ -558,6 +585,8 @@ std::unique_ptr<Vazba> vstavana(TOvladac &o, QWidget *rodic, PohladOvladacov &p)
         return std::make_unique<VazbaZaloziek>(*x, rodic, p);
     if (auto *x = dynamic_cast<TTabSheet *>(&o))
         return std::make_unique<VazbaStranky>(*x, rodic, p);
+    if (auto *x = dynamic_cast<TProgressBar *>(&o))
+        return std::make_unique<VazbaPriebehu>(*x, rodic, p);
     if (auto *x = dynamic_cast<TTimer *>(&o))
         return std::make_unique<VazbaCasovaca>(*x, p);
     if (dynamic_cast<TPanel *>(&o))

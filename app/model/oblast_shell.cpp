@@ -52,6 +52,9 @@ OblastShell::OblastShell(Registr &registr)
     StatusBar1.setPanelWidth(4, 250);
     StatusBar1.setPanelWidth(5, 400);
     StatusBar1.Hide();
+
+    ProgressBar1.setBounds(0, 0, 1350, 17);
+    ProgressBar1.Hide();
 }
 
 } // namespace fumora

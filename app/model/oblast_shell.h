@@ -46,6 +46,9 @@ struct OblastShell : Oblast
     // 3 catalogue version, 4 and 5 texts of the update check (5 later the
     // quote file's path).
     FUMORA_OVLADAC(TStatusBar, StatusBar1, 6);
+
+    // Across the top of the window while the installer downloads (hidden).
+    FUMORA_OVLADAC(TProgressBar, ProgressBar1);
 };
 
 } // namespace fumora

@@ -31,6 +31,9 @@ public:
     // Loads "settings\databaza.csv" of the program folder and shows its path.
     void TL_nacitaj_databazuClick();
     void otvorenie(const QString &subor);
+    // The last load read its whole file: TAB1 holds a catalogue (none before
+    // the first load, nor after a load that broke off).
+    bool nacitana() const { return m_nacitana; }
 
     // Lookups scan rows 1 ... RowCount-1 and the first match wins.
     bool Existuje_prvok(const QString &kod) const;
@@ -55,6 +58,7 @@ private:
 
     TComboBox *m_kody = nullptr;
     TComboBox *m_nazvy = nullptr;
+    bool m_nacitana = false;
     mutable std::map<int, std::unique_ptr<IndexStlpca>> m_indexy;
 };
 

@@ -497,6 +497,28 @@ private:
     QString m_skratka;
 };
 
+// Progress bar: the position runs from Min to Max.
+class TProgressBar : public TOvladac
+{
+public:
+    using TOvladac::TOvladac;
+    int Min() const { return m_min; }
+    int Max() const { return m_max; }
+    int Position() const { return m_pozicia; }
+    void setMin(int m) { nastav(m_min, m); }
+    void setMax(int m) { nastav(m_max, m); }
+    void setPosition(int p) { nastav(m_pozicia, p); }
+    // Colour of the bar; invalid: the view's default.
+    const QColor &BarColor() const { return m_farbaPruhu; }
+    void setBarColor(const QColor &c) { nastav(m_farbaPruhu, c); }
+
+private:
+    int m_min = 0;
+    int m_max = 100;
+    int m_pozicia = 0;
+    QColor m_farbaPruhu;
+};
+
 // Status bar with text panels; the panels also serve as storage.
 class TStatusBar : public TOvladac
 {

@@ -1,13 +1,22 @@
 #include "app/model/platforma.h"
 
+#include "tables/prostredie.h"
+#include "update/podpis.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QNetworkInformation>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
@@ -131,6 +140,58 @@ QSize LinuxPlatforma::pracovna_plocha() const
         if (const QScreen *s = QGuiApplication::primaryScreen())
             return s->availableGeometry().size();
     return {1350, 900};
+}
+
+std::optional<bool> LinuxPlatforma::pripojenie(const QUrl &server, int cakanieMs)
+{
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        switch (QNetworkInformation::instance()->reachability()) {
+        case QNetworkInformation::Reachability::Online:
+            return true;
+        case QNetworkInformation::Reachability::Disconnected:
+            return false;
+        default: // unknown, or a local network that may hold the server
+            break;
+        }
+    }
+    // No answer from the system: can the update server be reached?
+    if (!server.isValid() || server.host().isEmpty())
+        return std::nullopt;
+    QTcpSocket spojenie;
+    QEventLoop slucka;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&spojenie, &QTcpSocket::connected, &slucka, &QEventLoop::quit);
+    QObject::connect(&spojenie, &QTcpSocket::errorOccurred, &slucka, &QEventLoop::quit);
+    QObject::connect(&limit, &QTimer::timeout, &slucka, &QEventLoop::quit);
+    const int port = server.port(server.scheme() == QLatin1String("https") ? 443 : 80);
+    spojenie.connectToHost(server.host(), static_cast<quint16>(port));
+    limit.start(cakanieMs);
+    if (spojenie.state() != QAbstractSocket::ConnectedState &&
+        spojenie.state() != QAbstractSocket::UnconnectedState)
+        slucka.exec();
+    const bool pripojeny = spojenie.state() == QAbstractSocket::ConnectedState;
+    spojenie.abort();
+    return pripojeny;
+}
+
+Platforma::OverenieInstalatora LinuxPlatforma::over_instalator(const QString &subor,
+                                                               const QString &vydavatel)
+{
+    const VysledokPodpisu v = over_podpis(
+        subor, subor + QStringLiteral(".p7s"),
+        Prostredie::instancia().subor(QStringLiteral("settings\\dovera_aktualizacii.pem")),
+        vydavatel);
+    return {v.platny, v.dovod};
+}
+
+bool LinuxPlatforma::spusti_instalator(const QString &subor)
+{
+    // dpkg takes the package by its contents, whatever its name; pkexec asks
+    // for the administrator's consent. The program ends while it installs.
+    return QProcess::startDetached(
+        QStringLiteral("pkexec"),
+        {QStringLiteral("dpkg"), QStringLiteral("-i"), QFileInfo(subor).absoluteFilePath()});
 }
 
 ZaznamPlatforma::ZaznamPlatforma(const QString &priecinokZnaciek)

@@ -9,6 +9,9 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+
+#include <optional>
 
 namespace fumora {
 
@@ -38,6 +41,38 @@ public:
     virtual void nastav_styl(const QString &) {}
     // The application's default font.
     virtual void nastav_pismo(const QString &, int) {}
+
+    // --- Program updates
+    // Whether the computer is connected to the internet; nothing when the
+    // platform could not be asked. A platform that has to find out by itself
+    // may try the update server, waiting at most cakanieMs.
+    virtual std::optional<bool> pripojenie(const QUrl &server, int cakanieMs)
+    {
+        (void)server;
+        (void)cakanieMs;
+        return std::nullopt;
+    }
+    // Is the installer validly signed by the expected publisher? Its detached
+    // signature lies beside it (subor + ".p7s"); the trust anchor is installed
+    // with the program. dovod says why not, for the user.
+    struct OverenieInstalatora
+    {
+        bool platny = false;
+        QString dovod;
+    };
+    virtual OverenieInstalatora over_instalator(const QString &subor, const QString &vydavatel)
+    {
+        (void)subor;
+        (void)vydavatel;
+        return {false, QStringLiteral("Overenie podpisu nie je na tomto systéme k dispozícii.")};
+    }
+    // Hands a verified installer to the system's package installer; false
+    // when it could not be started.
+    virtual bool spusti_instalator(const QString &subor)
+    {
+        (void)subor;
+        return false;
+    }
 };
 
 // Linux: the marker is a file in a folder (the user's runtime folder unless
@@ -60,6 +95,14 @@ public:
     bool otvor_subor(const QString &cesta) override;
     bool otvor_adresu(const QString &adresa) override;
     QSize pracovna_plocha() const override;
+    // Qt's network information; where it cannot tell, a short connection to
+    // the update server decides.
+    std::optional<bool> pripojenie(const QUrl &server, int cakanieMs) override;
+    // A CMS signature checked with OpenSSL against the trust anchor
+    // settings/dovera_aktualizacii.pem of the program folder.
+    OverenieInstalatora over_instalator(const QString &subor, const QString &vydavatel) override;
+    // The Debian package goes to dpkg, with the administrator's consent asked by pkexec.
+    bool spusti_instalator(const QString &subor) override;
 
     QString suborZnacky(const QString &meno) const;
 
@@ -81,6 +124,13 @@ public:
     bool otvor_subor(const QString &cesta) override;
     bool otvor_adresu(const QString &adresa) override;
     QSize pracovna_plocha() const override { return m_plocha; }
+    std::optional<bool> pripojenie(const QUrl &, int) override { return m_pripojenie; }
+    // Recorded, never run.
+    bool spusti_instalator(const QString &subor) override
+    {
+        spustene.append(subor);
+        return true;
+    }
     QStringList styly() const override { return m_styly; }
     QString aktivny_styl() const override { return m_aktivny; }
     void nastav_styl(const QString &styl) override { m_aktivny = styl; }
@@ -90,6 +140,9 @@ public:
     }
 
     QStringList otvorene; // every file and address asked to be opened, in order
+    QStringList spustene; // installers handed over, in order
+    // Offline unless a test says otherwise, so that no start-up asks a server.
+    std::optional<bool> m_pripojenie = false;
     QSize m_plocha{1600, 960};
     QStringList m_styly{QStringLiteral("Windows"), QStringLiteral("Fusion")};
     QString m_aktivny = QStringLiteral("Windows");

@@ -11,6 +11,7 @@
 #include "print/tlac.h"
 #include "quote/sucty.h"
 #include "quote/zivotny_cyklus.h"
+#include "update/verzia_programu.h"
 
 namespace fumora {
 
@@ -27,6 +28,7 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     zapoj_bezne_metre(*aplikacia.FUMORA_systems);
     zapoj_zivotny_cyklus(*aplikacia.FUMORA_systems);
     zapoj_sucty(*aplikacia.FUMORA_systems);
+    zapoj_aktualizaciu(*aplikacia.FUMORA_systems);
     zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular);
 }
 

@@ -2,9 +2,12 @@
 // the bare reading of the same file's lines.
 //
 // BM_NacitanieAVyhladanie reports "pomer": its time per iteration divided by
-// that of BM_CitanieRiadkov (measured in the same run).
+// that of BM_CitanieRiadkov (measured in the same run). BM_Zlucenie merges
+// 50 000 update rows into the loaded catalogue and reports "k_nacitaniu":
+// its time divided by that of BM_NacitanieAVyhladanie.
 
 #include "app/model/okno_databaza.h"
+#include "app/model/okno_update.h"
 #include "tables/kodovanie.h"
 #include "tables/pubstrgrid.h"
 
@@ -14,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <random>
 
 using namespace fumora;
@@ -92,6 +96,7 @@ qsizetype citaj_riadky(const QString &subor)
 }
 
 double sekundy_citania = 0;
+double sekundy_nacitania = 0;
 
 void BM_CitanieRiadkov(benchmark::State &state)
 {
@@ -121,10 +126,66 @@ void BM_NacitanieAVyhladanie(benchmark::State &state)
         benchmark::DoNotOptimize(najdene);
         spolu += std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count();
     }
+    sekundy_nacitania = spolu / static_cast<double>(state.iterations());
     if (sekundy_citania > 0)
-        state.counters["pomer"] = spolu / static_cast<double>(state.iterations()) / sekundy_citania;
+        state.counters["pomer"] = sekundy_nacitania / sekundy_citania;
 }
 BENCHMARK(BM_NacitanieAVyhladanie)->Unit(benchmark::kMillisecond);
+
+// An update file of kPrvkov rows: nine in ten codes the catalogue holds
+// (written with other letter case and blanks around), every tenth new; three
+// value columns, one of them changed.
+TPubStrGrid &aktualizacia()
+{
+    static TPubStrGrid S;
+    static bool hotova = false;
+    if (hotova)
+        return S;
+    hotova = true;
+    S.SetColCount(4);
+    S.SetRowCount(kPrvkov + 1);
+    const QStringList hlavicka = {QStringLiteral("sap_kod"), QStringLiteral("STLPEC_16"),
+                                  QStringLiteral("stlpec_17"), QStringLiteral("STLPEC_8")};
+    for (int c = 0; c < 4; ++c)
+        S.SetCell(c, 0, hlavicka.at(c));
+    for (int i = 0; i < kPrvkov; ++i) {
+        const QString k = i % 10 == 9 ? QStringLiteral("n%1").arg(i) : kod(i);
+        S.SetCell(0, i + 1, i % 2 ? QStringLiteral(" %1 ").arg(k) : k.toLower());
+        S.SetCell(1, i + 1, QStringLiteral("%1,%2").arg(i % 900).arg(i % 100));
+        S.SetCell(2, i + 1, QStringLiteral("%1,5").arg(i % 1100));
+        S.SetCell(3, i + 1,
+                  QStringLiteral("Komínový prvok rúra %1 mm nerez DN %2")
+                      .arg(i % 1000)
+                      .arg(80 + i % 12 * 20));
+    }
+    return S;
+}
+
+void BM_Zlucenie(benchmark::State &state)
+{
+    TPubStrGrid &S = aktualizacia();
+    TForm_Update okno;
+    double spolu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = std::make_unique<TDatabaza>();
+        db->otvorenie(katalog().subor);
+        state.ResumeTiming();
+        const auto zaciatok = std::chrono::steady_clock::now();
+        if (!okno.zluc_podla_kodu(S, db->TAB1))
+            std::abort();
+        spolu += std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count();
+        state.PauseTiming();
+        db.reset();
+        state.ResumeTiming();
+    }
+    if (sekundy_nacitania > 0)
+        state.counters["k_nacitaniu"] =
+            spolu / static_cast<double>(state.iterations()) / sekundy_nacitania;
+}
+// Each run needs a fresh catalogue, loaded outside the timing: a fixed count
+// keeps the benchmark from repeating it hundreds of times.
+BENCHMARK(BM_Zlucenie)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Lookups alone, on a loaded catalogue whose index is built.
 void BM_Vyhladanie1000(benchmark::State &state)

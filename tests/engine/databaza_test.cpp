@@ -100,7 +100,9 @@ TEST_F(Katalog, TextZa35PolomZastaviNacitanie)
     EXPECT_EQ(t.Cells(3, 2), QStringLiteral("A1"));
     // The failing line was not written: its row keeps the earlier load.
     EXPECT_EQ(t.Cells(3, 3), QStringLiteral("B2"));
+    EXPECT_EQ(t.Cells(0, 3), QStringLiteral("2"));
     EXPECT_EQ(t.Cells(0, 4), QStringLiteral("3"));
+    EXPECT_EQ(t.Cells(0, 5), QStringLiteral("4")); // the earlier load
     EXPECT_TRUE(db().Existuje_prvok(QStringLiteral("A1")));
     EXPECT_FALSE(db().Existuje_prvok(QStringLiteral("ZLY")));
     EXPECT_FALSE(db().Existuje_prvok(QStringLiteral("A3")));

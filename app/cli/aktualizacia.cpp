@@ -1,0 +1,252 @@
+// `fumora-cli verzia` and `fumora-cli aktualizuj`: the program-version check
+// of the help menu and the catalogue update window's run, headless.
+
+#include "app/cli/prikazy.h"
+#include "app/model/aplikacia.h"
+#include "app/model/okno_update.h"
+#include "tables/dialogy.h"
+#include "tables/kodovanie.h"
+#include "tables/prostredie.h"
+#include "update/verzia_programu.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QUrl>
+
+#include <optional>
+
+namespace fumora::cli {
+
+namespace {
+
+// Messages are printed as they come (a download may take a while) and
+// answered with their first button.
+class VypisDialogy : public ZaznamDialogy
+{
+public:
+    explicit VypisDialogy(QTextStream &vystup)
+        : m_vystup(vystup)
+    {}
+    Tlacidlo sprava(const Sprava &sprava) override
+    {
+        QString t = sprava.text;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        m_vystup << t << Qt::endl;
+        return ZaznamDialogy::sprava(sprava);
+    }
+
+private:
+    QTextStream &m_vystup;
+};
+
+// The command line reaches the server itself: whether the desktop believes
+// it is online does not matter. Nothing is ever opened or started.
+class PlatformaPrikazu : public LinuxPlatforma
+{
+public:
+    using LinuxPlatforma::LinuxPlatforma;
+    bool otvor_subor(const QString &) override { return false; }
+    bool otvor_adresu(const QString &) override { return false; }
+    std::optional<bool> pripojenie(const QUrl &, int) override { return true; }
+    bool spusti_instalator(const QString &) override { return false; }
+};
+
+class Prostredie_behu
+{
+public:
+    Prostredie_behu(const QString &cesta, Dialogy &dialogy)
+        : m_cesta(Prostredie::instancia().cesta())
+        , m_dialogy(&Prostredie::instancia().dialogy())
+    {
+        Prostredie::instancia().nastavCestu(cesta);
+        Prostredie::instancia().nastavDialogy(&dialogy);
+    }
+    ~Prostredie_behu()
+    {
+        Prostredie::instancia().nastavDialogy(m_dialogy);
+        Prostredie::instancia().nastavCestu(m_cesta);
+    }
+    Prostredie_behu(const Prostredie_behu &) = delete;
+    Prostredie_behu &operator=(const Prostredie_behu &) = delete;
+
+private:
+    QString m_cesta;
+    Dialogy *m_dialogy;
+};
+
+struct Volby
+{
+    std::optional<QString> cesta;
+    std::optional<QString> server;
+    bool stiahni = false;
+    bool pomoc = false;
+};
+
+// Reads the options a command takes; the error text when they are wrong.
+std::optional<QString> citaj_volby(const QStringList &argumenty, bool sServerom, Volby &v)
+{
+    for (int i = 0; i < argumenty.size(); ++i) {
+        const QString &a = argumenty.at(i);
+        if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
+            v.pomoc = true;
+        } else if (a == QLatin1String("--cesta") || (sServerom && a == QLatin1String("--server"))) {
+            if (i + 1 >= argumenty.size())
+                return QStringLiteral("Voľba %1 čaká hodnotu.").arg(a);
+            (a == QLatin1String("--cesta") ? v.cesta : v.server) = argumenty.at(++i);
+        } else if (sServerom && a == QLatin1String("--stiahni")) {
+            v.stiahni = true;
+        } else {
+            return QStringLiteral("Neznáma voľba >%1<.").arg(a);
+        }
+    }
+    if (v.server) {
+        const QUrl u(*v.server);
+        if (!u.isValid() || u.host().isEmpty() ||
+            (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https")))
+            return QStringLiteral("Voľba --server čaká adresu http:// alebo https://, nie >%1<.")
+                .arg(*v.server);
+    }
+    return std::nullopt;
+}
+
+// The program folder the options name; empty (with the reason printed) when
+// it cannot be used.
+QString priecinok(const Volby &v, const QString &priecinokProgramu, QTextStream &chyby)
+{
+    QString cesta = v.cesta.value_or(qEnvironmentVariable("FUMORA_CESTA"));
+    if (cesta.isEmpty())
+        cesta = priecinokProgramu;
+    if (!QFileInfo(cesta).isDir()) {
+        chyby << QStringLiteral("Priečinok programu >%1< neexistuje.\n").arg(cesta);
+        return {};
+    }
+    if (!kodovanie_dostupne()) {
+        chyby << QStringLiteral("Kódovanie Windows-1250 nie je k dispozícii.\n");
+        return {};
+    }
+    return QDir(cesta).absolutePath();
+}
+
+} // namespace
+
+QString navod_verzia()
+{
+    return QStringLiteral(
+        "Použitie: fumora-cli verzia --cesta PRIEČINOK [--server ADRESA] [--stiahni]\n"
+        "\n"
+        "Overí dostupnosť novej verzie programu tak ako položka ponuky \"Pomocník\", a vypíše\n"
+        "texty stavového riadka (\"V:…\", \"D:…/…\") a každú správu.\n"
+        "\n"
+        "  --cesta PRIEČINOK   priečinok programu; bez voľby premenná FUMORA_CESTA, inak\n"
+        "                      priečinok fumora-cli\n"
+        "  --server ADRESA     adresa servera aktualizácií pre tento beh (http:// alebo https://)\n"
+        "  --stiahni           novšiu verziu stiahne a overí podpis inštalátora; inštalátor sa\n"
+        "                      z príkazového riadka nikdy nespúšťa\n"
+        "  -h, --help          vypíše tento návod\n"
+        "\n"
+        "Návratový kód: 0 overenie prebehlo (a so --stiahni stiahnutý inštalátor prešiel\n"
+        "overením); 1 požiadavka zlyhala, inštalátor bol zamietnutý alebo iná chyba;\n"
+        "2 chybná voľba.\n");
+}
+
+QString navod_aktualizuj()
+{
+    return QStringLiteral(
+        "Použitie: fumora-cli aktualizuj --cesta PRIEČINOK\n"
+        "\n"
+        "Zlúči súbory aktualizácie \"settings/TEMP/FUMORA_UP_*.csv\" do databázy tak ako\n"
+        "tlačidlo \"Aktualizovať\" okna \"Aktualizácia\", a vypíše riadky jeho výpisu a správy.\n"
+        "\n"
+        "  --cesta PRIEČINOK   priečinok programu; bez voľby premenná FUMORA_CESTA, inak\n"
+        "                      priečinok fumora-cli\n"
+        "  -h, --help          vypíše tento návod\n"
+        "\n"
+        "Návratový kód: 0 aktualizácia prebehla; 1 skončila chybou; 2 chybná voľba.\n");
+}
+
+int verzia(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu)
+{
+    Volby v;
+    if (const auto chyba = citaj_volby(argumenty, true, v)) {
+        chyby << *chyba << QLatin1Char('\n');
+        return ChybneVolanie;
+    }
+    if (v.pomoc) {
+        vystup << navod_verzia();
+        return Hotovo;
+    }
+    const QString cesta = priecinok(v, priecinokProgramu, chyby);
+    if (cesta.isEmpty())
+        return ChybneVolanie;
+
+    VypisDialogy dialogy(vystup);
+    Prostredie_behu prostredie(cesta, dialogy);
+    PlatformaPrikazu platforma{QDir::tempPath()};
+    Aplikacia app(platforma);
+    app.vytvor_okna();
+    TFUMORA_systems &o = *app.FUMORA_systems;
+
+    AktualizaciaProgramu a(o);
+    a.server = v.server;
+    a.spustatInstalator = false;
+    std::optional<AktualizaciaProgramu::Instalacia> instalacia;
+    a.priNovejVerzii = [&] {
+        if (v.stiahni)
+            instalacia = a.StiahnutInstalovatClick();
+    };
+    const bool overene = a.Internet_over_novu_verziu();
+    vystup << o.StatusBar1.Panel(4) << QLatin1Char('\n') << o.StatusBar1.Panel(5) << Qt::endl;
+    if (!overene)
+        return Zlyhanie;
+    if (!instalacia)
+        return Hotovo;
+    if (*instalacia == AktualizaciaProgramu::Instalacia::Overeny) {
+        vystup << QStringLiteral("Inštalátor %1 prešiel overením podpisu vydavateľa >%2<; "
+                                 "z príkazového riadka sa nespúšťa.")
+                      .arg(QDir::toNativeSeparators(a.subor_instalatora()),
+                           QStringLiteral(FUMORA_VYDAVATEL))
+               << Qt::endl;
+        return Hotovo;
+    }
+    vystup << QStringLiteral("Inštalátor nie je pripravený.") << Qt::endl;
+    return Zlyhanie;
+}
+
+int aktualizuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+               const QString &priecinokProgramu)
+{
+    Volby v;
+    if (const auto chyba = citaj_volby(argumenty, false, v)) {
+        chyby << *chyba << QLatin1Char('\n');
+        return ChybneVolanie;
+    }
+    if (v.pomoc) {
+        vystup << navod_aktualizuj();
+        return Hotovo;
+    }
+    const QString cesta = priecinok(v, priecinokProgramu, chyby);
+    if (cesta.isEmpty())
+        return ChybneVolanie;
+
+    VypisDialogy dialogy(vystup);
+    Prostredie_behu prostredie(cesta, dialogy);
+    ZaznamPlatforma platforma{QDir::tempPath()};
+    Aplikacia app(platforma);
+    app.vytvor_okna();
+    TForm_Update &f = *app.Form_Update;
+    // The log lines as they are written, among the messages.
+    qsizetype vypisane = 0;
+    f.MemoVystup.OnChange = [&] {
+        const QStringList &l = f.MemoVystup.Lines();
+        if (l.size() < vypisane)
+            vypisane = 0;
+        for (; vypisane < l.size(); ++vypisane)
+            vystup << l.at(vypisane) << Qt::endl;
+    };
+    f.Show();
+    return f.aktualizuj() ? Hotovo : Zlyhanie;
+}
+
+} // namespace fumora::cli

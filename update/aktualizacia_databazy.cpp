@@ -1,0 +1,446 @@
+#include "app/model/okno_databaza.h"
+#include "app/model/okno_update.h"
+#include "tables/dialogy.h"
+#include "tables/funkcie.h"
+#include "tables/funkcie_tabulky.h"
+#include "tables/kodovanie.h"
+#include "tables/prostredie.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QVarLengthArray>
+
+#include <utility>
+#include <vector>
+
+namespace fumora {
+
+namespace {
+
+const QString kKluc = QStringLiteral("SAP_KOD");
+
+// Leading and trailing blanks (and control characters) removed.
+QString orez(const QString &s)
+{
+    qsizetype a = 0;
+    qsizetype b = s.size();
+    while (a < b && s.at(a).unicode() <= u' ')
+        ++a;
+    while (b > a && s.at(b - 1).unicode() <= u' ')
+        --b;
+    return a == 0 && b == s.size() ? s : s.mid(a, b - a);
+}
+
+bool rovnake_bez_velkosti_az(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a.at(i).unicode();
+        char16_t y = b.at(i).unicode();
+        if (x >= u'a' && x <= u'z')
+            x = char16_t(x - 32);
+        if (y >= u'a' && y <= u'z')
+            y = char16_t(y - 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// The column whose heading is "SAP_KOD", letters A-Z of any case; the last
+// one when several are; -1 for none.
+int stlpec_kluca(const TPubStrGrid &g)
+{
+    int k = -1;
+    for (int c = 0; c < g.ColCount(); ++c)
+        if (rovnake_bez_velkosti_az(g.Cells(c, 0), kKluc))
+            k = c;
+    return k;
+}
+
+QString kluc_indexu(const QString &kod)
+{
+    return orez(kod).toCaseFolded();
+}
+
+void zaloguj_chybu(const QString &sprava)
+{
+    try {
+        zapis_chybu(sprava);
+    } catch (const EInOutError &) {
+    }
+}
+
+// A name the file list may hold: a file directly in the update folder.
+bool meno_v_priecinku(const QString &meno)
+{
+    return !meno.isEmpty() && !meno.contains(QLatin1Char('/')) &&
+           !meno.contains(QLatin1Char('\\')) && meno != QLatin1String(".") &&
+           meno != QLatin1String("..");
+}
+
+// No text in the columns that go to the file.
+bool prazdny_riadok(const TPubStrGrid &g, int r)
+{
+    for (int c = 1; c < g.ColCount(); ++c)
+        if (!g.Cells(c, r).isEmpty())
+            return false;
+    return true;
+}
+
+// The catalogue's file layout: columns 1 ... last of every row joined by ";".
+// Data rows without any text (the empty rows a load leaves after the last
+// line) are not written, so the file does not grow with every run.
+void uloz_katalog(const TPubStrGrid &g, const QString &subor)
+{
+    QString t;
+    for (int r = 0; r < g.RowCount(); ++r) {
+        if (r >= 2 && prazdny_riadok(g, r))
+            continue;
+        for (int c = 1; c < g.ColCount(); ++c) {
+            if (c > 1)
+                t += QLatin1Char(';');
+            t += g.Cells(c, r);
+        }
+        t += QLatin1String("\r\n");
+    }
+    subory_tabulky::nahradSubor(subor, do_cp1250(t));
+}
+
+class BezPrekreslenia
+{
+public:
+    explicit BezPrekreslenia(TPubStrGrid &g)
+        : m_g(g)
+    {
+        m_g.BeginUpdate();
+    }
+    ~BezPrekreslenia() { m_g.EndUpdate(); }
+    BezPrekreslenia(const BezPrekreslenia &) = delete;
+    BezPrekreslenia &operator=(const BezPrekreslenia &) = delete;
+
+private:
+    TPubStrGrid &m_g;
+};
+
+// The catalogue rows by their trimmed, case-folded key, each list in row
+// order, so that a lookup finds every matching row as a scan from row 1
+// would. Rebuilt whenever the grid changed other than through it.
+class IndexKlucov
+{
+public:
+    IndexKlucov(TPubStrGrid &g, int stlpec)
+        : m_g(g)
+        , m_stlpec(stlpec)
+    {}
+
+    const QVarLengthArray<int, 1> *riadky(const QString &kluc)
+    {
+        if (!m_platny || m_verzia != m_g.Verzia())
+            obnov();
+        const auto it = m_riadky.constFind(kluc);
+        return it == m_riadky.constEnd() ? nullptr : &*it;
+    }
+    // After the merge itself wrote the grid.
+    void zmenene() { m_verzia = m_g.Verzia(); }
+    // The last lookup found the grid changed from elsewhere (the window's
+    // events run during the merge) and rebuilt; asking clears it.
+    bool obnoveny() { return std::exchange(m_obnoveny, false); }
+    void pridaj(int riadok)
+    {
+        const QString k = kluc_indexu(m_g.Cells(m_stlpec, riadok));
+        if (!k.isEmpty())
+            m_riadky[k].push_back(riadok);
+        zmenene();
+    }
+
+private:
+    void obnov()
+    {
+        m_obnoveny = m_platny;
+        m_riadky.clear();
+        m_riadky.reserve(m_g.RowCount());
+        for (int r = 1; r < m_g.RowCount(); ++r) {
+            const QString k = kluc_indexu(m_g.Cells(m_stlpec, r));
+            if (!k.isEmpty())
+                m_riadky[k].push_back(r);
+        }
+        m_verzia = m_g.Verzia();
+        m_platny = true;
+    }
+
+    TPubStrGrid &m_g;
+    int m_stlpec;
+    bool m_platny = false;
+    bool m_obnoveny = false;
+    quint64 m_verzia = 0;
+    QHash<QString, QVarLengthArray<int, 1>> m_riadky;
+};
+
+struct ChybaBehu
+{
+    QString text;
+};
+
+} // namespace
+
+TForm_Update::TForm_Update()
+    : TFormular(QStringLiteral("Form_Update"))
+{
+    setCaption(QStringLiteral("Aktualizácia"));
+    setBounds(0, 0, 700, 500);
+    setNaStredObrazovky(true);
+
+    Label1.setCaption(QStringLiteral("Je k dispozícii nová aktualizácia databázy."));
+    Label1.setBounds(16, 12, 668, 20);
+    Label1.setFontBold(true);
+    la_ZoznamAktualizacii.setBounds(16, 42, 668, 18);
+    ZoznamSuborovUPD.setBounds(16, 62, 668, 110);
+    ZoznamSuborovUPD.setReadOnly(true);
+    MemoVystup.setBounds(16, 182, 668, 212);
+    MemoVystup.setReadOnly(true);
+    ProgressBar1.setBounds(16, 402, 668, 18);
+    ProgressBar1.setBarColor(QColor(0x80, 0, 0));
+    Button1.setCaption(QStringLiteral("Aktualizovať"));
+    Button1.setBounds(16, 430, 150, 30);
+    Button1.OnClick = [this] {
+        Button1Click();
+    };
+    Button2.setCaption(QStringLiteral("Button2"));
+    Button2.setBounds(176, 430, 100, 30);
+    Button2.OnClick = [this] {
+        if (m_databaza)
+            m_databaza->Show();
+    };
+    CheckBox1.setCaption(QStringLiteral("Aktualizovať automaticky a zatvoriť okno."));
+    CheckBox1.setBounds(296, 435, 388, 20);
+
+    TAB1.SetColCount(32);
+    TAB1.SetRowCount(50);
+    TAB1.SetAutoSave(false);
+    TAB1.SetAutoBackup(false);
+    TAB1.Loaded();
+    TAB1_ovladac.setBounds(16, 182, 668, 212);
+    TAB1_ovladac.Hide();
+
+    OnShow = [this] {
+        FormShow();
+    };
+    spracujUdalosti = [] {
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    };
+}
+
+TForm_Update::~TForm_Update() = default;
+
+QString TForm_Update::priecinok_aktualizacii()
+{
+    return Prostredie::instancia().subor(QStringLiteral("settings\\TEMP\\"));
+}
+
+void TForm_Update::FormShow()
+{
+    la_ZoznamAktualizacii.setCaption(QStringLiteral("Zoznam aktualizáícii:"));
+    zoznam_aktualizacii(priecinok_aktualizacii(), ZoznamSuborovUPD);
+}
+
+void TForm_Update::zoznam_aktualizacii(const QString &priecinok, TMemo &memo)
+{
+    memo.setLines({});
+    const QDir d(priecinok);
+    if (!d.exists()) {
+        memo.setLines({QStringLiteral("Adresár neexistuje!")});
+        return;
+    }
+    // Windows lists a folder by name, letters of either case alike; so does
+    // its wildcard match.
+    memo.setLines(d.entryList({QStringLiteral("FUMORA_UP_*.csv")}, QDir::Files | QDir::Hidden,
+                              QDir::Name | QDir::IgnoreCase));
+}
+
+void TForm_Update::pridaj(const QString &riadok)
+{
+    QStringList l = MemoVystup.Lines();
+    l << riadok;
+    MemoVystup.setLines(l);
+}
+
+bool TForm_Update::aktualizuj()
+{
+    if (m_bezi || !m_databaza)
+        return false;
+    m_bezi = true;
+    Button1.setEnabled(false);
+    bool hotovo = false;
+    QStringList zlucene; // files merged, deleted once the catalogue is written
+    try {
+        MemoVystup.setLines({});
+        // Writing a grid that holds no catalogue (never loaded, or a load that
+        // broke off) over the catalogue file would lose it.
+        if (!m_databaza->nacitana()) {
+            m_databaza->TL_nacitaj_databazuClick();
+            if (!m_databaza->nacitana())
+                throw ChybaBehu{
+                    QStringLiteral("Databáza nie je načítaná, aktualizácia sa nevykonala.")};
+        }
+        TPubStrGrid &T = m_databaza->TAB1;
+        const QString priecinok = priecinok_aktualizacii();
+
+        const QString zaloha =
+            QStringLiteral("DB_Zaloha") + dnesny_datum_kod() + QStringLiteral(".csv");
+        pridaj(QStringLiteral("Zalohuj ") + zaloha);
+        QDir().mkpath(priecinok);
+        uloz_katalog(T, priecinok + zaloha);
+
+        QStringList riadky = ZoznamSuborovUPD.Lines();
+        for (int i = 0; i < riadky.size(); ++i) {
+            const QString riadok = riadky.at(i);
+            const QString P = priecinok + riadok;
+            if (!meno_v_priecinku(riadok) || !QFileInfo(P).isFile())
+                continue;
+            pridaj(QString::number(i) + QStringLiteral(" Nacitavam: ") + riadok);
+            TAB1.VymazOblast(0, 0, TAB1.ColCount() - 1, TAB1.RowCount() - 1);
+            TAB1.SetRowCount(2);
+            nacitaj_subor_s_oddelovacom(TAB1, P, QLatin1Char(';'));
+            pridaj(QStringLiteral("Aktualizujem - ") + riadok);
+            // A file that could not be merged stays, unmarked, for another run.
+            if (zluc_podla_kodu(TAB1, T)) {
+                riadky[i] = QStringLiteral("OK - ") + riadok;
+                ZoznamSuborovUPD.setLines(riadky);
+                zlucene << P;
+            }
+        }
+
+        uloz_katalog(T, Prostredie::instancia().subor(QStringLiteral("settings\\databaza.csv")));
+        pridaj(QStringLiteral("OK - Ulozenie hlavnej DB."));
+        for (const QString &P : std::as_const(zlucene))
+            if (!QFile::remove(P) && QFile::exists(P))
+                throw ChybaBehu{QStringLiteral("Súbor aktualizácie >%1< sa nepodarilo zmazať.")
+                                    .arg(QDir::toNativeSeparators(P))};
+        pridaj(QStringLiteral("-----------------------------"));
+        hotovo = true;
+    } catch (const ChybaBehu &e) {
+        zaloguj_chybu(e.text);
+        ShowMessage(e.text);
+    } catch (const EInOutError &e) {
+        const QString t =
+            QDir::toNativeSeparators(skutocna_cesta(e.subor)) + QStringLiteral(": ") + e.sprava;
+        zaloguj_chybu(t);
+        ShowMessage(t);
+    } catch (const EPubStrGridError &e) {
+        zaloguj_chybu(e.Message());
+        ShowMessage(e.Message());
+    }
+    Button1.setEnabled(true);
+    m_bezi = false;
+    return hotovo;
+}
+
+bool TForm_Update::zluc_podla_kodu(TPubStrGrid &S, TPubStrGrid &T)
+{
+    const int kS = stlpec_kluca(S);
+    const int kT = stlpec_kluca(T);
+    if (kS < 0 || kT < 0) {
+        ShowMessage(QStringLiteral("Chyba: V jednej z tabuliek chýba stĺpec SAP_KOD!"));
+        return false;
+    }
+    const int posledny = S.RowCount() - 1;
+    ProgressBar1.setMin(0);
+    ProgressBar1.setMax(posledny);
+    ProgressBar1.setPosition(0);
+
+    // Each update column and the first catalogue column of the same heading;
+    // an update column without one (or without a heading) is ignored.
+    std::vector<std::pair<int, int>> stlpce;
+    for (int c = 0; c < S.ColCount(); ++c) {
+        const QString h = S.Cells(c, 0);
+        if (c == kS || h.isEmpty())
+            continue;
+        for (int d = 0; d < T.ColCount(); ++d)
+            if (QString::compare(T.Cells(d, 0), h, Qt::CaseInsensitive) == 0) {
+                stlpce.emplace_back(c, d);
+                break;
+            }
+    }
+
+    int U = 0;
+    int C = 0;
+    int A = 0;
+    {
+        const BezPrekreslenia b(T);
+        IndexKlucov index(T, kT);
+        // New rows follow the last row that holds anything, taking up the
+        // empty rows a load leaves after the last line: the file written
+        // afterwards has the same rows in the same places.
+        const auto koniec_dat = [&T] {
+            int n = T.RowCount();
+            while (n > 2 && prazdny_riadok(T, n - 1))
+                --n;
+            return n;
+        };
+        int koniec = koniec_dat();
+        for (int r = 1; r <= posledny; ++r) {
+            ProgressBar1.setPosition(r);
+            if (r % 50 == 0 && spracujUdalosti)
+                spracujUdalosti();
+            const QString kluc = orez(S.Cells(kS, r));
+            if (kluc.isEmpty())
+                continue;
+            if (const QVarLengthArray<int, 1> *najdene = index.riadky(kluc.toCaseFolded())) {
+                // A copy: writing the key column itself moves rows in the index.
+                const QVarLengthArray<int, 1> riadky = *najdene;
+                bool kluceZmenene = false;
+                for (int t : riadky) {
+                    bool zmeneny = false;
+                    for (const auto &[c, d] : stlpce) {
+                        const QString v = orez(S.Cells(c, r));
+                        if (v.isEmpty() || T.Cells(d, t) == v)
+                            continue;
+                        T.SetCell(d, t, v);
+                        ++C;
+                        zmeneny = true;
+                        kluceZmenene = kluceZmenene || d == kT;
+                    }
+                    if (zmeneny)
+                        ++U;
+                }
+                if (!kluceZmenene)
+                    index.zmenene();
+            } else {
+                if (index.obnoveny())
+                    koniec = koniec_dat();
+                const int n = koniec++;
+                if (n >= T.RowCount())
+                    T.SetRowCount(n + 1);
+                // The storage may still hold texts an earlier, longer load left there.
+                T.VymazOblast(0, n, T.ColCount() - 1, n);
+                T.SetCell(kT, n, kluc);
+                for (const auto &[c, d] : stlpce) {
+                    const QString v = orez(S.Cells(c, r));
+                    if (v.isEmpty())
+                        continue;
+                    T.SetCell(d, n, v);
+                    ++C;
+                }
+                ++A;
+                index.pridaj(n);
+            }
+        }
+    }
+    ProgressBar1.setPosition(posledny);
+    ShowMessage(QStringLiteral("Synchronizácia ukončená.\r\n--------------------------------\r\n"
+                               "Aktualizovaných riadkov v DB: %1\r\n"
+                               "Celkovo zmenených parametrov (buniek): %2\r\n"
+                               "Novo pridaných unikátnych riadkov: %3")
+                    .arg(U)
+                    .arg(C)
+                    .arg(A));
+    return true;
+}
+
+} // namespace fumora

@@ -1,0 +1,398 @@
+#include "update/verzia_programu.h"
+
+#include "app/model/aplikacia.h"
+#include "tables/dialogy.h"
+#include "tables/funkcie.h"
+#include "tables/funkcie_tabulky.h"
+#include "tables/prostredie.h"
+#include "tables/pubstrgrid.h"
+
+#include <QFile>
+#include <QTimeZone>
+
+#include <climits>
+
+namespace fumora {
+
+namespace {
+
+const QString kInstalator = QStringLiteral("FUMORA_install.exe");
+// The detached signature published beside the installer.
+const QString kPodpis = QStringLiteral(".p7s");
+const QString kOffline = QStringLiteral("OFF-LINE");
+const QString kCaptionStiahnut = QStringLiteral("Stiahnuť a naištalovať priamo");
+// Waiting for the connectivity answer of a platform that has to try the server.
+constexpr int kNajviacNaPripojenie = 3'000;
+
+QString subor(const QString &relativna)
+{
+    return Prostredie::instancia().subor(relativna);
+}
+
+// The error log must not turn a reported failure into another one.
+void zaloguj_chybu(const QString &sprava)
+{
+    try {
+        zapis_chybu(sprava);
+    } catch (const EInOutError &) {
+    }
+}
+
+// A failure inside the version check, with the text the user gets.
+struct ChybaAktualizacie
+{
+    QString text;
+};
+
+void zapis_stiahnute(const QString &cesta, const QByteArray &obsah)
+{
+    try {
+        subory_tabulky::nahradSubor(cesta, obsah);
+    } catch (const EPubStrGridError &e) {
+        throw ChybaAktualizacie{e.Message()};
+    }
+}
+
+QString prvy_riadok(const QString &cesta)
+{
+    QString t;
+    try {
+        citaj_prvy_riadok(cesta, t);
+    } catch (const EInOutError &e) {
+        throw ChybaAktualizacie{e.subor + QStringLiteral(": ") + e.sprava};
+    }
+    return t;
+}
+
+QString kilobajty(qint64 bajty)
+{
+    return QString::number(bajty / 1024);
+}
+
+// Marks a running transfer for the time of a scope.
+class Prenos
+{
+public:
+    explicit Prenos(bool &priznak)
+        : m_priznak(priznak)
+    {
+        m_priznak = true;
+    }
+    ~Prenos() { m_priznak = false; }
+    Prenos(const Prenos &) = delete;
+    Prenos &operator=(const Prenos &) = delete;
+
+private:
+    bool &m_priznak;
+};
+
+} // namespace
+
+NastaveniaAktualizacie nacitaj_nastavenia_aktualizacie()
+{
+    NastaveniaAktualizacie n;
+    n.server = QStringLiteral(FUMORA_UPDATE_URL);
+    const QString s = subor(QStringLiteral("settings\\aktualizacia.fpl"));
+    if (QFile::exists(s)) {
+        QStringList riadky;
+        try {
+            riadky = nacitaj_riadky(s);
+        } catch (const EInOutError &e) {
+            zaloguj_chybu(QStringLiteral("Nastavenia aktualizácie sa nedajú čítať: ") + e.sprava);
+        }
+        for (const QString &r : std::as_const(riadky)) {
+            const qsizetype rovna = r.indexOf(QLatin1Char('='));
+            if (rovna < 0)
+                continue;
+            const QString kluc = r.left(rovna).trimmed();
+            const QString hodnota = r.mid(rovna + 1).trimmed();
+            if (kluc == QLatin1String("server") && !hodnota.isEmpty()) {
+                n.server = hodnota;
+            } else if (kluc == QLatin1String("cakanie_ms")) {
+                bool ok = false;
+                const int ms = hodnota.toInt(&ok);
+                if (ok && ms > 0)
+                    n.cakanieMs = ms;
+            }
+        }
+    }
+    // The resource names are appended as they stand.
+    if (!n.server.endsWith(QLatin1Char('/')))
+        n.server += QLatin1Char('/');
+    return n;
+}
+
+qint64 nocache_cislo()
+{
+    const QDateTime t = Prostredie::instancia().teraz();
+    return QDateTime(t.date(), t.time(), QTimeZone::utc()).toSecsSinceEpoch();
+}
+
+QString meno_instalatora()
+{
+    return dnesny_datum_kod() + kInstalator;
+}
+
+AktualizaciaProgramu::AktualizaciaProgramu(TFUMORA_systems &okno)
+    : m_okno(okno)
+{
+    priNovejVerzii = [this] {
+        StiahnutInstalovatClick();
+    };
+}
+
+NastaveniaAktualizacie AktualizaciaProgramu::nastavenia() const
+{
+    NastaveniaAktualizacie n = nacitaj_nastavenia_aktualizacie();
+    if (server) {
+        n.server = *server;
+        if (!n.server.endsWith(QLatin1Char('/')))
+            n.server += QLatin1Char('/');
+    }
+    return n;
+}
+
+QString AktualizaciaProgramu::adresa(const QString &zdroj) const
+{
+    return nastavenia().server + zdroj + QStringLiteral("?nocache=") +
+           QString::number(nocache_cislo());
+}
+
+QString AktualizaciaProgramu::subor_instalatora() const
+{
+    return subor(QStringLiteral("settings\\") + meno_instalatora());
+}
+
+bool AktualizaciaProgramu::OnlineTest()
+{
+    if (m_okno.aplikacia().ParamStr(1) == QLatin1String("noup"))
+        return false;
+    const NastaveniaAktualizacie n = nastavenia();
+    const std::optional<bool> pripojeny = m_okno.aplikacia().platforma().pripojenie(
+        QUrl(n.server), std::min(n.cakanieMs, kNajviacNaPripojenie));
+    if (!pripojeny) {
+        const QString t = QStringLiteral("Error: 116 on/off-line detect!!");
+        zaloguj_chybu(t);
+        ShowMessage(t);
+        return false;
+    }
+    return *pripojeny;
+}
+
+bool AktualizaciaProgramu::Internet_over_novu_verziu()
+{
+    if (m_prenos)
+        return false;
+    const QString program = subor(QStringLiteral("settings\\down_ver_program.txt"));
+    const QString databaza = subor(QStringLiteral("settings\\down_ver_DB.txt"));
+    const QString podDatabaza = subor(QStringLiteral("settings\\down_ver_DB_sub.txt"));
+    TStatusBar &stav = m_okno.StatusBar1;
+    try {
+        QString vzdialena;
+        QString miestna;
+        {
+            const Prenos p(m_prenos);
+            for (const QString &s : {program, databaza, podDatabaza})
+                if (QFile::exists(s))
+                    QFile::remove(s);
+            stav.setPanel(4, QStringLiteral("V:"));
+            stav.setPanel(5, QStringLiteral("D:"));
+
+            const NastaveniaAktualizacie n = nastavenia();
+            const std::pair<QString, QString> zdroje[] = {
+                {QStringLiteral("/pr_v.xcv"), program},
+                {QStringLiteral("/da_v.xcv"), databaza},
+                {QStringLiteral("/das_v.xcv"), podDatabaza},
+            };
+            for (const auto &[zdroj, ciel] : zdroje) {
+                // Small files: a server that trickles them out is as good as dead.
+                const Stahovac::Odpoved o =
+                    m_stahovac.stiahni(QUrl(adresa(zdroj)), n.cakanieMs, 4 * n.cakanieMs);
+                if (!o.ok)
+                    throw ChybaAktualizacie{o.chyba};
+                zapis_stiahnute(ciel, o.telo);
+            }
+
+            if (QFile::exists(program)) {
+                vzdialena = prvy_riadok(program);
+                stav.setPanel(4, stav.Panel(4) + vzdialena);
+            }
+            if (QFile::exists(databaza) && QFile::exists(podDatabaza))
+                stav.setPanel(5, QStringLiteral("D:") + prvy_riadok(databaza) + QLatin1Char('/') +
+                                     prvy_riadok(podDatabaza));
+            // A missing local version reads as 0: any version on the server is newer.
+            const QString verzia = subor(QStringLiteral("settings\\ver_fumora.fpl"));
+            if (QFile::exists(verzia))
+                miestna = prvy_riadok(verzia);
+        }
+        if (text_na_cislo(vzdialena) > text_na_cislo(miestna)) {
+            ShowMessage(QStringLiteral("Aktualizácia\r nová verzia:") + vzdialena +
+                        QStringLiteral("  číslo starej verzie:") + miestna +
+                        QStringLiteral("\r\rUpozornenie:\rSťahovanie môže trvať niekoľko minút."));
+            m_okno.StiahnutInstalovat.setTag(0);
+            if (priNovejVerzii)
+                priNovejVerzii();
+        }
+        return true;
+    } catch (const ChybaAktualizacie &e) {
+        ShowMessage(QStringLiteral("Error: UPGRADE\r\nDôvod: ") + e.text);
+        zaloguj_chybu(QStringLiteral("Error: UPGRADE - ") + e.text);
+    } catch (const EInOutError &e) {
+        // The error log itself (a version that is no number is logged).
+        const QString t = e.subor + QStringLiteral(": ") + e.sprava;
+        ShowMessage(QStringLiteral("Error: UPGRADE\r\nDôvod: ") + t);
+    }
+    return false;
+}
+
+AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
+{
+    if (m_prenos)
+        return Instalacia::Zaneprazdnene;
+    if (!OnlineTest()) {
+        ShowMessage(kOffline);
+        return Instalacia::Offline;
+    }
+    const QString cesta = subor_instalatora();
+    const QString podpis = cesta + kPodpis;
+    TMenuItem &polozka = m_okno.StiahnutInstalovat;
+
+    if (polozka.Tag() == 0) {
+        const Prenos p(m_prenos);
+        QFile::remove(cesta);
+        QFile::remove(podpis);
+        const NastaveniaAktualizacie n = nastavenia();
+        m_zacate = false;
+        const Stahovac::Odpoved o = m_stahovac.stiahni(QUrl(adresa(kInstalator)), n.cakanieMs, 0,
+                                                       [this](qint64 prijate, qint64 celkom) {
+                                                           if (!m_zacate) {
+                                                               m_zacate = true;
+                                                               IdHTTP1WorkBegin(celkom);
+                                                           }
+                                                           IdHTTP1Work(prijate);
+                                                       });
+        QString chyba = o.chyba;
+        if (o.ok) {
+            try {
+                subory_tabulky::nahradSubor(cesta, o.telo);
+            } catch (const EPubStrGridError &e) {
+                chyba = e.Message();
+            }
+        }
+        if (!chyba.isEmpty()) {
+            IdHTTP1WorkEnd(false);
+            zaloguj_chybu(QStringLiteral("Error: UPGRADE - ") + chyba);
+            MessageDlg(chyba, DruhSpravy::Chyba, {Tlacidlo::Ok});
+            return Instalacia::ChybaPrenosu;
+        }
+        // Without a signature the check below refuses the installer.
+        const Stahovac::Odpoved s =
+            m_stahovac.stiahni(QUrl(adresa(kInstalator + kPodpis)), n.cakanieMs, 4 * n.cakanieMs);
+        if (s.ok) {
+            try {
+                subory_tabulky::nahradSubor(podpis, s.telo);
+            } catch (const EPubStrGridError &e) {
+                zaloguj_chybu(QStringLiteral("Error: UPGRADE - ") + e.Message());
+            }
+        } else {
+            zaloguj_chybu(QStringLiteral("Error: UPGRADE - podpis: ") + s.chyba);
+        }
+        IdHTTP1WorkEnd(true);
+    }
+
+    if (polozka.Tag() != 1)
+        return Instalacia::ChybaPrenosu;
+    const Platforma::OverenieInstalatora overenie =
+        m_okno.aplikacia().platforma().over_instalator(cesta, QStringLiteral(FUMORA_VYDAVATEL));
+    if (!overenie.platny) {
+        QFile::remove(cesta);
+        QFile::remove(podpis);
+        polozka.setTag(0);
+        zaloguj_chybu(QStringLiteral("Error: UPGRADE - inštalátor zamietnutý: ") + overenie.dovod);
+        MessageDlg(QStringLiteral("Inštalátor novej verzie neprešiel overením pravosti, preto sa "
+                                  "nespustí a bol zmazaný.\r\nDôvod: ") +
+                       overenie.dovod,
+                   DruhSpravy::Chyba, {Tlacidlo::Ok});
+        return Instalacia::Zamietnuty;
+    }
+    if (!spustatInstalator)
+        return Instalacia::Overeny;
+    ShowMessage(QStringLiteral(
+        "Automatické ukončenie programu \ra spustenie inštalácie novej verzie programu."));
+    if (!m_okno.aplikacia().platforma().spusti_instalator(cesta)) {
+        const QString t = QStringLiteral("Inštaláciu sa nepodarilo spustiť: >%1<").arg(cesta);
+        zaloguj_chybu(t);
+        MessageDlg(t, DruhSpravy::Chyba, {Tlacidlo::Ok});
+        return Instalacia::NespustenyChyba;
+    }
+    m_okno.Close();
+    return Instalacia::Spusteny;
+}
+
+void AktualizaciaProgramu::Stiahnprogram1Click()
+{
+    m_okno.aplikacia().platforma().otvor_adresu(nastavenia().server + kInstalator);
+}
+
+void AktualizaciaProgramu::IdHTTP1WorkBegin(qint64 celkom)
+{
+    TMenuItem &polozka = m_okno.StiahnutInstalovat;
+    polozka.setEnabled(false);
+    polozka.setCaption(QStringLiteral("Sťahujem ... "));
+    polozka.setHint(celkom >= 0 ? kilobajty(celkom) : QStringLiteral("?"));
+    TProgressBar &pruh = m_okno.ProgressBar1;
+    pruh.setMin(0);
+    // An unknown size leaves the bar busy (maximum 0).
+    pruh.setMax(static_cast<int>(std::clamp<qint64>(celkom, 0, INT_MAX)));
+    pruh.setPosition(0);
+    pruh.Show();
+}
+
+void AktualizaciaProgramu::IdHTTP1Work(qint64 prijate)
+{
+    TMenuItem &polozka = m_okno.StiahnutInstalovat;
+    polozka.setCaption(QStringLiteral("Program sa sťahuje ") + kilobajty(prijate) +
+                       QLatin1Char('/') + polozka.Hint() + QStringLiteral(" KB"));
+    m_okno.ProgressBar1.setPosition(static_cast<int>(std::clamp<qint64>(prijate, 0, INT_MAX)));
+}
+
+void AktualizaciaProgramu::IdHTTP1WorkEnd(bool ok)
+{
+    TMenuItem &polozka = m_okno.StiahnutInstalovat;
+    polozka.setEnabled(true);
+    m_okno.ProgressBar1.Hide();
+    if (ok) {
+        polozka.setCaption(QStringLiteral("Nainštalovať FUMORA komíny"));
+        polozka.setTag(1);
+    } else {
+        polozka.setCaption(kCaptionStiahnut);
+    }
+}
+
+void zapoj_aktualizaciu(TFUMORA_systems &okno)
+{
+    auto a = std::make_shared<AktualizaciaProgramu>(okno);
+    Operacie &op = okno.op;
+    op.OnlineTest = [a] {
+        return a->OnlineTest();
+    };
+    op.Internet_over_novu_verziu = [a] {
+        a->Internet_over_novu_verziu();
+    };
+    op.Overinovverziu1Click = op.Internet_over_novu_verziu;
+    op.StiahnutInstalovatClick = [a] {
+        a->StiahnutInstalovatClick();
+    };
+    op.Stiahnprogram1Click = [a] {
+        a->Stiahnprogram1Click();
+    };
+    Aplikacia &app = okno.aplikacia();
+    op.Overidostupnosnovejverziedatabzy1Click = [&app] {
+        if (app.Form_Update)
+            app.Form_Update->Show();
+    };
+    if (app.Form_Update)
+        app.Form_Update->nastav_databazu(app.Databaza.get());
+}
+
+} // namespace fumora
