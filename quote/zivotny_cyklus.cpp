@@ -1,18 +1,29 @@
 #include "quote/zivotny_cyklus.h"
 
+#include "app/model/aplikacia.h"
 #include "app/model/hlavne_okno.h"
+#include "engine/systemy.h"
+#include "quote/ponuka_subor.h"
+#include "quote/sucty.h"
+#include "tables/dialogy.h"
 #include "tables/format.h"
+#include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
 namespace fumora {
 
 namespace {
+
+const QString kNovaCP = QStringLiteral("Nová CP");
+const QString kFilter = QStringLiteral("Cenová ponuka (*.fcp)");
+const QString kPripona = QStringLiteral("fcp");
 
 void menu_otvorenej_ponuky(TFUMORA_systems &o, bool otvorena)
 {
@@ -22,39 +33,243 @@ void menu_otvorenej_ponuky(TFUMORA_systems &o, bool otvorena)
         m->setEnabled(otvorena);
 }
 
-} // namespace
-
-void CP_vytvorit(TFUMORA_systems &okno)
+// Logs must not break the operation that reports to them.
+void zaloguj_chybu(const QString &sprava)
 {
-    TFUMORA_systems &o = okno;
-    o.VlastnaCena = false;
+    try {
+        zapis_chybu(sprava);
+    } catch (const EInOutError &) {
+    }
+}
 
+void zaloguj_udalost(const QString &sprava)
+{
+    try {
+        zapis_udalost(sprava);
+    } catch (const EInOutError &) {
+    }
+}
+
+QString dovod(const std::exception &e)
+{
+    if (const auto *g = dynamic_cast<const EPubStrGridError *>(&e))
+        return g->Message();
+    if (const auto *io = dynamic_cast<const EInOutError *>(&e))
+        return io->subor + QStringLiteral(": ") + io->sprava;
+    return QString::fromLocal8Bit(e.what());
+}
+
+bool je_otvorena(const TFUMORA_systems &o)
+{
+    return !o.nazov_cenovej_ponuky.isEmpty();
+}
+
+QString kanonicka(const QString &subor)
+{
+    const QFileInfo f(subor);
+    const QString k = f.canonicalFilePath();
+    return k.isEmpty() ? f.absoluteFilePath() : k;
+}
+
+// The quote data grid as one text, to tell whether the quote changed.
+QString obsah(const TPubStrGrid &g)
+{
+    QString t;
+    for (int r = 0; r < g.RowCount(); ++r) {
+        for (int c = 0; c < g.ColCount(); ++c)
+            t += g.Cells(c, r) + QChar(0x1F);
+        t += QChar(0x1E);
+    }
+    return t;
+}
+
+// Changed since it was last written: collected again and compared.
+bool zmenena_od_ulozenia(TFUMORA_systems &o)
+{
+    if (!o.ponuka_ulozena || o.obsah_pri_ulozeni.isEmpty())
+        return false;
+    CP_data_nacitaj(o);
+    return obsah(o.CP_data_tabulka) != o.obsah_pri_ulozeni;
+}
+
+// The system choice in place of the start panel, centred, in front.
+void zobraz_volbu_systemu(TFUMORA_systems &o)
+{
     TPanel &volba = o.Panel_volba_systemu;
     volba.setLeft(o.Width() / 2 - volba.Width() / 2);
     volba.setTop(std::max(0, o.Height() / 2 - volba.Height() / 2));
+    o.Panel_obsluha.Hide();
     volba.Show();
+    volba.BringToFront();
+}
 
-    // The first free number: a gap in the sequence is filled.
-    const QString zaklad = QStringLiteral("Nová CP");
-    int n = 1;
-    while (QFile::exists(o.cesta_ponuky + zaklad + QLatin1Char(' ') + QString::number(n) +
-                         QStringLiteral(".fcp")))
-        ++n;
-    o.nazov_cenovej_ponuky = zaklad + QLatin1Char(' ') + QString::number(n);
-    o.nazov_cenovej_ponuky_vygenerovany = o.nazov_cenovej_ponuky;
-    o.StatusBar1.setPanel(5, o.cesta_ponuky + o.nazov_cenovej_ponuky + QStringLiteral(".fcp"));
+void otvor_subor(TFUMORA_systems &o, const QString &subor)
+{
+    zaloguj_udalost(QStringLiteral("Otvorenie existujec ponuky "));
+    try {
+        // Only a scripted answer can name a file that is not there.
+        if (!QFileInfo(subor).isFile())
+            throw EInOutError(QStringLiteral("No such file or directory"), subor);
+        o.CP_data_tabulka.LoadFromFile(subor);
+        CP_data_vycitaj(o);
+        o.nazov_cenovej_ponuky = QFileInfo(subor).fileName();
+        o.cesta_otvoreneho_suboru = kanonicka(subor);
+        o.StatusBar1.setPanel(5, subor);
 
-    const QDate dnes = Prostredie::instancia().dnes();
-    o.Datum_vyhotovenia.setText(kratky_datum(dnes));
-    o.Datum_platnosti.setText(kratky_datum(dnes.addDays(31)));
+        for (TOvladac *p : std::initializer_list<TOvladac *>{
+                 &o.Panel_maska_specifikacie, &o.Panel_hlavicka, &o.Panel_sumar,
+                 &o.Panel_specifikacia, &o.MASKA_ScrollBox1})
+            p->Show();
+        // The skonto figures belong to the totals; the menu may have opened
+        // the quote from the start panel.
+        o.Panel_skonto.Show();
+        o.Panel_obsluha.Hide();
+        o.SPC_SC_sucasti_nerez.Hide();
+        o.Panel_zahlavie.Hide();
+        o.StatusBar1.setTop(o.Height());
+        o.StatusBar1.Hide();
+        menu_otvorenej_ponuky(o, true);
+        o.MASKA_ScrollBox1.setWidth(o.Width() - 10);
+        ZA_ED_cena_materialChange(o);
+    } catch (const std::exception &e) {
+        zaloguj_chybu(QStringLiteral("Chyba pri otvoreni"));
+        zaloguj_chybu(QStringLiteral("  >") + subor + QStringLiteral("< ") + dovod(e));
+        // No half-opened quote stays behind to leak into the next one.
+        ShowMessage(QStringLiteral("Cenovú ponuku >%1< sa nepodarilo otvoriť.").arg(subor));
+        CP_vynulovat(o);
+    }
+}
 
-    menu_otvorenej_ponuky(o, true);
+} // namespace
+
+void CP_vytvorit(TFUMORA_systems &o)
+{
+    o.VlastnaCena = false;
+    try {
+        nacitaj_obrazky_tlacidiel_systemov(o);
+        zobraz_volbu_systemu(o);
+
+        // The first free number: a gap in the sequence is filled.
+        int n = 1;
+        while (QFileInfo::exists(o.cesta_ponuky + kNovaCP + QLatin1Char(' ') + QString::number(n) +
+                                 QStringLiteral(".fcp")))
+            ++n;
+        o.cislo_ponuky_label.setCaption(QString::number(n));
+        o.nazov_cenovej_ponuky = kNovaCP + QLatin1Char(' ') + QString::number(n);
+        o.nazov_cenovej_ponuky_vygenerovany = o.nazov_cenovej_ponuky;
+        o.cesta_otvoreneho_suboru.clear();
+        o.obsah_pri_ulozeni.clear();
+
+        o.ZA_Memo1.setLines({});
+        const QString nastavenia =
+            Prostredie::instancia().subor(QStringLiteral("settings\\set_n1.fpl"));
+        // No file yet is no user data yet (fumora-cli skips the settings
+        // dialog that creates it); a file that cannot be read is an error.
+        QString riadky[4];
+        if (QFileInfo::exists(nastavenia))
+            for (int i = 0; i < 4; ++i)
+                citaj_riadok(nastavenia, i + 1, riadky[i]);
+        o.ZA_Memo1.setLines({riadky[0], riadky[1], riadky[2] + QLatin1Char(' ') + riadky[3]});
+        o.ZA_kontakt.setText(QString());
+        o.ZA_email.setText(QString());
+
+        o.StatusBar1.setPanel(5, o.cesta_ponuky + o.nazov_cenovej_ponuky + QStringLiteral(".fcp"));
+        const QDate dnes = Prostredie::instancia().dnes();
+        o.Datum_vyhotovenia.setText(kratky_datum(dnes));
+        o.Datum_platnosti.setText(kratky_datum(dnes.addDays(31)));
+        menu_otvorenej_ponuky(o, true);
+    } catch (const std::exception &e) {
+        ShowMessage(QStringLiteral("Pri vytvaraní cenovej ponuky nastala chyba."));
+        zaloguj_chybu(QStringLiteral("Pri vytvaraní cenovej ponuky nastala chyba."));
+        zaloguj_chybu(QStringLiteral("  ") + dovod(e));
+    }
     o.ponuka_ulozena = false;
 }
 
-void CP_vynulovat(TFUMORA_systems &okno)
+void CP_otvorit(TFUMORA_systems &o)
 {
-    TFUMORA_systems &o = okno;
+    o.ponuka_ulozena = false;
+    if (o.aplikacia().Databaza)
+        o.aplikacia().Databaza->TL_nacitaj_databazuClick();
+
+    if (je_otvorena(o) || !o.nazov_cenovej_ponuky_vygenerovany.isEmpty()) {
+        // The user chooses Open again once it is closed.
+        CP_zavriet(o);
+    } else {
+        VyberSuboru vyber;
+        vyber.titulok = QStringLiteral("Otvoriť  - FUMORA Cenovú ponuku");
+        vyber.priecinok = o.cesta_ponuky;
+        vyber.filter = kFilter;
+        vyber.pripona = kPripona;
+        const std::optional<QString> subor = Prostredie::instancia().dialogy().otvorSubor(vyber);
+        if (subor && !subor->isEmpty())
+            otvor_subor(o, *subor);
+    }
+
+    if (o.otvoreny_system == QLatin1String("KERAMA")) {
+        o.Paneldn.Show();
+        const QString dn1 = o.SPC_DN1.Caption();
+        const QString dn2 = o.SPC_DN2.Caption();
+        QString text = dn1 + QLatin1Char('/') + dn1;
+        if (!dn2.isEmpty())
+            text += QLatin1Char('-') + dn2 + QLatin1Char('/') + dn2;
+        o.DN_KERAMA.setCaption(text);
+    } else {
+        o.Paneldn.Hide();
+    }
+}
+
+bool CP_ulozit(TFUMORA_systems &o)
+{
+    const QString P = o.cesta_ponuky + o.nazov_cenovej_ponuky;
+    try {
+        // Stale totals (a VAT rate typed since the last trigger) are never stored.
+        CP_Spocitaj(o);
+        // Silently only over the very file the quote was read from.
+        if (o.nazov_cenovej_ponuky != o.nazov_cenovej_ponuky_vygenerovany &&
+            QFileInfo(P).isFile() && kanonicka(P) == o.cesta_otvoreneho_suboru) {
+            CP_data_nacitaj(o);
+            o.CP_data_tabulka.SaveToFile(P);
+            o.ponuka_ulozena = true;
+            o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
+            return true;
+        }
+
+        VyberSuboru vyber;
+        vyber.titulok = QStringLiteral("Uložiť -  FUMORA cenovú ponuku");
+        vyber.priecinok = o.cesta_ponuky;
+        vyber.nazov = o.nazov_cenovej_ponuky + QStringLiteral(".fcp");
+        vyber.filter = kFilter;
+        vyber.pripona = kPripona;
+        CP_data_nacitaj(o);
+        const std::optional<QString> subor = Prostredie::instancia().dialogy().ulozSubor(vyber);
+        if (!subor || subor->isEmpty())
+            return false;
+        QString ciel = *subor;
+        if (QFileInfo(ciel).suffix().isEmpty())
+            ciel += QLatin1Char('.') + kPripona;
+        o.CP_data_tabulka.SaveToFile(ciel);
+        o.ponuka_ulozena = true;
+        o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
+        return true;
+    } catch (const std::exception &e) {
+        ShowMessage(QStringLiteral("Počas ukladania nastala chyba."));
+        zaloguj_chybu(QStringLiteral("Počas ukladania nastala chyba. ") + dovod(e));
+        return false;
+    }
+}
+
+void CP_zavriet(TFUMORA_systems &o)
+{
+    if (!je_otvorena(o))
+        return;
+    if ((!o.ponuka_ulozena || zmenena_od_ulozenia(o)) && !CP_ulozit(o))
+        return; // cancelled or failed: the quote stays open
+    CP_vynulovat(o);
+}
+
+void CP_vynulovat(TFUMORA_systems &o)
+{
     o.Panel_obsluha.Show();
     for (TPanel *p : {&o.Panel_sumar, &o.Panel_zahlavie, &o.Panel_hlavicka, &o.Panel_skonto,
                       &o.Panel_volba_systemu, &o.Panel_specifikacia, &o.Panel_maska_specifikacie})
@@ -69,18 +284,76 @@ void CP_vynulovat(TFUMORA_systems &okno)
     for (TEdit *e : {&o.BM_p1, &o.BM_p2, &o.BM_p3, &o.BM_p4, &o.BM_p5, &o.BM_dlzka1, &o.BM_dlzka2,
                      &o.BM_dlzka3, &o.BM_dlzka4, &o.BM_dlzka5})
         e->setText(QString());
+
+    for (TEdit *e : {&o.ZA_ED_zlava, &o.SKONTO_ED_vyska, &o.SU_doprava, &o.SU_montaz, &o.SU_ED2_ine,
+                     &o.ZA_email, &o.ZA_kontakt})
+        e->setText(QString());
+    o.ZA_memo_odberatel.setLines({});
+    o.SU_ME_text1.setLines({});
+
     o.nazov_cenovej_ponuky.clear();
     o.nazov_cenovej_ponuky_vygenerovany.clear();
+    o.cesta_otvoreneho_suboru.clear();
+    o.obsah_pri_ulozeni.clear();
 }
 
 void zapoj_zivotny_cyklus(TFUMORA_systems &okno)
 {
-    okno.TL_CP_vytvorit.OnClick = [&okno] {
-        okno.Panel_obsluha.Hide();
-        CP_vytvorit(okno);
+    TFUMORA_systems &o = okno;
+    auto nova = [&o] {
+        o.Panel_obsluha.Hide();
+        CP_vytvorit(o);
+        o.setWindowState(TFormular::Stav::Maximalizovane);
     };
-    okno.op.CP_vynulovat = [&okno] {
-        CP_vynulovat(okno);
+    o.TL_CP_vytvorit.OnClick = nova;
+    o.TL_CP_otvorit.OnClick = [&o] {
+        o.Panel_obsluha.Hide();
+        CP_otvorit(o);
+    };
+    o.op.TL_m_vytvoritClick = [&o] {
+        if (je_otvorena(o))
+            CP_ulozit(o);
+        CP_zavriet(o);
+        if (!je_otvorena(o))
+            CP_vytvorit(o);
+    };
+    o.op.TL_m_otvoritClick = [&o] {
+        CP_otvorit(o);
+    };
+    o.op.TL_M_ulozitClick = [&o] {
+        CP_ulozit(o);
+    };
+    o.op.TL_m_ulozit_akoClick = o.op.TL_M_ulozitClick;
+    o.op.TL_m_zatvoritClick = [&o] {
+        CP_zavriet(o);
+    };
+    o.Button8.OnClick = o.op.TL_m_zatvoritClick;
+    o.Button9.OnClick = [&o, nova] {
+        CP_zavriet(o);
+        if (!je_otvorena(o))
+            nova();
+    };
+    o.Button7.OnClick = [&o] {
+        if (o.op.TL_m_vytlacitClick)
+            o.op.TL_m_vytlacitClick();
+    };
+    o.btSpat.OnClick = [&o] {
+        // The user drops the new quote.
+        o.ponuka_ulozena = true;
+        o.obsah_pri_ulozeni.clear();
+        CP_zavriet(o);
+        o.Panel_volba_systemu.Hide();
+        o.Panel_obsluha.Show();
+    };
+
+    o.op.CP_vynulovat = [&o] {
+        CP_vynulovat(o);
+    };
+    // Ending the program: a quote saved and unchanged since needs nothing.
+    o.op.CP_ulozit = [&o] {
+        if (o.ponuka_ulozena && !o.obsah_pri_ulozeni.isEmpty() && !zmenena_od_ulozenia(o))
+            return true;
+        return CP_ulozit(o);
     };
 }
 

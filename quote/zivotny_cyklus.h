@@ -1,22 +1,40 @@
 #pragma once
 
-// Minimal quote lifecycle: only what building an assembly needs until the
-// full lifecycle (open, save, close, the author block, the button pictures)
-// replaces it. New quote: numbering, dates and the system choice; reset: the
-// no-quote state with an empty specification.
+// The quote's life in the main window: create, open, save, close, reset.
+// At most one quote is open; nazov_cenovej_ponuky empty means none.
+// ponuka_ulozena tells whether the open quote was written since it was
+// created or opened (edits do not clear it).
+//
+// Closing never drops a quote the user has not chosen to drop: a close whose
+// save dialog is cancelled or whose save fails keeps the quote open, and so
+// do "Nová cenová ponuka" and the menu's "Vytvoriť novú" after such a close;
+// a quote changed since its last save is saved again on closing.
 
 namespace fumora {
 
 class TFUMORA_systems;
 
-// Minimal: names the quote "Nová CP n" with the first free number, dates it
-// today and valid for 31 days, and shows the system choice.
+// A new quote: "Nová CP n" with the first free number n in the quotes
+// folder, the author block from the user data ("settings\set_n1.fpl"), today
+// and today + 31 days, the system choice shown, the menu for an open quote.
 void CP_vytvorit(TFUMORA_systems &okno);
-// Minimal: back to the start panel, with the specification, the quote data
-// and the pipe slots emptied.
+// With a quote open: closes it (saving first) and opens nothing. Otherwise
+// asks for a quote file (the open dialog) and restores the window from it.
+// A file that cannot be read is said, logged ("Chyba pri otvoreni") and
+// leaves no quote open.
+void CP_otvorit(TFUMORA_systems &okno);
+// Saves the open quote: silently over the file it was read from when that
+// lies in the quotes folder, through the save dialog otherwise. The previous
+// file is kept as ".bak". True when the quote was written.
+bool CP_ulozit(TFUMORA_systems &okno);
+// Closes the open quote, saving it first when it was never saved or changed
+// since it was last saved; a save that does not happen keeps it open.
+void CP_zavriet(TFUMORA_systems &okno);
+// Back to the start panel with no quote open.
 void CP_vynulovat(TFUMORA_systems &okno);
 
-// The start panel's "new quote" button and the start-up reset.
+// The start panel's buttons, the quote menu, the summary panel's buttons,
+// "späť", op.CP_vynulovat and op.CP_ulozit.
 void zapoj_zivotny_cyklus(TFUMORA_systems &okno);
 
 } // namespace fumora

@@ -91,13 +91,13 @@ std::optional<QString> ZaznamDialogy::vstup(const QString &titulok, const QStrin
 
 std::optional<QString> ZaznamDialogy::otvorSubor(const VyberSuboru &vyber)
 {
-    m_zaznamy.append({Zaznam::Otvor, vyber.titulok, vyber.nazov});
+    m_zaznamy.append({Zaznam::Otvor, vyber.titulok, vyber.nazov, vyber.priecinok});
     return textovaOdpoved();
 }
 
 std::optional<QString> ZaznamDialogy::ulozSubor(const VyberSuboru &vyber)
 {
-    m_zaznamy.append({Zaznam::Uloz, vyber.titulok, vyber.nazov});
+    m_zaznamy.append({Zaznam::Uloz, vyber.titulok, vyber.nazov, vyber.priecinok});
     return textovaOdpoved();
 }
 

@@ -28,6 +28,7 @@ struct VyberSuboru
     QString priecinok; // starting folder, a real path
     QString nazov;     // proposed file name
     QString filter;    // Qt filter text, e.g. "Ponuky (*.fcp)"
+    QString pripona;   // default extension without the dot, for a name typed without one
 };
 
 // Every message box, input box and file dialog goes through here: the GUI
@@ -69,7 +70,8 @@ public:
     {
         enum Druh { Sprava, Vstup, Otvor, Uloz } druh;
         QString titulok;
-        QString text; // message text, prompt, or proposed file name
+        QString text;           // message text, prompt, or proposed file name
+        QString priecinok = {}; // a file dialog's starting folder
     };
     using Odpoved = std::variant<Tlacidlo, std::optional<QString>>;
 

@@ -1,15 +1,16 @@
 #include "app/cli/beh.h"
 
+#include "app/cli/prikazy.h"
 #include "app/model/aplikacia.h"
 #include "app/model/pouzivatel.h"
-#include "tables/dialogy.h"
-#include "tables/prostredie.h"
+#include "tables/kodovanie.h"
 #include "tables/pubstrgrid.h"
 
-#include <QJsonArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
 
 #include <algorithm>
-#include <vector>
 
 namespace fumora::cli {
 
@@ -57,21 +58,6 @@ QString text_hodnoty(const TFUMORA_systems &o, const QString &meno)
     return c ? c->Caption() : QString();
 }
 
-std::vector<QStringList> riadky(const TFUMORA_systems &o)
-{
-    std::vector<QStringList> vysledok;
-    const TPubStrGrid &t = o.Tabulka_specifikacie;
-    for (int r = 1; r < t.RowCount(); ++r) {
-        if (t.Cells(1, r).isEmpty())
-            continue;
-        QStringList bunky;
-        for (int c = 0; c < kStlpcov; ++c)
-            bunky << t.Cells(c, r);
-        vysledok.push_back(bunky);
-    }
-    return vysledok;
-}
-
 // Every check box, radio button and list of the component panels.
 void pridaj_ovladace(const TOvladac &rodic, QJsonObject &ovladace)
 {
@@ -101,20 +87,110 @@ void pridaj_ovladace(const TOvladac &rodic, QJsonObject &ovladace)
 
 } // namespace
 
+// Nobody is there to answer the second-copy guard, the update check or the
+// sign-in, and a command-line run neither needs nor prints a code.
+void zobraz_bez_prihlasenia(Aplikacia &app)
+{
+    app.Title = QStringLiteral("FUMORA Systems");
+    app.vytvor_okna();
+    TFUMORA_systems &o = *app.FUMORA_systems;
+    o.OnShow = [&app, &o] {
+        const QSize plocha = app.platforma().pracovna_plocha();
+        o.setWindowState(TFormular::Stav::Maximalizovane);
+        o.setBounds(0, 0, plocha.width(), plocha.height());
+        // The settings dialog would ask for the user data and write them:
+        // this run leaves them as they are.
+        auto nastavenia = std::move(app.Nastavenia);
+        o.inicializacia_FUMORA();
+        app.Nastavenia = std::move(nastavenia);
+    };
+    o.Show();
+}
+
+std::optional<QString> priecinok_behu(const std::optional<QString> &cesta,
+                                      const QString &priecinokProgramu, QTextStream &chyby,
+                                      int &navrat)
+{
+    QString c = cesta.value_or(qEnvironmentVariable("FUMORA_CESTA"));
+    if (c.isEmpty())
+        c = priecinokProgramu;
+    if (!QFileInfo(c).isDir()) {
+        chyby << QStringLiteral("Priečinok programu >%1< neexistuje.\n").arg(c);
+        navrat = ChybneVolanie;
+        return std::nullopt;
+    }
+    if (!kodovanie_dostupne()) {
+        chyby << QStringLiteral("Kódovanie Windows-1250 nie je k dispozícii.\n");
+        navrat = Zlyhanie;
+        return std::nullopt;
+    }
+    return QDir(c).absolutePath();
+}
+
+std::optional<QString> dosiahni(TFormular &okno, TOvladac &ovladac)
+{
+    if (auto dovod = pouzivatel::nedosiahnutelny(okno, ovladac))
+        return dovod;
+    for (TOvladac *r = ovladac.Parent(); r; r = r->Parent()) {
+        auto *stranka = dynamic_cast<TTabSheet *>(r);
+        auto *zalozky = stranka ? dynamic_cast<TPageControl *>(stranka->Parent()) : nullptr;
+        if (!zalozky)
+            continue;
+        const auto &deti = zalozky->deti();
+        const int index = int(std::find(deti.begin(), deti.end(), stranka) - deti.begin());
+        if (zalozky->ActivePageIndex() != index) {
+            const pouzivatel::Vysledok v = pouzivatel::klik(okno, stranka->Name());
+            if (!v.ok())
+                return v.chyba;
+        }
+    }
+    return std::nullopt;
+}
+
+QString cesta_z_prikazoveho_riadku(const QString &subor)
+{
+    return subor.isEmpty() ? subor : QFileInfo(subor).absoluteFilePath();
+}
+
+std::vector<QStringList> riadky(const TFUMORA_systems &o)
+{
+    std::vector<QStringList> vysledok;
+    const TPubStrGrid &t = o.Tabulka_specifikacie;
+    for (int r = 1; r < t.RowCount(); ++r) {
+        if (t.Cells(1, r).isEmpty())
+            continue;
+        QStringList bunky;
+        for (int c = 0; c < kStlpcov; ++c)
+            bunky << t.Cells(c, r);
+        vysledok.push_back(bunky);
+    }
+    return vysledok;
+}
+
+QJsonArray riadky_json(const TFUMORA_systems &o)
+{
+    QJsonArray j;
+    for (const QStringList &r : riadky(o))
+        j.append(QJsonArray::fromStringList(r));
+    return j;
+}
+
+QJsonObject hodnoty_json(const TFUMORA_systems &o)
+{
+    QJsonObject j;
+    for (const QString &meno : kHodnoty)
+        j.insert(meno, text_hodnoty(o, meno));
+    return j;
+}
+
 QJsonObject stav_json(TFUMORA_systems &o, const QStringList &spravy)
 {
-    QJsonArray jRiadky;
-    for (const QStringList &r : riadky(o))
-        jRiadky.append(QJsonArray::fromStringList(r));
-    QJsonObject hodnoty;
-    for (const QString &meno : kHodnoty)
-        hodnoty.insert(meno, text_hodnoty(o, meno));
     QJsonObject ovladace;
     for (const TPanel *p : o.panely_sucasti())
         pridaj_ovladace(*p, ovladace);
     return QJsonObject{
-        {QStringLiteral("riadky"), jRiadky},
-        {QStringLiteral("hodnoty"), hodnoty},
+        {QStringLiteral("riadky"), riadky_json(o)},
+        {QStringLiteral("hodnoty"), hodnoty_json(o)},
         {QStringLiteral("ovladace"), ovladace},
         {QStringLiteral("spravy"), QJsonArray::fromStringList(spravy)},
     };
@@ -167,58 +243,6 @@ QString stav_text(const TFUMORA_systems &o, const QStringList &spravy)
         text += QStringLiteral("  ") +
                 QString(s).replace(QLatin1Char('\n'), QStringLiteral("\n  ")) + QLatin1Char('\n');
     return text;
-}
-
-void zobraz_bez_prihlasenia(Aplikacia &app)
-{
-    app.Title = QStringLiteral("FUMORA Systems");
-    app.vytvor_okna();
-    TFUMORA_systems &o = *app.FUMORA_systems;
-    o.OnShow = [&app, &o] {
-        const QSize plocha = app.platforma().pracovna_plocha();
-        o.setWindowState(TFormular::Stav::Maximalizovane);
-        o.setBounds(0, 0, plocha.width(), plocha.height());
-        // The settings dialog would ask for the user data and write them:
-        // this run leaves them as they are.
-        auto nastavenia = std::move(app.Nastavenia);
-        o.inicializacia_FUMORA();
-        app.Nastavenia = std::move(nastavenia);
-    };
-    o.Show();
-}
-
-std::optional<QString> dosiahni(TFormular &okno, TOvladac &ovladac)
-{
-    if (auto dovod = pouzivatel::nedosiahnutelny(okno, ovladac))
-        return dovod;
-    for (TOvladac *r = ovladac.Parent(); r; r = r->Parent()) {
-        auto *stranka = dynamic_cast<TTabSheet *>(r);
-        auto *zalozky = stranka ? dynamic_cast<TPageControl *>(stranka->Parent()) : nullptr;
-        if (!zalozky)
-            continue;
-        const auto &deti = zalozky->deti();
-        const int index = int(std::find(deti.begin(), deti.end(), stranka) - deti.begin());
-        if (zalozky->ActivePageIndex() != index) {
-            const pouzivatel::Vysledok v = pouzivatel::klik(okno, stranka->Name());
-            if (!v.ok())
-                return v.chyba;
-        }
-    }
-    return std::nullopt;
-}
-
-Prostredie_behu::Prostredie_behu(const QString &cesta, Dialogy &dialogy)
-    : m_cesta(Prostredie::instancia().cesta())
-    , m_dialogy(&Prostredie::instancia().dialogy())
-{
-    Prostredie::instancia().nastavCestu(cesta);
-    Prostredie::instancia().nastavDialogy(&dialogy);
-}
-
-Prostredie_behu::~Prostredie_behu()
-{
-    Prostredie::instancia().nastavDialogy(m_dialogy);
-    Prostredie::instancia().nastavCestu(m_cesta);
 }
 
 } // namespace fumora::cli

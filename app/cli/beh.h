@@ -1,18 +1,25 @@
 #pragma once
 
-// What the subcommands that drive the main window share: the program started
-// headless, controls brought within reach as a user brings them, and the
-// state of the assembly printed as text or JSON.
+// What the subcommands of fumora-cli share: the run's program folder and
+// dialogs, the main window without the sign-in, controls brought within reach
+// as a user brings them, and the state of the window printed as text or JSON.
 
+#include "tables/dialogy.h"
+#include "tables/prostredie.h"
+
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
+class QTextStream;
+
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace fumora {
 class Aplikacia;
-class Dialogy;
 class TFUMORA_systems;
 class TFormular;
 class TOvladac;
@@ -20,30 +27,22 @@ class TOvladac;
 
 namespace fumora::cli {
 
-// The main window as the start-up leaves it for a new quote, but without the
-// second-copy guard, the update check and the sign-in: nobody is there to
-// answer them, and a command-line run neither needs nor prints a code. The
-// user data stay as the folder holds them (the settings dialog does not open).
-void zobraz_bez_prihlasenia(Aplikacia &app);
-
-// Brings the control within the user's reach as a person would: a tab page
-// it lies on is brought forward. The reason when the user cannot reach it.
-std::optional<QString> dosiahni(TFormular &okno, TOvladac &ovladac);
-
-// The assembly at this moment: specification rows (every column of the rows
-// with a code), the main values, every check box, radio button and list of
-// the component panels, and the messages given.
-QJsonObject stav_json(TFUMORA_systems &okno, const QStringList &spravy);
-// The same as a table: code, name, count and prices, then the values and the
-// messages.
-QString stav_text(const TFUMORA_systems &okno, const QStringList &spravy);
-
-// Points the process's program folder and dialogs at one run, and back.
+// Points the process's program folder and dialogs at this run, and back.
 class Prostredie_behu
 {
 public:
-    Prostredie_behu(const QString &cesta, Dialogy &dialogy);
-    ~Prostredie_behu();
+    Prostredie_behu(const QString &cesta, Dialogy &dialogy)
+        : m_cesta(Prostredie::instancia().cesta())
+        , m_dialogy(&Prostredie::instancia().dialogy())
+    {
+        Prostredie::instancia().nastavCestu(cesta);
+        Prostredie::instancia().nastavDialogy(&dialogy);
+    }
+    ~Prostredie_behu()
+    {
+        Prostredie::instancia().nastavDialogy(m_dialogy);
+        Prostredie::instancia().nastavCestu(m_cesta);
+    }
     Prostredie_behu(const Prostredie_behu &) = delete;
     Prostredie_behu &operator=(const Prostredie_behu &) = delete;
 
@@ -51,5 +50,62 @@ private:
     QString m_cesta;
     Dialogy *m_dialogy;
 };
+
+// The run's dialogs: recorded; a message gets its first button; the next
+// open and save dialog each get the answer given for it (once), any other a
+// cancel. Messages never take a file dialog's answer.
+class DialogyBehu : public ZaznamDialogy
+{
+public:
+    void odpovedOtvor(std::optional<QString> subor) { m_otvor = std::move(subor); }
+    void odpovedUloz(std::optional<QString> subor) { m_uloz = std::move(subor); }
+
+    std::optional<QString> otvorSubor(const VyberSuboru &vyber) override
+    {
+        ZaznamDialogy::otvorSubor(vyber);
+        return std::exchange(m_otvor, std::nullopt);
+    }
+    std::optional<QString> ulozSubor(const VyberSuboru &vyber) override
+    {
+        ZaznamDialogy::ulozSubor(vyber);
+        return std::exchange(m_uloz, std::nullopt);
+    }
+
+private:
+    std::optional<QString> m_otvor;
+    std::optional<QString> m_uloz;
+};
+
+// The run's program folder: cesta, else FUMORA_CESTA, else the program's own
+// folder, as an absolute path. Nothing when it is missing (navrat:
+// ChybneVolanie) or the code page is not there (Zlyhanie); the reason goes
+// to chyby.
+std::optional<QString> priecinok_behu(const std::optional<QString> &cesta,
+                                      const QString &priecinokProgramu, QTextStream &chyby,
+                                      int &navrat);
+
+// The main window as the start-up leaves it for a new quote, but without the
+// second-copy guard, the update check and the sign-in.
+void zobraz_bez_prihlasenia(Aplikacia &app);
+
+// Brings the control within the user's reach as a person would: a tab page
+// it lies on is brought forward. The reason when the user cannot reach it.
+std::optional<QString> dosiahni(TFormular &okno, TOvladac &ovladac);
+
+// A file named on the command line as a dialog would answer it: a full path
+// (relative names are taken from the current folder); empty stays empty.
+QString cesta_z_prikazoveho_riadku(const QString &subor);
+
+// The specification rows with a code, every cell.
+std::vector<QStringList> riadky(const TFUMORA_systems &o);
+QJsonArray riadky_json(const TFUMORA_systems &o);
+// The main values of the assembly and the quote, by control name.
+QJsonObject hodnoty_json(const TFUMORA_systems &o);
+// The assembly at this moment: specification rows, the main values, every
+// check box, radio button and list of the component panels, and the messages.
+QJsonObject stav_json(TFUMORA_systems &o, const QStringList &spravy);
+// Specification (code, name, count and prices), main values and messages as
+// plain text.
+QString stav_text(const TFUMORA_systems &o, const QStringList &spravy);
 
 } // namespace fumora::cli

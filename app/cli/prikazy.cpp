@@ -18,13 +18,13 @@ QString navod()
         "               skript žiada\n"
         "  verzia       overí dostupnosť novej verzie programu (a stiahne ju)\n"
         "  aktualizuj   zlúči súbory aktualizácie do databázy\n"
+        "  ponuka       otvorí (a prípadne uloží) súbor cenovej ponuky a vypíše ho\n"
         "  pdf          otvorí cenovú ponuku a zapíše jej tlačové strany do PDF\n"
         "\n"
         "Voľby:\n"
         "  -h, --help   vypíše tento návod\n"
         "\n"
-        "Návod k príkazu: fumora-cli zostava --help, fumora-cli skript --help,\n"
-        "fumora-cli pdf --help\n");
+        "Návod k príkazu: fumora-cli PRÍKAZ --help\n");
 }
 
 int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
@@ -47,6 +47,8 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         return verzia(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("aktualizuj"))
         return aktualizuj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("ponuka"))
+        return ponuka(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("pdf"))
         return pdf(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);

@@ -44,6 +44,9 @@ int verzia(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
            const QString &priecinokProgramu);
 int aktualizuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
                const QString &priecinokProgramu);
+// `fumora-cli ponuka ...`; argumenty: those after the word "ponuka".
+int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu);
 
 // `fumora-cli pdf ...`; argumenty: those after the word "pdf". Needs a
 // QGuiApplication (fonts, the PDF writer).
@@ -56,6 +59,7 @@ QString navod_zostava();
 QString navod_skript();
 QString navod_verzia();
 QString navod_aktualizuj();
+QString navod_ponuka();
 QString navod_pdf();
 
 } // namespace fumora::cli

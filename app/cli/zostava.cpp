@@ -49,6 +49,9 @@ struct Volby
         keramaNapojenie, keramaNapojenie2, kompletna, mnozstvo, dph;
     bool dvojplast = false;
     bool json = false;
+    // --uloz: save as "Uložiť" does; the save dialog gets ulozDo, or a cancel.
+    bool uloz = false;
+    std::optional<QString> ulozDo;
     bool pomoc = false;
     std::vector<Akcia> akcie;
 };
@@ -126,6 +129,16 @@ Volby citaj_volby(const QStringList &argumenty)
         } else if (volba == QLatin1String("--json")) {
             bezHodnoty();
             v.json = true;
+        } else if (volba == QLatin1String("--uloz")) {
+            if (v.uloz)
+                zle(QStringLiteral("Voľba --uloz je zadaná dvakrát."));
+            v.uloz = true;
+            // The file is optional: a following option is not one.
+            if (priama)
+                v.ulozDo = *priama;
+            else if (i + 1 < argumenty.size() &&
+                     !argumenty.at(i + 1).startsWith(QLatin1String("--")))
+                v.ulozDo = argumenty.at(++i);
         } else if (volba == QLatin1String("--dvojplast")) {
             bezHodnoty();
             v.dvojplast = true;
@@ -455,12 +468,18 @@ QString navod_zostava()
         "  --bez-bm                    vypne CH_BM_auto (automatický prepočet bežných metrov)\n"
         "  --prednastavene             tlačidlo \"Prednastavené\"\n"
         "\n"
+        "Uloženie:\n"
+        "  --uloz [SÚBOR]              nakoniec uloží ponuku ako \"Uložiť\": dialóg na uloženie\n"
+        "                              dostane SÚBOR (bez neho sa zruší); argument začínajúci\n"
+        "                              \"--\" nie je SÚBOR\n"
+        "\n"
         "Výstup:\n"
         "  --json                      jeden objekt JSON: riadky, hodnoty, ovladace, spravy\n"
         "  -h, --help                  vypíše tento návod\n"
         "\n"
-        "Návratový kód: 0 zostava je hotová; 1 DN nie je v zozname, zostava sa nevytvorila\n"
-        "alebo je špecifikácia prázdna; 2 chybná voľba alebo ovládač, ku ktorému sa\n"
+        "Návratový kód: 0 zostava je hotová (a uložená, ak sa má uložiť); 1 DN nie je\n"
+        "v zozname, zostava sa nevytvorila, špecifikácia je prázdna alebo sa ponuka\n"
+        "neuložila; 2 chybná voľba alebo ovládač, ku ktorému sa\n"
         "používateľ v tej chvíli nedostane (skrytý, zakázaný, položka mimo zoznamu).\n");
 }
 
@@ -479,20 +498,13 @@ int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyb
         return Hotovo;
     }
 
-    QString cesta = v.cesta.value_or(qEnvironmentVariable("FUMORA_CESTA"));
-    if (cesta.isEmpty())
-        cesta = priecinokProgramu;
-    if (!QFileInfo(cesta).isDir()) {
-        chyby << QStringLiteral("Priečinok programu >%1< neexistuje.\n").arg(cesta);
-        return ChybneVolanie;
-    }
-    if (!kodovanie_dostupne()) {
-        chyby << QStringLiteral("Kódovanie Windows-1250 nie je k dispozícii.\n");
-        return Zlyhanie;
-    }
+    int navrat = Hotovo;
+    const std::optional<QString> cesta = priecinok_behu(v.cesta, priecinokProgramu, chyby, navrat);
+    if (!cesta)
+        return navrat;
 
-    ZaznamDialogy dialogy;
-    Prostredie_behu prostredie(QDir(cesta).absolutePath(), dialogy);
+    DialogyBehu dialogy;
+    Prostredie_behu prostredie(*cesta, dialogy);
     // No marker or document is ever asked for: the run is alone by design.
     ZaznamPlatforma platforma{QDir::tempPath()};
     Aplikacia app(platforma);
@@ -502,6 +514,13 @@ int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyb
     std::optional<QString> zlyhanie;
     try {
         zlyhanie = zostav(o, v);
+        if (!zlyhanie && v.uloz) {
+            dialogy.odpovedUloz(v.ulozDo ? std::optional(cesta_z_prikazoveho_riadku(*v.ulozDo))
+                                         : std::nullopt);
+            klikni(o, QStringLiteral("--uloz"), QStringLiteral("TL_m_ulozit"));
+            if (!o.ponuka_ulozena)
+                zlyhanie = QStringLiteral("Cenová ponuka sa neuložila.");
+        }
     } catch (const Prerusenie &p) {
         chyby << p.sprava << QLatin1Char('\n');
         return p.navrat;

@@ -67,6 +67,15 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     m_platno->setMinimumSize(m_ovladace->rozsah());
 }
 
+PohladHlavnehoOkna::~PohladHlavnehoOkna()
+{
+    // Tearing the widgets down moves the focus, and a focused field's exit
+    // event still mirrors the model: that must not reach this window's parts.
+    m_ovladace->priZmeneOkna = nullptr;
+    m_ovladace->priZmeneInych = nullptr;
+    m_ovladace->poObnoveni = nullptr;
+}
+
 QAction *PohladHlavnehoOkna::akcia(const QString &menoPolozky) const
 {
     for (auto it = m_akcie.begin(); it != m_akcie.end(); ++it)

@@ -24,6 +24,7 @@ class PohladHlavnehoOkna : public QMainWindow
 
 public:
     explicit PohladHlavnehoOkna(TFUMORA_systems &okno);
+    ~PohladHlavnehoOkna() override;
 
     PohladOvladacov &ovladace() const { return *m_ovladace; }
     // The action of a menu item (for tests); null when it has none.

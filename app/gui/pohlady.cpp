@@ -4,6 +4,7 @@
 #include "app/gui/pohlad_hlavneho_okna.h"
 #include "app/gui/pohlad_okna.h"
 #include "app/gui/pohlad_prvok_info.h"
+#include "app/gui/pohlad_specifikacie.h"
 #include "app/gui/pohlad_tlac.h"
 #include "app/model/aplikacia.h"
 
@@ -13,6 +14,7 @@ namespace fumora {
 
 Pohlady::Pohlady(Aplikacia &aplikacia)
 {
+    registruj_pohlad_specifikacie();
     aplikacia.priVytvoreniOkna = [this](TFormular &okno) {
         vytvor(okno);
     };

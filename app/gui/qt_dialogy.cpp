@@ -126,7 +126,14 @@ std::optional<QString> QtDialogy::ulozSubor(const VyberSuboru &vyber)
     QString start = vyber.priecinok;
     if (!vyber.nazov.isEmpty())
         start += QLatin1Char('/') + vyber.nazov;
-    const QString s = QFileDialog::getSaveFileName(rodic(), vyber.titulok, start, vyber.filter);
+    // An instance, so that the default extension takes part in the
+    // overwrite question.
+    QFileDialog d(rodic(), vyber.titulok, start, vyber.filter);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(vyber.pripona);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString s = d.selectedFiles().constFirst();
     if (s.isEmpty())
         return std::nullopt;
     return s;

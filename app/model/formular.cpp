@@ -46,6 +46,11 @@ void TFormular::Close()
     if (!Visible() || m_zatvara)
         return;
     m_zatvara = true;
+    // The query may wait in a dialog; a second close meanwhile is ignored.
+    if (OnCloseQuery && !OnCloseQuery()) {
+        m_zatvara = false;
+        return;
+    }
     vyvolaj(OnClose);
     m_zatvara = false;
     setVisible(false);

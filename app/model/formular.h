@@ -71,7 +71,8 @@ public:
     // once, as if the user had closed it.
     void ShowModal();
     bool jeModalne() const { return m_modalne; }
-    // Closes the window: OnClose runs, then the window hides.
+    // Closes the window: OnCloseQuery may refuse, else OnClose runs and the
+    // window hides.
     void Close();
 
     // The view runs the modal loop here; it must return once the window
@@ -82,6 +83,8 @@ public:
     }
 
     std::function<void()> OnShow;
+    // Asked before closing; false keeps the window open.
+    std::function<bool()> OnCloseQuery;
     std::function<void()> OnClose;
     std::function<void()> OnResize;
 

@@ -44,7 +44,7 @@ TFUMORA_systems::TFUMORA_systems(Aplikacia &aplikacia)
     , OblastMenu(ovladace())
     , OblastSystem(ovladace())
     , OblastSpecifikacia(ovladace())
-    , OblastPonuka(ovladace())
+    , OblastPonuka(ovladace(), Panel_volba_systemu, fumora_panel)
     , OblastSucasti(ovladace(), SPC_SC_sucasti_nerez, MASKA_ScrollBox1, d_spona50)
     , OblastTlac(ovladace())
     , m_aplikacia(aplikacia)
@@ -55,6 +55,9 @@ TFUMORA_systems::TFUMORA_systems(Aplikacia &aplikacia)
 
     OnShow = [this] {
         FormShow();
+    };
+    OnCloseQuery = [this] {
+        return FormCloseQuery();
     };
     OnClose = [this] {
         FormClose();
@@ -321,14 +324,27 @@ void TFUMORA_systems::nastav_typ_uzivatela()
         oTypUzivatel.setCaption(QStringLiteral("FUMORA"));
 }
 
+bool TFUMORA_systems::FormCloseQuery()
+{
+    // Not when a downloaded installer waits to start.
+    if (StiahnutInstalovat.Tag() == 1 || nazov_cenovej_ponuky.isEmpty() || !op.CP_ulozit)
+        return true;
+    if (op.CP_ulozit())
+        return true;
+    // A cancelled save dialog or a failed save: the quote goes only when the
+    // user says so.
+    return MessageDlg(QStringLiteral("Cenová ponuka >%1< nie je uložená. Ukončiť program bez "
+                                     "jej uloženia?")
+                          .arg(nazov_cenovej_ponuky),
+                      DruhSpravy::Otazka, {Tlacidlo::No, Tlacidlo::Yes}) == Tlacidlo::Yes;
+}
+
 void TFUMORA_systems::FormClose()
 {
     m_zatvorene = true;
     Platforma &p = m_aplikacia.platforma();
     if (p.znacka_existuje(kZnacka))
         p.zmaz_znacku(kZnacka);
-    if (StiahnutInstalovat.Tag() != 1 && !nazov_cenovej_ponuky.isEmpty())
-        volaj(op.CP_ulozit);
 }
 
 void TFUMORA_systems::FormResize()

@@ -47,6 +47,12 @@ public:
     QString cesta_ponuky; // cesta + "ponuky/"
     QString nazov_cenovej_ponuky;
     QString nazov_cenovej_ponuky_vygenerovany;
+    // Full path of the file the open quote was read from; empty otherwise.
+    // Only a quote read from the quotes folder is saved over its file.
+    QString cesta_otvoreneho_suboru;
+    // The quote data as last written; a close that finds the quote changed
+    // since then saves it again rather than dropping the changes.
+    QString obsah_pri_ulozeni;
     QString otvoreny_system;
     bool ponuka_ulozena = false;
     bool admin_mode = false;
@@ -65,7 +71,8 @@ public:
     QString nazov_prvku2;
 
     // --- Data of the working area
-    TStringList CP_Hodnoty;
+    // The quote's named values (quote/ponuka_subor.h); the print reads them.
+    TValueListEditor CP_Hodnoty;
 
     // --- Operations of other Parts
     Operacie op;
@@ -78,7 +85,10 @@ public:
     // or a wrong code.
     void FormShow();
     void inicializacia_FUMORA();
-    // OnClose: the marker goes, an open quote is saved.
+    // OnCloseQuery: an open quote is saved first; false (stay open) when it
+    // was not saved and the user does not want to end without it.
+    bool FormCloseQuery();
+    // OnClose: the marker goes.
     void FormClose();
     // The window has been closed, which ends the program.
     bool jeZatvorene() const { return m_zatvorene; }

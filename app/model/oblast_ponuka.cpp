@@ -4,8 +4,10 @@
 
 namespace fumora {
 
-OblastPonuka::OblastPonuka(Registr &registr)
+OblastPonuka::OblastPonuka(Registr &registr, TOvladac &volbaSystemu, TOvladac &pracovnyPanel)
     : Oblast(registr)
+    , m_volbaSystemu(volbaSystemu)
+    , m_pracovnyPanel(pracovnyPanel)
 {
     // The reset at start-up hides the quote panels; they start hidden so.
     Panel_zahlavie.setBounds(0, 0, 1330, 40);
@@ -36,6 +38,30 @@ OblastPonuka::OblastPonuka(Registr &registr)
     Datum_settt.setDate(Prostredie::instancia().dnes());
     Datum_settt.setBounds(1090, 36, 110, 22);
 
+    // Number, author and customer between the assembly's header and the
+    // dates (caption left, field right); contact and e-mail under the dates.
+    constexpr int kStlpec = 575, kPole = 665, kSirkaPola = 190;
+    ZA_LA_cislo_ponuky.setCaption(QStringLiteral("Ponuka č.:"));
+    ZA_LA_cislo_ponuky.setBounds(kStlpec, 2, 90, 18);
+    cislo_ponuky_label.setBounds(kPole, 2, kSirkaPola, 18);
+    cislo_ponuky_label.setFontBold(true);
+    ZA_LA_vypracoval.setCaption(QStringLiteral("Vypracoval:"));
+    ZA_LA_vypracoval.setBounds(kStlpec, 22, 90, 18);
+    ZA_Memo1.setBounds(kPole, 22, kSirkaPola, 52);
+    ZA_Memo1.setFontSize(8);
+    ZA_LA_odberatel.setCaption(QStringLiteral("Určená pre:"));
+    ZA_LA_odberatel.setBounds(kStlpec, 78, 90, 18);
+    ZA_memo_odberatel.setBounds(kPole, 78, kSirkaPola, 38);
+    ZA_memo_odberatel.setFontSize(8);
+    ZA_LA_kontakt.setCaption(QStringLiteral("Kontakt:"));
+    ZA_LA_kontakt.setBounds(860, 64, 70, 18);
+    ZA_kontakt.setBounds(935, 62, 240, 20);
+    ZA_LA_email.setCaption(QStringLiteral("E-mail:"));
+    ZA_LA_email.setBounds(860, 88, 70, 18);
+    ZA_email.setBounds(935, 86, 240, 20);
+    BitBtn2.setBounds(1290, 4, 30, 22);
+    BitBtn2.Hide();
+
     // Columns: caption, per cent, amount without VAT, amount with VAT.
     constexpr int kPopis = 10, kPercento = 130, kBez = 215, kS = 385;
     constexpr int kSirka = 100, kVyska = 22;
@@ -56,7 +82,7 @@ OblastPonuka::OblastPonuka(Registr &registr)
         e.setBounds(x, y, kSirka, kVyska);
     };
 
-    Panel_sumar.setBounds(760, 500, 570, 270);
+    Panel_sumar.setBounds(760, 500, 570, 300);
     Panel_sumar.Hide();
     Label9.setCaption(QStringLiteral("Cenu sú uvedené bez DPH"));
     Label9.setFontSize(8);
@@ -145,7 +171,16 @@ OblastPonuka::OblastPonuka(Registr &registr)
     ZA_LA_h_cena_s_DPH.setBounds(kS, y, kSirka, kVyska);
     euro(LabelEuro13, kS, y);
 
-    Panel_skonto.setBounds(760, 775, 570, 84);
+    // The commands of the quote below the totals.
+    y = riadok(10) + 4;
+    Button7.setCaption(QStringLiteral("Vytlačiť"));
+    Button7.setBounds(kPopis, y, 150, 28);
+    Button8.setCaption(QStringLiteral("Uložiť a zavrieť"));
+    Button8.setBounds(kPopis + 160, y, 180, 28);
+    Button9.setCaption(QStringLiteral("Nová cenová ponuka"));
+    Button9.setBounds(kPopis + 350, y, 190, 28);
+
+    Panel_skonto.setBounds(760, 805, 570, 84);
     Panel_skonto.Hide();
     y = 4;
     SKONTO_LA.setCaption(QStringLiteral("Skonto (%)"));
@@ -171,6 +206,17 @@ OblastPonuka::OblastPonuka(Registr &registr)
     SKONTO_LA_vyska_s_dph.setFontBold(true);
     SKONTO_LA_vyska_s_dph.setBounds(kBez, y, kSirka, kVyska);
     euro(LabelEuro16, kBez, y);
+    SU_LA_text1.setCaption(QStringLiteral("Poznámky:"));
+    SU_LA_text1.setBounds(350, 2, 100, 16);
+    SU_ME_text1.setBounds(350, 18, 215, 62);
+    SU_ME_text1.setFontSize(8);
+
+    btSpat.setCaption(QStringLiteral("späť"));
+    btSpat.setBounds(20, 630, 130, 40);
+    TL_nacitaj_data_tab.setCaption(QStringLiteral("CP -> data"));
+    TL_nacitaj_data_tab.setBounds(10, 10, 100, 25);
+    TL_vycitaj_data_tab.setCaption(QStringLiteral("data -> CP"));
+    TL_vycitaj_data_tab.setBounds(10, 40, 100, 25);
 }
 
 } // namespace fumora

@@ -5,11 +5,18 @@
 namespace fumora {
 
 // The quote: the maker's address strip, the quote header and the summary and
-// skonto panels. Add the controls of that area here.
+// skonto panels. Add the controls of that area here. The quote's own controls
+// on other areas' panels (the system choice's "späť", the working panel's data
+// buttons) are put there from here.
 struct OblastPonuka : Oblast
 {
-    explicit OblastPonuka(Registr &registr);
+    OblastPonuka(Registr &registr, TOvladac &volbaSystemu, TOvladac &pracovnyPanel);
 
+private:
+    TOvladac &m_volbaSystemu;
+    TOvladac &m_pracovnyPanel;
+
+public:
     FUMORA_OVLADAC(TPanel, Panel_zahlavie);
 
     FUMORA_OVLADAC(TPanel, Panel_hlavicka);
@@ -23,6 +30,21 @@ struct OblastPonuka : Oblast
     FUMORA_OVLADAC(TLabel, ZA_LA_platnost, &Panel_hlavicka);
     FUMORA_OVLADAC(TMaskEdit, Datum_platnosti, &Panel_hlavicka);
     FUMORA_OVLADAC(TDateTimePicker, Datum_settt, &Panel_hlavicka);
+    // The quote's number beside "Ponuka č.:".
+    FUMORA_OVLADAC(TLabel, ZA_LA_cislo_ponuky, &Panel_hlavicka);
+    FUMORA_OVLADAC(TLabel, cislo_ponuky_label, &Panel_hlavicka);
+    // Author block, three lines: filled from the user data for a new quote.
+    FUMORA_OVLADAC(TLabel, ZA_LA_vypracoval, &Panel_hlavicka);
+    FUMORA_OVLADAC(TMemo, ZA_Memo1, &Panel_hlavicka);
+    // The customer: two lines, contact and e-mail.
+    FUMORA_OVLADAC(TLabel, ZA_LA_odberatel, &Panel_hlavicka);
+    FUMORA_OVLADAC(TMemo, ZA_memo_odberatel, &Panel_hlavicka);
+    FUMORA_OVLADAC(TLabel, ZA_LA_kontakt, &Panel_hlavicka);
+    FUMORA_OVLADAC(TEdit, ZA_kontakt, &Panel_hlavicka);
+    FUMORA_OVLADAC(TLabel, ZA_LA_email, &Panel_hlavicka);
+    FUMORA_OVLADAC(TEdit, ZA_email, &Panel_hlavicka);
+    // Never visible; it would show the working panel with the data buttons.
+    FUMORA_OVLADAC(TButton, BitBtn2, &Panel_hlavicka);
 
     // The quote's totals: every figure lives as the text of its control.
     FUMORA_OVLADAC(TPanel, Panel_sumar);
@@ -73,6 +95,9 @@ struct OblastPonuka : Oblast
     FUMORA_OVLADAC(TLabel, LabelPercento2, &Panel_sumar);
     FUMORA_OVLADAC(TLabel, ZA_LA_h_cena_s_DPH, &Panel_sumar);
     FUMORA_OVLADAC(TLabel, LabelEuro13, &Panel_sumar);
+    FUMORA_OVLADAC(TButton, Button7, &Panel_sumar); // "Vytlačiť"
+    FUMORA_OVLADAC(TButton, Button8, &Panel_sumar); // "Uložiť a zavrieť"
+    FUMORA_OVLADAC(TButton, Button9, &Panel_sumar); // "Nová cenová ponuka"
 
     // Cash discount on the material.
     FUMORA_OVLADAC(TPanel, Panel_skonto);
@@ -88,6 +113,15 @@ struct OblastPonuka : Oblast
     FUMORA_OVLADAC(TLabel, SKONTO_LA_c_text, &Panel_skonto);
     FUMORA_OVLADAC(TLabel, SKONTO_LA_vyska_s_dph, &Panel_skonto);
     FUMORA_OVLADAC(TLabel, LabelEuro16, &Panel_skonto);
+    // Remarks; five lines are kept with the quote.
+    FUMORA_OVLADAC(TLabel, SU_LA_text1, &Panel_skonto);
+    FUMORA_OVLADAC(TMemo, SU_ME_text1, &Panel_skonto);
+
+    // Back from the system choice to the start panel: drops the new quote.
+    FUMORA_OVLADAC(TButton, btSpat, &m_volbaSystemu);
+    // Collect the window into the quote data, and restore it from them.
+    FUMORA_OVLADAC(TButton, TL_nacitaj_data_tab, &m_pracovnyPanel);
+    FUMORA_OVLADAC(TButton, TL_vycitaj_data_tab, &m_pracovnyPanel);
 };
 
 } // namespace fumora

@@ -76,15 +76,47 @@ OblastSpecifikacia::OblastSpecifikacia(Registr &registr)
                           QStringLiteral("CENA/KS"), QStringLiteral("CENA")});
     LB_hlavicka.Hide();
     d_spona50.Hide();
-    CB_zoznam_KOD.Hide();
-    CB_zoznam_NAZOV.Hide();
+
+    // Captions of the header data; the header beside the logo shows the values.
+    La_spc_Nazov_systemu.setCaption(QStringLiteral("Názov systému"));
+    La_spc_Nazov_systemu.Hide();
+    la_spc_vyska.setCaption(QStringLiteral("Výška (m):"));
+    la_spc_vyska.Hide();
+    LA_spc_typ1.setCaption(QStringLiteral("Typ:"));
+    LA_spc_typ1.Hide();
+
+    // The quick search lies over the table.
+    SPC_rychle_vyhladanie.setBounds(90, 260, 580, 190);
+    SPC_rychle_vyhladanie.Hide();
+    SPC_rychle_vyhladanie.setEnabled(false);
+    // It lies over the table: its own background hides the rows beneath.
+    SPC_rychle_vyhladanie.setColor(QColor(0xF0, 0xF0, 0xF0));
+    LA_rychle_vyhladanie.setCaption(QStringLiteral("Rýchle vyhľadanie prvku v databáze"));
+    LA_rychle_vyhladanie.setBounds(10, 8, 400, 20);
+    LA_rychle_vyhladanie.setFontBold(true);
+    LA_zoznam_SYSTEM.setCaption(QStringLiteral("Systém:"));
+    LA_zoznam_SYSTEM.setBounds(10, 42, 60, 20);
     // Sorted list: the two empty entries first.
     CB_zoznam_SYSTEM.setItems({QString(), QString(), QStringLiteral("FLEXA"),
                                QStringLiteral("MONA"), QStringLiteral("OMNA"),
                                QStringLiteral("OMNA-VENTA"), QStringLiteral("OVALA"),
                                QStringLiteral("TRIA"), QStringLiteral("VENTA")});
-    CB_zoznam_SYSTEM.Hide();
-    CB_zoznam_DN1.Hide();
+    CB_zoznam_SYSTEM.setBounds(130, 40, 150, 22);
+    LA_zoznam_DN1.setCaption(QStringLiteral("Prieduch:"));
+    LA_zoznam_DN1.setBounds(300, 42, 70, 20);
+    CB_zoznam_DN1.setBounds(375, 40, 120, 22);
+    RB_K.setCaption(QStringLiteral("podľa kódu:"));
+    RB_K.setBounds(10, 76, 115, 20);
+    RB_K.setChecked(true);
+    CB_zoznam_KOD.setBounds(130, 74, 150, 22);
+    RB_N.setCaption(QStringLiteral("podľa názvu:"));
+    RB_N.setBounds(10, 108, 115, 20);
+    RB_N.setEnabled(false);
+    CB_zoznam_NAZOV.setBounds(130, 106, 440, 22);
+    TL_vlozit_prvok.setCaption(QStringLiteral("vložiť"));
+    TL_vlozit_prvok.setBounds(360, 148, 100, 30);
+    BitBtn1.setCaption(QStringLiteral("zavrieť"));
+    BitBtn1.setBounds(470, 148, 100, 30);
 }
 
 } // namespace fumora

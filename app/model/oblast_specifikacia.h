@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/oblast.h"
+#include "tables/pubsortstrgrid.h"
 #include "tables/pubstrgrid.h"
 
 namespace fumora {
@@ -40,12 +41,29 @@ struct OblastSpecifikacia : Oblast
     FUMORA_OVLADAC(TMemo, LB_hlavicka, &Panel_specifikacia);
     // Clip of the anchoring panel; its hint is the clip element's code.
     FUMORA_OVLADAC(TCheckBox, d_spona50);
-    // Quick-search lists, filled with every catalogue load.
-    FUMORA_OVLADAC(TComboBox, CB_zoznam_KOD, nullptr, TComboBox::Styl::LenVyber);
-    FUMORA_OVLADAC(TComboBox, CB_zoznam_NAZOV, nullptr, TComboBox::Styl::LenVyber);
-    // Quick-search filters by system and DN; the system choice sets both.
-    FUMORA_OVLADAC(TComboBox, CB_zoznam_SYSTEM, nullptr, TComboBox::Styl::LenVyber);
-    FUMORA_OVLADAC(TComboBox, CB_zoznam_DN1, nullptr, TComboBox::Styl::LenVyber);
+    // Captions stored with the quote's header data.
+    FUMORA_OVLADAC(TLabel, La_spc_Nazov_systemu, &Panel_specifikacia);
+    FUMORA_OVLADAC(TLabel, la_spc_vyska, &Panel_specifikacia);
+    FUMORA_OVLADAC(TLabel, LA_spc_typ1, &Panel_specifikacia);
+    // Sorts the table by a heading click.
+    TPubSortStrGrid PubSortStrGrid1;
+
+    // Quick search over the table: hidden until the context menu opens it.
+    FUMORA_OVLADAC(TPanel, SPC_rychle_vyhladanie);
+    FUMORA_OVLADAC(TLabel, LA_rychle_vyhladanie, &SPC_rychle_vyhladanie);
+    // Filters by system and DN; the system choice sets both.
+    FUMORA_OVLADAC(TLabel, LA_zoznam_SYSTEM, &SPC_rychle_vyhladanie);
+    FUMORA_OVLADAC(TComboBox, CB_zoznam_SYSTEM, &SPC_rychle_vyhladanie, TComboBox::Styl::LenVyber);
+    FUMORA_OVLADAC(TLabel, LA_zoznam_DN1, &SPC_rychle_vyhladanie);
+    FUMORA_OVLADAC(TComboBox, CB_zoznam_DN1, &SPC_rychle_vyhladanie, TComboBox::Styl::LenVyber);
+    // Codes and names of the same catalogue rows, kept in step; every
+    // catalogue load fills them.
+    FUMORA_OVLADAC(TRadioButton, RB_K, &SPC_rychle_vyhladanie);
+    FUMORA_OVLADAC(TComboBox, CB_zoznam_KOD, &SPC_rychle_vyhladanie, TComboBox::Styl::LenVyber);
+    FUMORA_OVLADAC(TRadioButton, RB_N, &SPC_rychle_vyhladanie);
+    FUMORA_OVLADAC(TComboBox, CB_zoznam_NAZOV, &SPC_rychle_vyhladanie, TComboBox::Styl::LenVyber);
+    FUMORA_OVLADAC(TButton, TL_vlozit_prvok, &SPC_rychle_vyhladanie);
+    FUMORA_OVLADAC(TButton, BitBtn1, &SPC_rychle_vyhladanie);
 };
 
 } // namespace fumora

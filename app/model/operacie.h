@@ -14,7 +14,9 @@ struct Operacie
 {
     // Quote lifecycle: operations and menu handlers.
     std::function<void()> CP_vynulovat; // reset to the no-quote state (start-up)
-    std::function<void()> CP_ulozit;    // save the open quote (closing)
+    // Closing the program: saves the open quote unless it is saved and
+    // unchanged; true when it is saved.
+    std::function<bool()> CP_ulozit;
     std::function<void()> TL_m_vytvoritClick;
     std::function<void()> TL_m_otvoritClick;
     std::function<void()> TL_M_ulozitClick;

@@ -441,6 +441,16 @@ public:
     {}
     TPubStrGrid &grid() const { return m_grid; }
 
+    // A click on a cell of a fixed row, reported while the grid's options
+    // hold goFixedRowClick.
+    std::function<void(int ACol, int ARow)> OnFixedCellClick;
+    // The in-place editor starts on a cell (the toolkit's OnGetEditMask).
+    std::function<void(int ACol, int ARow)> OnGetEditMask;
+    // A character typed into the in-place editor; QChar() swallows it.
+    std::function<void(QChar &key)> OnKeyPress;
+    // Any key released while the grid or its editor has the focus.
+    std::function<void()> OnKeyUp;
+
 private:
     TPubStrGrid &m_grid;
 };

@@ -1,5 +1,7 @@
 #include "app/model/pouzivatel.h"
 
+#include "tables/pubstrgrid.h"
+
 #include <algorithm>
 
 namespace fumora::pouzivatel {
@@ -201,11 +203,113 @@ Vysledok zatvor(TFormular &okno)
     return v;
 }
 
+namespace {
+
+TMriezka *najdi_mriezku(TFormular &okno, const QString &nazov, Vysledok &v)
+{
+    TOvladac *o = najdi(okno, nazov, v);
+    if (!o)
+        return nullptr;
+    auto *m = dynamic_cast<TMriezka *>(o);
+    if (!m)
+        v.chyba = QStringLiteral("Ovládač %1 nie je tabuľka.").arg(meno(*o));
+    return m;
+}
+
+bool datova_bunka(const TPubStrGrid &g, int ACol, int ARow)
+{
+    return ACol >= g.FixedCols() && ARow >= g.FixedRows() && ACol < g.ColCount() &&
+           ARow < g.RowCount();
+}
+
+} // namespace
+
+Vysledok klik_na_pevnu_bunku(TFormular &okno, const QString &nazov, int ACol, int ARow)
+{
+    Vysledok v;
+    TMriezka *m = najdi_mriezku(okno, nazov, v);
+    if (!m)
+        return v;
+    const TPubStrGrid &g = m->grid();
+    if (ARow < 0 || ARow >= g.FixedRows() || ACol < 0 || ACol >= g.ColCount()) {
+        v.chyba = QStringLiteral("Bunka (%1, %2) tabuľky %3 nie je v pevnom riadku.")
+                      .arg(ACol)
+                      .arg(ARow)
+                      .arg(meno(*m));
+        return v;
+    }
+    if ((g.Options() & goFixedRowClick) && m->OnFixedCellClick)
+        m->OnFixedCellClick(ACol, ARow);
+    return v;
+}
+
+Vysledok klik_na_bunku(TFormular &okno, const QString &nazov, int ACol, int ARow)
+{
+    Vysledok v;
+    TMriezka *m = najdi_mriezku(okno, nazov, v);
+    if (!m)
+        return v;
+    if (!datova_bunka(m->grid(), ACol, ARow)) {
+        v.chyba = QStringLiteral("Bunka (%1, %2) nie je dátová bunka tabuľky %3.")
+                      .arg(ACol)
+                      .arg(ARow)
+                      .arg(meno(*m));
+        return v;
+    }
+    m->grid().MoveTo(ACol, ARow);
+    return v;
+}
+
+Vysledok pis_do_bunky(TFormular &okno, const QString &nazov, int ACol, int ARow,
+                      const QString &text)
+{
+    Vysledok v = klik_na_bunku(okno, nazov, ACol, ARow);
+    if (!v.ok())
+        return v;
+    auto *m = okno.ovladac<TMriezka>(nazov);
+    TPubStrGrid &g = m->grid();
+    if (!(g.Options() & goEditing)) {
+        v.chyba = QStringLiteral("Tabuľka %1 sa nedá upravovať.").arg(meno(*m));
+        return v;
+    }
+    if (m->OnGetEditMask)
+        m->OnGetEditMask(ACol, ARow);
+    bool oznacene = true;
+    for (const QChar znak : text) {
+        const std::optional<QChar> k = filtruj_klaves(*m, znak);
+        // The key was released after the recalculation of the previous one
+        // may have moved or removed the row: write only while it is there.
+        if (k && k->unicode() >= 32 && datova_bunka(g, ACol, ARow)) {
+            g.SetCell(ACol, ARow, (oznacene ? QString() : g.Cells(ACol, ARow)) + *k);
+            oznacene = false;
+        } else if (k && *k == QLatin1Char('\b') && datova_bunka(g, ACol, ARow)) {
+            QString t = oznacene ? QString() : g.Cells(ACol, ARow);
+            t.chop(1);
+            g.SetCell(ACol, ARow, t);
+            oznacene = false;
+        }
+        if (m->OnKeyUp)
+            m->OnKeyUp();
+    }
+    return v;
+}
+
+Vysledok pusti_klaves(TFormular &okno, const QString &nazov)
+{
+    Vysledok v;
+    TMriezka *m = najdi_mriezku(okno, nazov, v);
+    if (m && m->OnKeyUp)
+        m->OnKeyUp();
+    return v;
+}
+
 std::optional<QChar> filtruj_klaves(TOvladac &ovladac, QChar klaves)
 {
     const std::function<void(QChar &)> *filter = nullptr;
     if (auto *e = dynamic_cast<TEdit *>(&ovladac))
         filter = &e->OnKeyPress;
+    else if (auto *g = dynamic_cast<TMriezka *>(&ovladac))
+        filter = &g->OnKeyPress;
     else if (auto *c = dynamic_cast<TComboBox *>(&ovladac))
         filter = &c->OnKeyPress;
     else if (auto *m = dynamic_cast<TMemo *>(&ovladac))

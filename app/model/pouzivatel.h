@@ -38,6 +38,21 @@ Vysledok vyber_datum(TFormular &okno, const QString &meno, const QDate &datum);
 // The window's close button (or Esc in a dialog).
 Vysledok zatvor(TFormular &okno);
 
+// Grids (TMriezka). A click on a cell of a fixed row: OnFixedCellClick while
+// the grid's options report such clicks, nothing otherwise.
+Vysledok klik_na_pevnu_bunku(TFormular &okno, const QString &meno, int ACol, int ARow);
+// Moves to a cell as a click does: it becomes the current cell (a data cell).
+Vysledok klik_na_bunku(TFormular &okno, const QString &meno, int ACol, int ARow);
+// Types into a data cell with the in-place editor, as the grid's editing
+// option allows: the cell becomes current, the editor starts (OnGetEditMask),
+// its whole text is selected, and every character goes through OnKeyPress,
+// changes the cell's text at once and is released (OnKeyUp). "\b" is a
+// backspace.
+Vysledok pis_do_bunky(TFormular &okno, const QString &meno, int ACol, int ARow,
+                      const QString &text);
+// A key released in a grid without typing (arrows, Tab ...): OnKeyUp.
+Vysledok pusti_klaves(TFormular &okno, const QString &meno);
+
 // Why the user cannot reach this control; nothing when they can.
 std::optional<QString> nedosiahnutelny(const TFormular &okno, const TOvladac &ovladac);
 

@@ -6,9 +6,12 @@
 #include "engine/maska_spec.h"
 #include "engine/prvok_info.h"
 #include "engine/redukcie.h"
+#include "engine/rychle_vyhladanie.h"
 #include "engine/specifikacia.h"
 #include "engine/systemy.h"
 #include "print/tlac.h"
+#include "quote/pohlad_specifikacie.h"
+#include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
 #include "quote/zivotny_cyklus.h"
 #include "update/verzia_programu.h"
@@ -29,6 +32,9 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     zapoj_zivotny_cyklus(*aplikacia.FUMORA_systems);
     zapoj_sucty(*aplikacia.FUMORA_systems);
     zapoj_aktualizaciu(*aplikacia.FUMORA_systems);
+    zapoj_ponuka_subor(*aplikacia.FUMORA_systems);
+    zapoj_pohlad_specifikacie(*aplikacia.FUMORA_systems);
+    zapoj_rychle_vyhladanie(*aplikacia.FUMORA_systems);
     zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular);
 }
 

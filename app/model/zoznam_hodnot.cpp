@@ -63,4 +63,34 @@ void TStringList::setText(const QString &text)
     m_riadky = rozdel_riadky(text);
 }
 
+int TValueListEditor::index(const QString &kluc) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (m_pary.at(i).first.compare(kluc, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString TValueListEditor::Values(const QString &kluc) const
+{
+    const int i = index(kluc);
+    return i < 0 ? QString() : m_pary.at(i).second;
+}
+
+void TValueListEditor::setValues(const QString &kluc, const QString &hodnota)
+{
+    const int i = index(kluc);
+    if (i < 0)
+        m_pary.append({kluc, hodnota});
+    else
+        m_pary[i].second = hodnota;
+}
+
+QString TValueListEditor::Keys(int i) const
+{
+    if (i == 0)
+        return QStringLiteral("Key");
+    return i - 1 < Count() ? m_pary.at(i - 1).first : QString();
+}
+
 } // namespace fumora

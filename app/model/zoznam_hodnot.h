@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace fumora {
 
@@ -36,6 +39,36 @@ public:
 
 private:
     QStringList m_riadky;
+};
+
+// The toolkit's value list: (key, value) pairs shown as a grid under the title
+// row "Key" / "Value". Setting a missing key appends it (an empty list has
+// one empty starting row, which the first key takes); setting an existing key
+// changes its value in place, also to the empty text; a missing key reads as
+// the empty text. Keys keep the place where they first entered. Keys compare
+// without regard to case, as the toolkit's list does.
+class TValueListEditor
+{
+public:
+    // Pairs in list order.
+    int Count() const { return int(m_pary.size()); }
+    QString Names(int i) const { return m_pary.at(i).first; }
+    QString ValueFromIndex(int i) const { return m_pary.at(i).second; }
+
+    QString Values(const QString &kluc) const;
+    void setValues(const QString &kluc, const QString &hodnota);
+    void Clear() { m_pary.clear(); }
+
+    // As the grid shows it: the title row and a row per pair; an empty list
+    // shows its empty starting row, so never fewer than 2.
+    int RowCount() const { return std::max(Count(), 1) + 1; }
+    // The key of grid row i: "Key" for the title row, empty beyond the pairs.
+    QString Keys(int i) const;
+
+private:
+    int index(const QString &kluc) const;
+
+    QList<QPair<QString, QString>> m_pary;
 };
 
 } // namespace fumora

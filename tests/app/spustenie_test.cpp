@@ -359,28 +359,48 @@ TEST_F(Spustenie, PrikazyPomocnika)
 TEST_F(Spustenie, ZatvorenieUlozOtvorenuPonuku)
 {
     zapamataj("?");
+    // A quote that is not saved on the way out stays open unless the user
+    // answers that the program may end without it.
     struct Pripad
     {
         QString ponuka;
         int tag;
+        bool ulozena;
+        std::optional<Tlacidlo> odpoved;
         int ulozeni;
+        bool koniec;
     };
-    for (const Pripad &pr : {Pripad{QString(), 0, 0}, Pripad{QStringLiteral("Nová CP 7"), 0, 1},
-                             Pripad{QStringLiteral("Nová CP 7"), 1, 0}}) {
+    const QString p7 = QStringLiteral("Nová CP 7");
+    for (const Pripad &pr :
+         {Pripad{QString(), 0, false, {}, 0, true}, Pripad{p7, 0, true, {}, 1, true},
+          Pripad{p7, 1, false, {}, 0, true}, Pripad{p7, 0, false, Tlacidlo::No, 1, false},
+          Pripad{p7, 0, false, Tlacidlo::Yes, 1, true}}) {
         SCOPED_TRACE(pr.tag);
+        SCOPED_TRACE(pr.ulozena);
         spusti();
         int ulozeni = 0;
         okno().op.CP_ulozit = [&] {
             ++ulozeni;
+            return pr.ulozena;
         };
         okno().nazov_cenovej_ponuky = pr.ponuka;
         okno().StiahnutInstalovat.setTag(pr.tag);
+        p.dialogy().vymaz();
+        if (pr.odpoved)
+            p.dialogy().odpovedz(*pr.odpoved);
         ASSERT_TRUE(platforma.znacka_existuje(QStringLiteral("FUMORA_SYSTEMS")));
         ASSERT_TRUE(klik(okno(), QStringLiteral("TL_m_ukoncit_program")).ok());
         EXPECT_EQ(ulozeni, pr.ulozeni);
-        EXPECT_TRUE(app->ukoncena());
-        EXPECT_FALSE(okno().Visible());
-        EXPECT_FALSE(platforma.znacka_existuje(QStringLiteral("FUMORA_SYSTEMS")));
+        EXPECT_EQ(p.dialogy().spravy().size(), pr.odpoved ? 1 : 0);
+        EXPECT_EQ(app->ukoncena(), pr.koniec);
+        EXPECT_EQ(okno().Visible(), !pr.koniec);
+        EXPECT_EQ(platforma.znacka_existuje(QStringLiteral("FUMORA_SYSTEMS")), !pr.koniec);
+        if (!pr.koniec) {
+            // Closed for good once the quote went.
+            okno().nazov_cenovej_ponuky.clear();
+            ASSERT_TRUE(klik(okno(), QStringLiteral("TL_m_ukoncit_program")).ok());
+            EXPECT_TRUE(app->ukoncena());
+        }
     }
 }
 

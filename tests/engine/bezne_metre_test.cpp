@@ -676,7 +676,8 @@ TEST_P(DodaneDataVysky, KazdySystemAKazdeDN)
     int zostav = 0;
     for (TOvladac *c : o().Panel_volba_systemu.deti()) {
         auto *tlacidlo = dynamic_cast<TButton *>(c);
-        if (!tlacidlo || !tlacidlo->Enabled())
+        // System buttons only ("späť" lies on the panel too).
+        if (!tlacidlo || !tlacidlo->Enabled() || !tlacidlo->Name().startsWith(QLatin1String("TL_")))
             continue;
         SCOPED_TRACE(tlacidlo->Name().toStdString());
         CP_vynulovat(o());

@@ -1,0 +1,212 @@
+// `fumora-cli ponuka`: opens a quote file headless as "Otvoriť ..." does,
+// optionally saves it as "Uložiť" does, and prints its named values, the
+// main values and the specification.
+
+#include "app/cli/beh.h"
+#include "app/cli/prikazy.h"
+#include "app/model/aplikacia.h"
+#include "app/model/pouzivatel.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QTextStream>
+
+namespace fumora::cli {
+
+namespace {
+
+struct Volby
+{
+    std::optional<QString> cesta;
+    std::optional<QString> subor;
+    bool uloz = false;
+    std::optional<QString> ulozDo;
+    bool json = false;
+    bool pomoc = false;
+};
+
+// A wrong call: the reason, for exit status ChybneVolanie.
+struct ChybnaVolba
+{
+    QString sprava;
+};
+
+Volby citaj_volby(const QStringList &argumenty)
+{
+    Volby v;
+    for (int i = 0; i < argumenty.size(); ++i) {
+        QString volba = argumenty.at(i);
+        std::optional<QString> priama; // "--volba=hodnota"
+        if (volba.startsWith(QLatin1String("--"))) {
+            const int rovna = volba.indexOf(QLatin1Char('='));
+            if (rovna > 0) {
+                priama = volba.mid(rovna + 1);
+                volba.truncate(rovna);
+            }
+        }
+        auto bezHodnoty = [&] {
+            if (priama)
+                throw ChybnaVolba{QStringLiteral("Voľba %1 nemá hodnotu.").arg(volba)};
+        };
+        if (volba == QLatin1String("-h") || volba == QLatin1String("--help")) {
+            bezHodnoty();
+            v.pomoc = true;
+        } else if (volba == QLatin1String("--json")) {
+            bezHodnoty();
+            v.json = true;
+        } else if (volba == QLatin1String("--cesta")) {
+            if (v.cesta)
+                throw ChybnaVolba{QStringLiteral("Voľba --cesta je zadaná dvakrát.")};
+            if (priama)
+                v.cesta = *priama;
+            else if (i + 1 < argumenty.size() &&
+                     !argumenty.at(i + 1).startsWith(QLatin1String("--")))
+                v.cesta = argumenty.at(++i);
+            else
+                throw ChybnaVolba{QStringLiteral("Voľbe --cesta chýba hodnota.")};
+        } else if (volba == QLatin1String("--uloz")) {
+            if (v.uloz)
+                throw ChybnaVolba{QStringLiteral("Voľba --uloz je zadaná dvakrát.")};
+            v.uloz = true;
+            // The file is optional: a following option is not one.
+            if (priama)
+                v.ulozDo = *priama;
+            else if (i + 1 < argumenty.size() &&
+                     !argumenty.at(i + 1).startsWith(QLatin1String("--")))
+                v.ulozDo = argumenty.at(++i);
+        } else if (volba.startsWith(QLatin1String("--"))) {
+            throw ChybnaVolba{QStringLiteral("Neznáma voľba >%1<. Návod: fumora-cli ponuka --help")
+                                  .arg(argumenty.at(i))};
+        } else if (v.subor) {
+            throw ChybnaVolba{QStringLiteral("Súbor ponuky je zadaný dvakrát: >%1< a >%2<.")
+                                  .arg(*v.subor, volba)};
+        } else {
+            v.subor = volba;
+        }
+    }
+    if (!v.pomoc && (!v.subor || v.subor->isEmpty()))
+        throw ChybnaVolba{QStringLiteral("Chýba súbor ponuky (SÚBOR.fcp).")};
+    return v;
+}
+
+QJsonArray kluce_json(const TFUMORA_systems &o)
+{
+    QJsonArray j;
+    const TValueListEditor &h = o.CP_Hodnoty;
+    for (int i = 0; i < h.Count(); ++i)
+        j.append(QJsonArray{h.Names(i), h.ValueFromIndex(i)});
+    return j;
+}
+
+QString kluce_text(const TFUMORA_systems &o)
+{
+    const TValueListEditor &h = o.CP_Hodnoty;
+    int sirka = 0;
+    for (int i = 0; i < h.Count(); ++i)
+        sirka = std::max(sirka, int(h.Names(i).size()));
+    QString text = QStringLiteral("Hodnoty ponuky:\n");
+    for (int i = 0; i < h.Count(); ++i)
+        text += QStringLiteral("  ") +
+                (h.Names(i).leftJustified(sirka) + QStringLiteral("  ") + h.ValueFromIndex(i))
+                    .trimmed() +
+                QLatin1Char('\n');
+    return text + QLatin1Char('\n');
+}
+
+} // namespace
+
+QString navod_ponuka()
+{
+    return QStringLiteral(
+        "Použitie: fumora-cli ponuka --cesta PRIEČINOK SÚBOR.fcp [--uloz [SÚBOR2]] [--json]\n"
+        "\n"
+        "Otvorí cenovú ponuku tak, ako ju v hlavnom okne otvára \"Otvoriť ...\" (dialóg na\n"
+        "otvorenie dostane SÚBOR.fcp), prípadne ju uloží ako \"Uložiť\", a vypíše jej\n"
+        "pomenované hodnoty, hlavné hodnoty, špecifikáciu a správy.\n"
+        "\n"
+        "  --cesta PRIEČINOK   priečinok programu (settings, obr, ponuky); bez voľby\n"
+        "                      premenná FUMORA_CESTA, inak priečinok fumora-cli\n"
+        "  SÚBOR.fcp           súbor ponuky; relatívna cesta od aktuálneho priečinka\n"
+        "  --uloz [SÚBOR2]     po otvorení uloží ako \"Uložiť\": ponuku otvorenú z priečinka\n"
+        "                      ponúk bez dialógu do jej súboru, inak dialóg na uloženie\n"
+        "                      dostane SÚBOR2 (bez neho sa zruší); argument začínajúci \"--\"\n"
+        "                      nie je SÚBOR2, preto SÚBOR.fcp patrí pred --uloz\n"
+        "  --json              jeden objekt JSON: kluce ([kľúč, hodnota] v poradí zoznamu),\n"
+        "                      hodnoty, riadky, spravy\n"
+        "  -h, --help          vypíše tento návod\n"
+        "\n"
+        "Návratový kód: 0 ponuka je otvorená (a uložená, ak sa má uložiť); 1 ponuku sa\n"
+        "nepodarilo otvoriť alebo uložiť, alebo dialóg na uloženie nedostal súbor;\n"
+        "2 chybná voľba.\n");
+}
+
+int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu)
+{
+    Volby v;
+    try {
+        v = citaj_volby(argumenty);
+    } catch (const ChybnaVolba &c) {
+        chyby << c.sprava << QLatin1Char('\n');
+        return ChybneVolanie;
+    }
+    if (v.pomoc) {
+        vystup << navod_ponuka();
+        return Hotovo;
+    }
+
+    int navrat = Hotovo;
+    const std::optional<QString> cesta = priecinok_behu(v.cesta, priecinokProgramu, chyby, navrat);
+    if (!cesta)
+        return navrat;
+
+    DialogyBehu dialogy;
+    Prostredie_behu prostredie(*cesta, dialogy);
+    ZaznamPlatforma platforma{QDir::tempPath()};
+    Aplikacia app(platforma);
+    zobraz_bez_prihlasenia(app);
+    TFUMORA_systems &o = *app.FUMORA_systems;
+
+    std::optional<QString> zlyhanie;
+    dialogy.odpovedOtvor(cesta_z_prikazoveho_riadku(*v.subor));
+    const pouzivatel::Vysledok otvor = pouzivatel::klik(o, QStringLiteral("TL_m_Otvorit"));
+    if (!otvor.ok()) {
+        chyby << otvor.chyba << QLatin1Char('\n');
+        return ChybneVolanie;
+    }
+    if (o.nazov_cenovej_ponuky.isEmpty()) {
+        zlyhanie = QStringLiteral("Cenovú ponuku >%1< sa nepodarilo otvoriť.").arg(*v.subor);
+    } else if (v.uloz) {
+        dialogy.odpovedUloz(v.ulozDo ? std::optional(cesta_z_prikazoveho_riadku(*v.ulozDo))
+                                     : std::nullopt);
+        const pouzivatel::Vysledok uloz = pouzivatel::klik(o, QStringLiteral("TL_m_ulozit"));
+        if (!uloz.ok()) {
+            chyby << uloz.chyba << QLatin1Char('\n');
+            return ChybneVolanie;
+        }
+        if (!o.ponuka_ulozena)
+            zlyhanie = QStringLiteral("Cenová ponuka sa neuložila.");
+    }
+
+    const QStringList spravy = dialogy.spravy();
+    if (v.json) {
+        const QJsonObject koren{
+            {QStringLiteral("kluce"), kluce_json(o)},
+            {QStringLiteral("hodnoty"), hodnoty_json(o)},
+            {QStringLiteral("riadky"), riadky_json(o)},
+            {QStringLiteral("spravy"), QJsonArray::fromStringList(spravy)},
+        };
+        vystup << QString::fromUtf8(QJsonDocument(koren).toJson(QJsonDocument::Indented));
+    } else {
+        vystup << kluce_text(o) << stav_text(o, spravy);
+    }
+    if (zlyhanie) {
+        chyby << *zlyhanie << QLatin1Char('\n');
+        return Zlyhanie;
+    }
+    return Hotovo;
+}
+
+} // namespace fumora::cli

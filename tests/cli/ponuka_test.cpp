@@ -1,0 +1,182 @@
+// fumora-cli ponuka and zostava --uloz on a copy of the installation data:
+// opening and saving as the menu does, the output, the exit statuses.
+
+#include "app/cli/prikazy.h"
+#include "tables/kodovanie.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTextStream>
+
+namespace fumora {
+namespace {
+
+QString u(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+const QString kVzor = u("Vzor 1 - TRIA DN 150.fcp");
+
+struct Beh
+{
+    int navrat = -1;
+    QString vystup;
+    QString chyby;
+
+    QJsonObject json() const { return QJsonDocument::fromJson(vystup.toUtf8()).object(); }
+    QStringList spravy() const
+    {
+        QStringList s;
+        for (const QJsonValue &v : json().value(u("spravy")).toArray())
+            s << v.toString();
+        return s;
+    }
+};
+
+class Ponuka : public ::testing::Test
+{
+protected:
+    Beh spusti(const char *prikaz, const QStringList &volby)
+    {
+        Beh b;
+        QTextStream out(&b.vystup);
+        QTextStream err(&b.chyby);
+        b.navrat = cli::spusti(QStringList{QLatin1String(prikaz), u("--cesta"), p.cesta()} + volby,
+                               out, err, p.cesta());
+        return b;
+    }
+    QString ponuky(const QString &meno) const { return p.subor(u("ponuky\\") + meno); }
+
+    test::ProgramovyPriecinok p{true};
+};
+
+// The sample quote opens as the menu opens it: its named values in list
+// order, its specification and its figures, no message.
+TEST_F(Ponuka, OtvoriVzor)
+{
+    const QByteArray povodny = p.citaj(u("ponuky\\") + kVzor);
+    const Beh b = spusti("ponuka", {ponuky(kVzor), u("--json")});
+    ASSERT_EQ(b.navrat, 0) << b.chyby.toStdString();
+    const QJsonObject j = b.json();
+    EXPECT_EQ(j.keys(), QStringList({u("hodnoty"), u("kluce"), u("riadky"), u("spravy")}));
+    const QJsonArray kluce = j.value(u("kluce")).toArray();
+    ASSERT_EQ(kluce.size(), 34);
+    EXPECT_EQ(kluce.at(0).toArray(), QJsonArray({u("nazov_cenovej_ponuky"), u("Nová CP 1")}));
+    EXPECT_EQ(kluce.at(33).toArray(), QJsonArray({u("Expresne"), u("0")}));
+    EXPECT_EQ(kluce.at(28).toArray(), QJsonArray({u("DPH"), u("23")}));
+    const QJsonObject h = j.value(u("hodnoty")).toObject();
+    EXPECT_EQ(h.value(u("SPC_nazov")).toString(), u("TRIA"));
+    EXPECT_EQ(h.value(u("ZA_LA_h_cena_s_DPH")).toString(), u("2952,32"));
+    const QJsonArray riadky = j.value(u("riadky")).toArray();
+    ASSERT_EQ(riadky.size(), 16);
+    EXPECT_EQ(riadky.at(0).toArray().at(1).toString(), u("30256"));
+    EXPECT_EQ(riadky.at(0).toArray().size(), 25);
+    EXPECT_TRUE(b.spravy().isEmpty());
+    EXPECT_EQ(p.citaj(u("ponuky\\") + kVzor), povodny) << "opening writes nothing";
+}
+
+// Saving: over the file when it lies in the quotes folder, through the save
+// dialog otherwise; a dialog without an answer, or a save that fails, is
+// exit status 1.
+TEST_F(Ponuka, Ulozenie)
+{
+    const QByteArray povodny = p.citaj(u("ponuky\\") + kVzor);
+    Beh b = spusti("ponuka", {ponuky(kVzor), u("--uloz"), u("--json")});
+    ASSERT_EQ(b.navrat, 0) << b.chyby.toStdString();
+    EXPECT_EQ(p.citaj(u("ponuky\\Vzor 1 - TRIA DN 150.bak")), povodny);
+    // Only the name changes: the quote's name is now its file's.
+    const QString ulozeny = z_cp1250(p.citaj(u("ponuky\\") + kVzor));
+    EXPECT_EQ(ulozeny, z_cp1250(povodny).replace(u("3|3|Nová CP 1"), u("3|3|") + kVzor));
+
+    QDir().mkpath(p.subor(u("inde")));
+    QFile::copy(ponuky(kVzor), p.subor(u("inde\\A.fcp")));
+    b = spusti("ponuka", {p.subor(u("inde\\A.fcp")), u("--uloz"), u("--json")});
+    EXPECT_EQ(b.navrat, 1);
+    EXPECT_EQ(b.chyby, u("Cenová ponuka sa neuložila.\n"));
+    b = spusti("ponuka", {p.subor(u("inde\\A.fcp")), u("--uloz"), p.subor(u("inde\\B"))});
+    EXPECT_EQ(b.navrat, 0) << b.chyby.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(p.subor(u("inde\\B.fcp"))));
+    b = spusti("ponuka", {p.subor(u("inde\\A.fcp")), u("--uloz=") + p.subor(u("nie\\je\\C.fcp")),
+                          u("--json")});
+    EXPECT_EQ(b.navrat, 1);
+    EXPECT_EQ(b.spravy(), QStringList{u("Počas ukladania nastala chyba.")});
+}
+
+TEST_F(Ponuka, ChybneVolaniaAZlyhania)
+{
+    struct Pripad
+    {
+        QStringList volby;
+        int navrat;
+    };
+    const QString vzor = ponuky(kVzor);
+    const Pripad pripady[] = {
+        {{}, 2},
+        {{vzor, vzor}, 2},
+        {{vzor, u("--nic")}, 2},
+        {{vzor, u("--json=1")}, 2},
+        {{u("--uloz"), vzor}, 2}, // the file went to --uloz
+        {{vzor, u("--uloz"), u("--uloz")}, 2},
+        {{p.subor(u("ponuky\\Nie je.fcp"))}, 1},
+    };
+    for (const Pripad &pr : pripady) {
+        SCOPED_TRACE(pr.volby.join(u(" ")).toStdString());
+        const Beh b = spusti("ponuka", pr.volby);
+        EXPECT_EQ(b.navrat, pr.navrat);
+        EXPECT_FALSE(b.chyby.isEmpty());
+    }
+    // A file the grid cannot read: said, and exit status 1.
+    p.zapis(u("ponuky\\Zla.fcp"), "|\r\nx|50\r\n");
+    const Beh b = spusti("ponuka", {ponuky(u("Zla.fcp")), u("--json")});
+    EXPECT_EQ(b.navrat, 1);
+    EXPECT_EQ(
+        b.spravy(),
+        QStringList{u("Cenovú ponuku >%1< sa nepodarilo otvoriť.").arg(ponuky(u("Zla.fcp")))});
+}
+
+// zostava --uloz saves the built quote as "Uložiť" does; the file opens again
+// with the same specification.
+TEST_F(Ponuka, ZostavaUloz)
+{
+    const QStringList zostava = {u("--tlacidlo"), u("TL_tria"), u("--dn"),  u("150"),
+                                 u("--vyska"),    u("8"),       u("--json")};
+    Beh b = spusti("zostava", zostava + QStringList{u("--uloz"), ponuky(u("Nova"))});
+    ASSERT_EQ(b.navrat, 0) << b.chyby.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(ponuky(u("Nova.fcp"))));
+    const QJsonArray riadky = b.json().value(u("riadky")).toArray();
+
+    b = spusti("ponuka", {ponuky(u("Nova.fcp")), u("--json")});
+    ASSERT_EQ(b.navrat, 0);
+    EXPECT_EQ(b.json().value(u("riadky")).toArray(), riadky);
+
+    // No file for the dialog, also when an option follows --uloz.
+    for (const QStringList &volby :
+         {zostava + QStringList{u("--uloz")}, QStringList{u("--uloz")} + zostava}) {
+        b = spusti("zostava", volby);
+        EXPECT_EQ(b.navrat, 1);
+        EXPECT_EQ(b.chyby, u("Cenová ponuka sa neuložila.\n"));
+    }
+    EXPECT_EQ(spusti("zostava", zostava + QStringList{u("--uloz"), u("a"), u("--uloz")}).navrat, 2);
+}
+
+// The built program prints the same.
+TEST_F(Ponuka, Program)
+{
+    QProcess proces;
+    proces.start(QStringLiteral(FUMORA_CLI), {u("ponuka"), u("--cesta"), p.cesta(), ponuky(kVzor)});
+    ASSERT_TRUE(proces.waitForFinished(120000));
+    EXPECT_EQ(proces.exitCode(), 0);
+    const QString vystup = QString::fromUtf8(proces.readAllStandardOutput());
+    EXPECT_TRUE(vystup.startsWith(u("Hodnoty ponuky:\n  nazov_cenovej_ponuky  Nová CP 1\n")));
+    EXPECT_TRUE(vystup.contains(u("Správy: žiadne")));
+}
+
+} // namespace
+} // namespace fumora

@@ -1,0 +1,429 @@
+// The quote file: its layout byte for byte, a round trip of every named value
+// and the whole specification, files written by hand, and what a restore
+// says about data it cannot take.
+
+#include "quote/ponuka_subor.h"
+#include "quote/zivotny_cyklus.h"
+#include "tests/quote/ponuka.h"
+
+#include <map>
+
+namespace fumora {
+namespace {
+
+using test::cp1250;
+
+QString u(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+class PonukaSubor : public test::Ponuka_test
+{
+protected:
+    // A quote file from cells (column, row) -> text, with the header lines
+    // of a grid of that many rows and 50 columns.
+    static QByteArray subor(int riadkov, const std::map<std::pair<int, int>, QString> &bunky)
+    {
+        std::map<std::pair<int, int>, QString> podlaRiadkov; // (row, column)
+        for (const auto &[cr, text] : bunky)
+            podlaRiadkov[{cr.second, cr.first}] = text;
+        QString t = QStringLiteral("|\r\n%1|50\r\n32\r\n\r\n\r\nTop\r\nColumn 0 Width: 32\r\n")
+                        .arg(riadkov);
+        for (const auto &[rc, text] : podlaRiadkov)
+            if (!text.isEmpty())
+                t += QStringLiteral("%1|%2|%3\r\n").arg(rc.second).arg(rc.first).arg(text);
+        return cp1250(t + QStringLiteral("\r\n"));
+    }
+
+    // Opens the file through "Otvoriť ..." and the open dialog.
+    void otvor(const QString &subor)
+    {
+        odpovedz(subor);
+        klik("TL_m_Otvorit");
+    }
+};
+
+// Every named value and a 12 x 25 specification in their places, and nothing
+// else: the file compared whole.
+TEST_F(PonukaSubor, RozlozenieSuboru)
+{
+    TFUMORA_systems &w = spusti();
+    // Inputs with a recalculation trigger first, then the figures as shown.
+    w.ZA_ED_zlava.setText(u("5"));
+    w.ZA_ED_zlava2.setText(u("2"));
+    w.SU_doprava.setText(u("60"));
+    w.SU_montaz.setText(u("100,5"));
+    w.SU_ED2_ine.setText(u("15"));
+    w.SKONTO_ED_vyska.setText(u("3"));
+    w.CB_ex_dor.setChecked(true);
+    const std::pair<const char *, QString> hodnoty[] = {
+        {"nazov_cenovej_ponuky", u("Nová CP 4")},
+        {"vezia_programu", u("1,0")},
+        {"vezia_databazy", u("26,03")},
+        {"cislo_ponuky", u("4")},
+        {"ponuku vypracoval 1", u("Ján")},
+        {"ponuku vypracoval 2", u("Nitra")},
+        {"ponuku vypracoval 3", u("+421 1 j@x")},
+        {"datum_dna", u("05.03.2026")},
+        {"datum_platnosti", u("05.04.2026")},
+        {"za_urcena1", u("Peter Horváth")},
+        {"za_urcena2", u("Lipová 8")},
+        {"za_kontakt", u("0905")},
+        {"za_mail", u("p@h.sk")},
+        {"za_text1", u("prvá")},
+        {"za_text2", u("druhá")},
+        {"za_text3", u("tretia")},
+        {"za_text4", QString()},
+        {"za_text5", u("piata")},
+        {"cena_material", u("1000")},
+        {"zlava", u("5")},
+        {"zlava2", u("2")},
+        {"cena_zlava", u("-70")},
+        {"cena_doprava", u("60")},
+        {"cena_montaz", u("100,5")},
+        {"cena_ine1", u("Lešenie")},
+        {"cena_ine2", u("15")},
+        {"cena_koncova_bez_DPH", u("1170,6")},
+        {"cena_koncova_s_DPH", u("1439,84")},
+        {"DPH", u("23")},
+        {"skonto_vyska", u("3")},
+        {"skonto_suma", u("-27,9")},
+        {"skonto_bez_DPH", u("1142,7")},
+        {"skonto_s_DPH", u("1405,52")},
+        {"Expresne", u("+80,04")},
+    };
+    w.nazov_cenovej_ponuky = hodnoty[0].second;
+    w.StatusBar1.setPanel(2, hodnoty[1].second);
+    w.StatusBar1.setPanel(3, hodnoty[2].second);
+    w.cislo_ponuky_label.setCaption(hodnoty[3].second);
+    w.ZA_Memo1.setLines({hodnoty[4].second, hodnoty[5].second, hodnoty[6].second});
+    w.Datum_vyhotovenia.setText(hodnoty[7].second);
+    w.Datum_platnosti.setText(hodnoty[8].second);
+    w.ZA_memo_odberatel.setLines({hodnoty[9].second, hodnoty[10].second});
+    w.ZA_kontakt.setText(hodnoty[11].second);
+    w.ZA_email.setText(hodnoty[12].second);
+    // Seven lines: the last two are not stored.
+    w.SU_ME_text1.setLines(
+        {u("prvá"), u("druhá"), u("tretia"), QString(), u("piata"), u("šiesta"), u("siedma")});
+    w.ZA_ED_cena_material.setText(u("1000"));
+    w.ZA_ED_cena_material_zlava.setText(u("-70"));
+    w.SU_ED1_ine.setText(u("Lešenie"));
+    w.ZA_LA_h_cena_bez_DPH.setCaption(u("1170,6"));
+    w.ZA_LA_h_cena_s_DPH.setCaption(u("1439,84"));
+    w.SKONTO_LA_vyska.setCaption(u("-27,9"));
+    w.SKONTO_LA_bez_dpH.setCaption(u("1142,7"));
+    w.SKONTO_LA_vyska_s_dph.setCaption(u("1405,52"));
+    w.SU_ED2_expressDPH.setText(u("+80,04"));
+
+    w.SPC_nazov.setCaption(u("TRIA"));
+    w.SPC_vyska.setCaption(u("8"));
+    w.SPC_vyska_pozadovana.setCaption(u("8,5"));
+    w.SPC_DN1.setCaption(u("150"));
+    w.SPC_DN2.setCaption(u("250"));
+    w.SPC_typ.setCaption(u("NEREZ"));
+    TEdit *const bm[] = {&w.BM_p1,     &w.BM_p2,     &w.BM_p3,     &w.BM_p4,     &w.BM_p5,
+                         &w.BM_dlzka1, &w.BM_dlzka2, &w.BM_dlzka3, &w.BM_dlzka4, &w.BM_dlzka5};
+    for (int i = 0; i < 10; ++i)
+        bm[i]->setText(QStringLiteral("bm%1").arg(i));
+    TLabel *const sumy[] = {&w.SPC_LA_Hmotnost,   &w.SPC_LA_Hmotnost_v,     &w.SPC_LA_cena_bez_DPH,
+                            &w.SPC_LA_cena_s_DPH, &w.SPC_LA_cena_bez_DPH_v, &w.SPC_LA_cena_s_DPH_v};
+    for (int i = 0; i < 6; ++i)
+        sumy[i]->setCaption(QStringLiteral("s%1").arg(i));
+    w.SPC_CB_mnozstvo.setText(u("2"));
+    w.SPC_meno_specifikacie.setText(u("Komín A"));
+    w.SPC_la_charakteristika.setCaption(u("Popis"));
+
+    TPubStrGrid &t = w.Tabulka_specifikacie;
+    t.SetRowCount(12);
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 25; ++c)
+            t.SetCell(c, r, c == 3 && r == 5 ? QString() : QStringLiteral("%1.%2").arg(c).arg(r));
+
+    CP_data_nacitaj(w);
+    const QString cesta = ponuky(u("A.fcp"));
+    w.CP_data_tabulka.SaveToFile(cesta);
+
+    std::map<std::pair<int, int>, QString> b;
+    b[{1, 1}] = u("hodnoty");
+    b[{2, 1}] = u("35");
+    b[{3, 1}] = u("2");
+    b[{2, 2}] = u("Key");
+    int r = 3;
+    for (const auto &[kluc, hodnota] : hodnoty) {
+        b[{2, r}] = QString::fromUtf8(kluc);
+        b[{3, r}] = hodnota;
+        ++r;
+    }
+    for (int riadok = 101; riadok <= 110; ++riadok) {
+        b[{0, riadok}] = u("CP");
+        b[{1, riadok}] = u("1");
+    }
+    b[{2, 101}] = u("Názov systému");
+    b[{3, 101}] = u("Výška (m):");
+    b[{5, 101}] = u("Názov systému");
+    b[{7, 101}] = u("Typ:");
+    const char *hlavicka[] = {"TRIA", "8", "8,5", "150", "250", "NEREZ"};
+    for (int i = 0; i < 6; ++i)
+        b[{2 + i, 102}] = u(hlavicka[i]);
+    b[{2, 103}] = u("bezne metre");
+    b[{3, 103}] = u("v paroch kod prvku a dlzka prvku");
+    for (int i = 0; i < 5; ++i) {
+        b[{2 + i, 104}] = QStringLiteral("bm%1").arg(i);
+        b[{2 + i, 105}] = QStringLiteral("bm%1").arg(i + 5);
+    }
+    for (int i = 0; i < 6; ++i)
+        b[{3 + i, 106}] = QStringLiteral("s%1").arg(i);
+    b[{3, 107}] = u("2");
+    b[{4, 107}] = u("Komín A");
+    b[{5, 107}] = u("Popis");
+    b[{2, 110}] = u("info tab");
+    b[{3, 110}] = u("12");
+    b[{4, 110}] = u("25");
+    for (int riadok = 0; riadok < 12; ++riadok) {
+        b[{0, 111 + riadok}] = u("CP");
+        b[{1, 111 + riadok}] = u("1");
+        for (int c = 0; c < 25; ++c)
+            b[{2 + c, 111 + riadok}] = t.Cells(c, riadok);
+    }
+    EXPECT_EQ(z_cp1250(p.citaj(u("ponuky\\A.fcp"))), z_cp1250(subor(132, b)));
+}
+
+// Everything stored comes back: a built and priced quote saved, closed and
+// opened again holds the same named values, header data and specification.
+TEST_F(PonukaSubor, OkruhVsetkychHodnotASpecifikacie)
+{
+    spusti();
+    postav();
+    pis("ZA_memo_odberatel", u("Peter Horváth\nLipová 8"));
+    pis("ZA_kontakt", u("+421 905 111 222"));
+    pis("ZA_email", u("peter@example.sk"));
+    pis("SU_ME_text1", u("Riadok 1\nRiadok 2\nRiadok 3"));
+    pis("ZA_ED_zlava", u("5"));
+    pis("ZA_ED_zlava2", u("2"));
+    pis("SU_doprava", u("60"));
+    pis("SU_montaz", u("100,5"));
+    pis("SU_ED1_ine", u("Lešenie"));
+    pis("SU_ED2_ine", u("15"));
+    pis("ZA_ED_DPH", u("20"));
+    klik("CB_ex_dor");
+    pis("SKONTO_ED_vyska", u("3"));
+    ok(pouzivatel::vyber(o(), u("SPC_CB_mnozstvo"), u("2")));
+    pis("SKONTO_ED_vyska", u("2"));
+
+    odpovedz(ponuky(u("Okruh.fcp")));
+    klik("TL_m_ulozit");
+    ASSERT_TRUE(o().ponuka_ulozena);
+    const TValueListEditor predtym = o().CP_Hodnoty;
+    const QList<QStringList> specifikacia = bunky(o().Tabulka_specifikacie);
+    QStringList hlavicka;
+    const char *popisy[] = {"SPC_nazov",
+                            "SPC_vyska",
+                            "SPC_vyska_pozadovana",
+                            "SPC_DN1",
+                            "SPC_DN2",
+                            "SPC_typ",
+                            "SPC_LA_Hmotnost",
+                            "SPC_LA_Hmotnost_v",
+                            "SPC_LA_cena_bez_DPH",
+                            "SPC_LA_cena_s_DPH",
+                            "SPC_LA_cena_bez_DPH_v",
+                            "SPC_LA_cena_s_DPH_v",
+                            "SPC_la_charakteristika"};
+    for (const char *meno : popisy)
+        hlavicka << o().ovladac(QLatin1String(meno))->Caption();
+    const char *polia[] = {"BM_p1",
+                           "BM_p2",
+                           "BM_p3",
+                           "BM_p4",
+                           "BM_p5",
+                           "BM_dlzka1",
+                           "BM_dlzka2",
+                           "BM_dlzka3",
+                           "BM_dlzka4",
+                           "BM_dlzka5",
+                           "SPC_meno_specifikacie"};
+    for (const char *meno : polia)
+        hlavicka << o().ovladac<TEdit>(QLatin1String(meno))->Text();
+    hlavicka << o().SPC_CB_mnozstvo.Text();
+    ASSERT_EQ(predtym.Count(), 34);
+
+    klik("TL_m_zavriet");
+    EXPECT_TRUE(dialogy(ZaznamDialogy::Zaznam::Uloz).size() == 1) << "saved once: no dialog";
+    ASSERT_TRUE(o().nazov_cenovej_ponuky.isEmpty());
+    EXPECT_TRUE(o().ZA_memo_odberatel.Lines().isEmpty());
+
+    otvor(ponuky(u("Okruh.fcp")));
+    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Okruh.fcp"));
+    EXPECT_EQ(bunky(o().Tabulka_specifikacie), specifikacia);
+    QStringList potom;
+    for (const char *meno : popisy)
+        potom << o().ovladac(QLatin1String(meno))->Caption();
+    for (const char *meno : polia)
+        potom << o().ovladac<TEdit>(QLatin1String(meno))->Text();
+    potom << o().SPC_CB_mnozstvo.Text();
+    EXPECT_EQ(potom, hlavicka);
+    EXPECT_EQ(o().otvoreny_system, u("TRIA"));
+    EXPECT_TRUE(o().CB_ex_dor.Checked());
+
+    // Collected again, every value but the name (now the file's) is the same.
+    CP_data_nacitaj(o());
+    ASSERT_EQ(o().CP_Hodnoty.Count(), 34);
+    for (int i = 0; i < 34; ++i) {
+        SCOPED_TRACE(predtym.Names(i).toStdString());
+        EXPECT_EQ(o().CP_Hodnoty.Names(i), predtym.Names(i));
+        if (i > 0) {
+            EXPECT_EQ(o().CP_Hodnoty.ValueFromIndex(i), predtym.ValueFromIndex(i));
+        }
+    }
+    EXPECT_EQ(o().CP_Hodnoty.Values(u("nazov_cenovej_ponuky")), u("Okruh.fcp"));
+    EXPECT_EQ(o().CP_Hodnoty.Values(u("skonto_vyska")), u("2"));
+    EXPECT_EQ(o().CP_Hodnoty.Values(u("DPH")), u("20"));
+    EXPECT_TRUE(spravy().isEmpty()) << spravy().join(u(" | ")).toStdString();
+}
+
+// A file written by hand in the documented layout: a key beyond the 34 comes
+// in and goes out again, a key below row 92 is not read, the title row is no
+// key, the express value ticks the box, one customer line gives two, and
+// remarks are kept to five lines.
+TEST_F(PonukaSubor, SuborPisanyRucne)
+{
+    spusti();
+    for (const char *expres : {"+12,3", "0"}) {
+        SCOPED_TRACE(expres);
+        std::map<std::pair<int, int>, QString> b;
+        b[{2, 2}] = u("Key");
+        b[{2, 3}] = u("za_urcena1");
+        b[{3, 3}] = u("Jediný riadok");
+        b[{2, 4}] = u("Expresne");
+        b[{3, 4}] = u(expres);
+        b[{2, 5}] = u("za_text1");
+        b[{3, 5}] = u("r1");
+        b[{2, 50}] = u("vlastny_kluc");
+        b[{3, 50}] = u("vlastná hodnota");
+        b[{2, 95}] = u("neskory_kluc");
+        b[{3, 95}] = u("x");
+        b[{2, 102}] = u("TRIA");
+        b[{3, 107}] = u("1");
+        b[{3, 110}] = u("2");
+        b[{4, 110}] = u("25");
+        b[{3, 111}] = u("KÓD");
+        b[{3, 112}] = u("30256");
+        b[{5, 112}] = u("1");
+        p.zapis(u("ponuky\\Rucna.fcp"), subor(122, b));
+
+        otvor(ponuky(u("Rucna.fcp")));
+        ASSERT_EQ(o().nazov_cenovej_ponuky, u("Rucna.fcp"));
+        EXPECT_EQ(o().CB_ex_dor.Checked(), QLatin1String(expres) != QLatin1String("0"));
+        EXPECT_EQ(o().ZA_memo_odberatel.Lines(), QStringList({u("Jediný riadok"), QString()}));
+        EXPECT_EQ(o().SU_ME_text1.Lines().size(), 5);
+        EXPECT_EQ(o().CP_Hodnoty.Values(u("vlastny_kluc")), u("vlastná hodnota"));
+        EXPECT_EQ(o().Tabulka_specifikacie.Cells(1, 1), u("30256"));
+        EXPECT_EQ(o().Tabulka_specifikacie.RowCount(), 2);
+
+        pis("SU_ME_text1", u("1\n2\n3\n4\n5\n6\n7"));
+        klik("TL_m_ulozit"); // opened from the quotes folder: no dialog
+        EXPECT_TRUE(dialogy(ZaznamDialogy::Zaznam::Uloz).isEmpty());
+        const QString ulozeny = z_cp1250(p.citaj(u("ponuky\\Rucna.fcp")));
+        EXPECT_TRUE(ulozeny.contains(u("vlastná hodnota")));
+        EXPECT_FALSE(ulozeny.contains(u("neskory_kluc")));
+        EXPECT_EQ(ulozeny.count(u("|Key\r\n")), 1);
+        EXPECT_FALSE(ulozeny.contains(u("|6\r\n")));
+        // Keys keep the place where they first entered, for the program's
+        // life: the file's four first, then the rest of the 34.
+        const TValueListEditor &h = o().CP_Hodnoty;
+        ASSERT_EQ(h.Count(), 35);
+        EXPECT_EQ(h.Names(0), u("za_urcena1"));
+        EXPECT_EQ(h.Names(1), u("Expresne"));
+        EXPECT_EQ(h.Names(3), u("vlastny_kluc"));
+        EXPECT_EQ(h.Names(4), u("nazov_cenovej_ponuky"));
+
+        klik("TL_m_zavriet");
+        otvor(ponuky(u("Rucna.fcp")));
+        EXPECT_EQ(o().SU_ME_text1.Lines(), QStringList({u("1"), u("2"), u("3"), u("4"), u("5")}));
+        EXPECT_EQ(o().CP_Hodnoty.Count(), 35);
+        klik("TL_m_zavriet");
+        p.dialogy().vymaz();
+    }
+}
+
+// What a restore cannot take is said, and the restore goes on; a file the
+// grid cannot read leaves no quote open.
+TEST_F(PonukaSubor, CoObnovaNevezme)
+{
+    struct Pripad
+    {
+        const char *nazov;
+        std::map<std::pair<int, int>, QString> bunky;
+        QStringList spravy;
+        const char *log; // a line the error log must hold
+    };
+    auto zaklad = [](std::map<std::pair<int, int>, QString> b) {
+        b.insert({{2, 102}, u("TRIA")});
+        b.insert({{3, 107}, u("1")});
+        b.insert({{3, 110}, u("2")});
+        b.insert({{4, 110}, u("25")});
+        b.insert({{2, 3}, u("datum_dna")});
+        b.insert({{3, 3}, u("05.03.2026")});
+        b.insert({{2, 4}, u("datum_platnosti")});
+        b.insert({{3, 4}, u("05.04.2026")});
+        return b;
+    };
+    const Pripad pripady[] = {
+        {"a date that does not fit the field's mask",
+         zaklad({{{3, 3}, u("5.3.2026")}}),
+         {u("Chyba dátumu!! 5.3.2026 - 05.04.2026")},
+         "Chyba dátumu!!5.3.2026 - 05.04.2026"},
+        {"a composition count beyond the list",
+         zaklad({{{3, 107}, u("25")}}),
+         {u("chyba pocet kominov")},
+         nullptr},
+        {"a specification size the table cannot take",
+         zaklad({{{3, 110}, u("1")}, {{4, 110}, u("x")}}),
+         {u("chyba rozmeru dat1x")},
+         nullptr},
+        {"empty dates are empty fields",
+         zaklad({{{3, 3}, QString()}, {{3, 4}, QString()}}),
+         {},
+         nullptr},
+    };
+    spusti();
+    for (const Pripad &pr : pripady) {
+        SCOPED_TRACE(pr.nazov);
+        p.zapis(u("ponuky\\Chyby.fcp"), subor(122, pr.bunky));
+        p.dialogy().vymaz();
+        otvor(ponuky(u("Chyby.fcp")));
+        EXPECT_EQ(spravy(), pr.spravy);
+        if (pr.log) {
+            EXPECT_TRUE(chybovy_log().contains(u(pr.log))) << chybovy_log().toStdString();
+        }
+        // The rest of the quote came back regardless.
+        EXPECT_EQ(o().nazov_cenovej_ponuky, u("Chyby.fcp"));
+        EXPECT_EQ(o().SPC_nazov.Caption(), u("TRIA"));
+        EXPECT_TRUE(o().I_logo_systemu2.Picture().endsWith(u("FUMORA TRIA v1.bmp")));
+        klik("TL_m_zavriet");
+    }
+    EXPECT_EQ(o().Datum_vyhotovenia.Text(), QString());
+
+    // A system without a logo restores everything else and shows no logo.
+    p.zapis(u("ponuky\\Bez loga.fcp"), subor(122, zaklad({{{2, 102}, u("NEZNAMY")}})));
+    otvor(ponuky(u("Bez loga.fcp")));
+    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Bez loga.fcp"));
+    EXPECT_EQ(o().I_logo_systemu2.Picture(), QString());
+    klik("TL_m_zavriet");
+
+    // A size line the grid cannot read: logged, said, and no quote is open.
+    p.zapis(u("ponuky\\Zla.fcp"), cp1250(u("|\r\nx|50\r\n32\r\n")));
+    p.dialogy().vymaz();
+    otvor(ponuky(u("Zla.fcp")));
+    EXPECT_TRUE(o().nazov_cenovej_ponuky.isEmpty());
+    EXPECT_TRUE(o().Panel_obsluha.Visible());
+    EXPECT_FALSE(o().TL_m_ulozit.Enabled());
+    EXPECT_TRUE(chybovy_log().contains(u("Chyba pri otvoreni\r\n")));
+    EXPECT_EQ(
+        spravy(),
+        QStringList{u("Cenovú ponuku >%1< sa nepodarilo otvoriť.").arg(ponuky(u("Zla.fcp")))});
+}
+
+} // namespace
+} // namespace fumora
