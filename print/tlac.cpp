@@ -4,6 +4,8 @@
 #include "app/model/okno_tlac.h"
 #include "print/strana_cp.h"
 #include "print/vyrobca.h"
+#include "quote/ponuka_subor.h"
+#include "quote/sucty.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/prostredie.h"
@@ -316,7 +318,7 @@ void TL_uloz_pdfClick(Ttlacovy_formular &t, const TFUMORA_systems &o)
         o.nazov_cenovej_ponuky.isEmpty() ? QStringLiteral("Cenová ponuka") : o.nazov_cenovej_ponuky;
     const std::optional<QString> vyber = Prostredie::instancia().dialogy().ulozSubor(
         {QStringLiteral("Uložiť ako PDF"), o.cesta_ponuky, nazov + QStringLiteral(".pdf"),
-         QStringLiteral("PDF (*.pdf)")});
+         QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
     if (!vyber || vyber->isEmpty())
         return;
     QString subor = *vyber;
@@ -341,8 +343,8 @@ void FormMouseWheel(Ttlacovy_formular &t, bool dole)
 
 void TL_m_vytlacitClick(TFUMORA_systems &o, Ttlacovy_formular &t)
 {
-    if (o.op.CP_Spocitaj)
-        o.op.CP_Spocitaj();
+    CP_Spocitaj(o);
+    CP_data_nacitaj(o);
     if (!t.Visible())
         t.Show();
     else if (t.OnShow)
