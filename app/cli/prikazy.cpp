@@ -20,6 +20,7 @@ QString navod()
         "  generuj      generátor zostáv: tabuľku riadkov OMNA vytvorí a ocení\n"
         "  verzia       overí dostupnosť novej verzie programu (a stiahne ju)\n"
         "  aktualizuj   zlúči súbory aktualizácie do databázy\n"
+        "  pdf          otvorí cenovú ponuku a zapíše jej tlačové strany do PDF\n"
         "\n"
         "Voľby:\n"
         "  -h, --help   vypíše tento návod\n"
@@ -33,6 +34,7 @@ QString navod()
         "Príklady:\n"
         "  fumora-cli zostava --cesta /opt/fumora --tlacidlo TL_OMNA --dn 160 --vyska 8 --json\n"
         "  fumora-cli ponuka --cesta /opt/fumora \"ponuky/Nová CP 1.fcp\"\n"
+        "  fumora-cli pdf --cesta /opt/fumora \"ponuky/Nová CP 1.fcp\" ponuka.pdf\n"
         "  fumora-cli skript --cesta /opt/fumora kroky.txt\n"
         "  fumora-cli generuj --cesta /opt/fumora vstup.csv vysledky.csv\n"
         "  fumora-cli verzia --cesta /opt/fumora\n"
@@ -65,6 +67,8 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         return ponuka(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("generuj"))
         return generuj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("pdf"))
+        return pdf(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);
     return ChybneVolanie;
 }

@@ -10,6 +10,7 @@
 #include "engine/specifikacia.h"
 #include "engine/systemy.h"
 #include "generator/generator.h"
+#include "print/tlac.h"
 #include "quote/pohlad_specifikacie.h"
 #include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
@@ -37,6 +38,7 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     zapoj_rychle_vyhladanie(*aplikacia.FUMORA_systems);
     if (aplikacia.Generator)
         zapoj_generator(*aplikacia.Generator, *aplikacia.FUMORA_systems);
+    zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular);
 }
 
 } // namespace fumora

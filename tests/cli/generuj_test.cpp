@@ -96,7 +96,8 @@ TEST_F(Generuj, Navody)
 {
     const Beh hlavny = spusti({u("--help")});
     EXPECT_EQ(hlavny.navrat, 0);
-    for (const char *prikaz : {"zostava", "ponuka", "skript", "generuj", "verzia", "aktualizuj"}) {
+    for (const char *prikaz :
+         {"zostava", "ponuka", "pdf", "skript", "generuj", "verzia", "aktualizuj"}) {
         EXPECT_TRUE(hlavny.vystup.contains(u("\n  %1 ").arg(u(prikaz)))) << prikaz;
         EXPECT_TRUE(hlavny.vystup.contains(u("fumora-cli %1 --cesta").arg(u(prikaz)))) << prikaz;
         const Beh b = spusti({u(prikaz), u("--help")});
