@@ -319,7 +319,7 @@ QString cislo_na_text(float x)
         return QStringLiteral("NAN");
     if (std::isinf(x))
         return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-    // The specification's recalculation writes thousands of these a build.
+    // Recalculating the bill of materials writes thousands of these a build.
     if (const auto q = stotinyFloatu(x)) {
         char16_t t[32];
         int n = 0;
