@@ -341,14 +341,40 @@ void TDatabaza::otvorenie(const QString &subor)
 {
     // Read before anything is emptied: a file that cannot be read leaves the
     // catalogue and the quick-search lists as they were.
-    QString text;
+    QByteArray obsah;
     try {
-        text = z_cp1250(subory_tabulky::citajSubor(subor));
+        obsah = subory_tabulky::citajSubor(subor);
     } catch (const EPubStrGridError &e) {
         zaloguj_chybu(e.Message());
         ShowMessage(kNepodarilo);
         return;
     }
+    auto stav_po = [this](const QString &f, QByteArray b, QStringList kody, QStringList nazvy) {
+        return Nahrata{f,
+                       std::move(b),
+                       TAB1.Verzia(),
+                       TAB1.Col(),
+                       TAB1.Row(),
+                       TAB1.Selection(),
+                       TAB1.VlastneVyskyRiadkov(),
+                       TAB1.VlastneSirkyStlpcov(),
+                       std::move(kody),
+                       std::move(nazvy)};
+    };
+    if (m_nahrata && m_nacitana && m_nahrata->subor == subor && m_nahrata->obsah == obsah) {
+        const Nahrata teraz = stav_po(subor, {}, {}, {});
+        if (teraz.verzia == m_nahrata->verzia && teraz.stlpec == m_nahrata->stlpec &&
+            teraz.riadok == m_nahrata->riadok && teraz.vyber == m_nahrata->vyber &&
+            teraz.vysky == m_nahrata->vysky && teraz.sirky == m_nahrata->sirky) {
+            if (m_kody)
+                m_kody->setItems(m_nahrata->kody);
+            if (m_nazvy)
+                m_nazvy->setItems(m_nahrata->nazvy);
+            return;
+        }
+    }
+    m_nahrata.reset();
+    const QString text = z_cp1250(obsah);
 
     QStringList kody;
     QStringList nazvy;
@@ -395,6 +421,8 @@ void TDatabaza::otvorenie(const QString &subor)
     m_nacitana = !chyba;
     if (chyba)
         ShowMessage(kNepodarilo);
+    else
+        m_nahrata = stav_po(subor, std::move(obsah), kody, nazvy);
 }
 
 IndexStlpca &TDatabaza::index(int stlpec) const

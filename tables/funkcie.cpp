@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -222,6 +223,30 @@ Stotiny naStotiny(long double hodnota)
     return v;
 }
 
+// naStotiny for a float without the long decimal expansion: |x| is m * 2^e
+// with m below 2^24, so the hundredths and the part left over are exact in
+// 64-bit integers. Nothing for the few values too large for that.
+std::optional<std::uint64_t> stotinyFloatu(float x)
+{
+    int e2 = 0;
+    const float f = std::frexp(std::fabs(x), &e2);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(f, 24));
+    const int e = e2 - 24;
+    std::uint64_t q = 0; // hundredths, half away from zero
+    if (m != 0 && e >= 0) {
+        if (e > 32)
+            return std::nullopt;
+        q = (m << e) * 100;
+    } else if (m != 0 && e > -40) {
+        const int k = -e;
+        const std::uint64_t p = m * 100;
+        q = p >> k;
+        if (2 * (p - (q << k)) >= (std::uint64_t(1) << k))
+            ++q;
+    } // else below 2^-16 (or zero): rounds to 0
+    return q;
+}
+
 } // namespace
 
 void vytvor_prazdny_subor(const QString &subor)
@@ -294,6 +319,24 @@ QString cislo_na_text(float x)
         return QStringLiteral("NAN");
     if (std::isinf(x))
         return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    // Recalculating the bill of materials writes thousands of these a build.
+    if (const auto q = stotinyFloatu(x)) {
+        char16_t t[32];
+        int n = 0;
+        if (*q != 0 && std::signbit(x))
+            t[n++] = u'-';
+        char cele[24];
+        const auto r = std::to_chars(cele, cele + sizeof cele, *q / 100);
+        for (const char *c = cele; c != r.ptr; ++c)
+            t[n++] = char16_t(*c);
+        if (const auto d = static_cast<int>(*q % 100); d != 0) {
+            t[n++] = format_nastavenia().desatinny_oddelovac.unicode();
+            t[n++] = char16_t(u'0' + d / 10);
+            if (d % 10 != 0)
+                t[n++] = char16_t(u'0' + d % 10);
+        }
+        return QString(reinterpret_cast<const QChar *>(t), n);
+    }
     const Stotiny v = naStotiny(x);
     QString text = QString::fromLatin1(v.cele.data(), qsizetype(v.cele.size()));
     if (v.zaporne)

@@ -210,7 +210,7 @@ int verzia(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
                << Qt::endl;
         return Hotovo;
     }
-    vystup << QStringLiteral("Inštalátor nie je pripravený.") << Qt::endl;
+    chyby << QStringLiteral("Inštalátor nie je pripravený.") << Qt::endl;
     return Zlyhanie;
 }
 

@@ -13,16 +13,32 @@ QString navod()
         "\n"
         "Príkazy:\n"
         "  zostava      vytvorí komínovú zostavu tak ako používateľ v hlavnom okne\n"
-        "               a vypíše jej špecifikáciu\n"
+        "               a vypíše jej špecifikáciu (--uloz ju uloží ako ponuku)\n"
+        "  ponuka       otvorí (a prípadne uloží) súbor cenovej ponuky a vypíše ho\n"
         "  skript       vykoná kroky používateľa zo skriptu a vypíše stav, kde si ho\n"
         "               skript žiada\n"
+        "  generuj      generátor zostáv: tabuľku riadkov OMNA vytvorí a ocení\n"
         "  verzia       overí dostupnosť novej verzie programu (a stiahne ju)\n"
         "  aktualizuj   zlúči súbory aktualizácie do databázy\n"
-        "  ponuka       otvorí (a prípadne uloží) súbor cenovej ponuky a vypíše ho\n"
         "  pdf          otvorí cenovú ponuku a zapíše jej tlačové strany do PDF\n"
         "\n"
         "Voľby:\n"
         "  -h, --help   vypíše tento návod\n"
+        "\n"
+        "Každý príkaz berie --cesta PRIEČINOK (priečinok programu so settings, obr,\n"
+        "ponuky; bez voľby premenná FUMORA_CESTA, inak priečinok fumora-cli).\n"
+        "Výsledky idú na štandardný výstup, správy a chyby na chybový výstup.\n"
+        "Návratový kód: 0 hotovo; 1 výsledok chýba (súbor sa nedá načítať alebo\n"
+        "zapísať, zostava sa nevytvorila, požiadavka zlyhala); 2 chybná voľba.\n"
+        "\n"
+        "Príklady:\n"
+        "  fumora-cli zostava --cesta /opt/fumora --tlacidlo TL_OMNA --dn 160 --vyska 8 --json\n"
+        "  fumora-cli ponuka --cesta /opt/fumora \"ponuky/Nová CP 1.fcp\"\n"
+        "  fumora-cli pdf --cesta /opt/fumora \"ponuky/Nová CP 1.fcp\" ponuka.pdf\n"
+        "  fumora-cli skript --cesta /opt/fumora kroky.txt\n"
+        "  fumora-cli generuj --cesta /opt/fumora vstup.csv vysledky.csv\n"
+        "  fumora-cli verzia --cesta /opt/fumora\n"
+        "  fumora-cli aktualizuj --cesta /opt/fumora\n"
         "\n"
         "Návod k príkazu: fumora-cli PRÍKAZ --help\n");
 }
@@ -49,6 +65,8 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         return aktualizuj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("ponuka"))
         return ponuka(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("generuj"))
+        return generuj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("pdf"))
         return pdf(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);

@@ -48,6 +48,9 @@ int aktualizuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &c
 int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu);
 
+// `fumora-cli generuj ...` (app/cli/generuj.cpp).
+int generuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+            const QString &priecinokProgramu);
 // `fumora-cli pdf ...`; argumenty: those after the word "pdf". Needs a
 // QGuiApplication (fonts, the PDF writer).
 int pdf(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
@@ -60,6 +63,7 @@ QString navod_skript();
 QString navod_verzia();
 QString navod_aktualizuj();
 QString navod_ponuka();
+QString navod_generuj();
 QString navod_pdf();
 
 } // namespace fumora::cli

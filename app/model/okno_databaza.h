@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace fumora {
 
@@ -59,6 +60,23 @@ private:
     TComboBox *m_kody = nullptr;
     TComboBox *m_nazvy = nullptr;
     bool m_nacitana = false;
+    // What the last whole load left behind. Reading the same bytes into a
+    // grid nobody has changed since gives the same catalogue, so such a
+    // reload (every system choice makes one) skips the parse.
+    struct Nahrata
+    {
+        QString subor;
+        QByteArray obsah;
+        quint64 verzia = 0;
+        int stlpec = 0;
+        int riadok = 0;
+        TGridRect vyber;
+        QList<QPair<int, int>> vysky;
+        QList<QPair<int, int>> sirky;
+        QStringList kody;
+        QStringList nazvy;
+    };
+    std::optional<Nahrata> m_nahrata;
     mutable std::map<int, std::unique_ptr<IndexStlpca>> m_indexy;
 };
 

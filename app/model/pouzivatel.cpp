@@ -52,6 +52,8 @@ std::optional<QString> nedosiahnutelny(const TFormular &okno, const TOvladac &ov
 {
     if (!okno.Visible())
         return QStringLiteral("Okno >%1< nie je zobrazené.").arg(okno.Name());
+    if (!okno.Enabled())
+        return QStringLiteral("Okno >%1< je zakázané.").arg(okno.Name());
     if (!ovladac.Visible())
         return QStringLiteral("Ovládač %1 je skrytý.").arg(meno(ovladac));
     if (!ovladac.Enabled())

@@ -9,6 +9,7 @@
 #include "engine/rychle_vyhladanie.h"
 #include "engine/specifikacia.h"
 #include "engine/systemy.h"
+#include "generator/generator.h"
 #include "print/tlac.h"
 #include "quote/pohlad_specifikacie.h"
 #include "quote/ponuka_subor.h"
@@ -35,6 +36,8 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     zapoj_ponuka_subor(*aplikacia.FUMORA_systems);
     zapoj_pohlad_specifikacie(*aplikacia.FUMORA_systems);
     zapoj_rychle_vyhladanie(*aplikacia.FUMORA_systems);
+    if (aplikacia.Generator)
+        zapoj_generator(*aplikacia.Generator, *aplikacia.FUMORA_systems);
     zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular);
 }
 

@@ -187,6 +187,26 @@ TEST_F(Katalog, KratsiaDatabazaNechavaStareRiadky)
     EXPECT_EQ(db().PrvokToIndex(QStringLiteral("P70"), 3), 70);
 }
 
+// A reload brings back the file whatever happened since: an edit in the
+// grid, a file changed in place, emptied quick-search lists.
+TEST_F(Katalog, OpakovaneNacitanieObnoviSubor)
+{
+    const QStringList a = {hlavicky(), prvok(QStringLiteral("A1")), prvok(QStringLiteral("A2"))};
+    nacitaj(a);
+    const TPubStrGrid &t = db().TAB1;
+    db().TAB1.SetCell(8, 2, QStringLiteral("upravene"));
+    db().TL_nacitaj_databazuClick();
+    EXPECT_EQ(t.Cells(8, 2), QStringLiteral("N A1"));
+    okno().CB_zoznam_KOD.setItems({});
+    db().TL_nacitaj_databazuClick();
+    EXPECT_EQ(okno().CB_zoznam_KOD.Items(), QStringList({"SAP_KOD", "kod2", "A1", "A2"}));
+    nacitaj({hlavicky(), prvok(QStringLiteral("B1")), prvok(QStringLiteral("A2"))});
+    EXPECT_EQ(t.Cells(3, 2), QStringLiteral("B1"));
+    EXPECT_EQ(db().PrvokToIndex(QStringLiteral("B1"), 3), 2);
+    EXPECT_FALSE(db().Existuje_prvok(QStringLiteral("A1")));
+    EXPECT_TRUE(spravy().isEmpty());
+}
+
 TEST_F(Katalog, IndexSledujeUpravyAPresuny)
 {
     nacitaj(QStringList{hlavicky()} + kody(2, 9, QStringLiteral("C")));

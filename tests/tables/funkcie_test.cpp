@@ -148,6 +148,45 @@ TEST(CisloNaText, AtMostTwoDecimalsHalfAwayFromZeroOfTheExactValue)
         EXPECT_EQ(cislo_na_text(c.cislo), u(c.text)) << c.text;
 }
 
+// Every float below 2^40 against its exact value times 100 (exact in a long
+// double), rounded half away from zero: whole bit patterns of all exponents
+// and the neighbours of every hundredth's tie up to 200.
+TEST(CisloNaText, AgreesWithTheExactHundredths)
+{
+    auto ocakavane = [](float x) {
+        const long double h = std::round(std::fabs(static_cast<long double>(x)) * 100.0L);
+        const auto n = static_cast<std::uint64_t>(h);
+        QString t = QString::number(n / 100);
+        if (n % 100 != 0) {
+            QString d = QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0'));
+            if (d.endsWith(QLatin1Char('0')))
+                d.chop(1);
+            t += QLatin1Char(',') + d;
+        }
+        return n != 0 && std::signbit(x) ? QLatin1Char('-') + t : t;
+    };
+    std::vector<float> cisla;
+    std::uint32_t b = 0x9E3779B9u;
+    for (int i = 0; i < 20000; ++i) {
+        b = b * 1664525u + 1013904223u;
+        const float x = std::bit_cast<float>(b);
+        if (std::isfinite(x) && std::fabs(x) < 1e12f)
+            cisla.push_back(x);
+    }
+    for (int k = 0; k < 20000; ++k) {
+        const float tie = (k + 0.5f) / 100.0f;
+        cisla.push_back(std::nextafter(tie, 0.0f));
+        cisla.push_back(tie);
+        cisla.push_back(-std::nextafter(tie, 2000.0f));
+    }
+    int zle = 0;
+    for (float x : cisla)
+        if (cislo_na_text(x) != ocakavane(x) && ++zle < 10)
+            ADD_FAILURE() << x << ": " << cislo_na_text(x).toStdString() << " / "
+                          << ocakavane(x).toStdString();
+    EXPECT_EQ(zle, 0);
+}
+
 TEST(CisloNaText, RoundTripsThroughTextNaCislo)
 {
     test::ProgramovyPriecinok p;
