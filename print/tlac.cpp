@@ -316,7 +316,7 @@ void TL_uloz_pdfClick(Ttlacovy_formular &t, const TFUMORA_systems &o)
         o.nazov_cenovej_ponuky.isEmpty() ? QStringLiteral("Cenová ponuka") : o.nazov_cenovej_ponuky;
     const std::optional<QString> vyber = Prostredie::instancia().dialogy().ulozSubor(
         {QStringLiteral("Uložiť ako PDF"), o.cesta_ponuky, nazov + QStringLiteral(".pdf"),
-         QStringLiteral("PDF (*.pdf)")});
+         QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
     if (!vyber || vyber->isEmpty())
         return;
     QString subor = *vyber;

@@ -20,6 +20,8 @@ QString navod()
         "  aktualizuj   zlúči súbory aktualizácie do databázy\n"
         "  ponuka       otvorí (a prípadne uloží) súbor cenovej ponuky a vypíše ho\n"
         "  pdf          otvorí cenovú ponuku a zapíše jej tlačové strany do PDF\n"
+        "  porovnaj     vytvorí tú istú zostavu v 2 až 4 systémoch a porovná ich\n"
+        "  cennik       cenník zostáv: systémy x DN x výšky, do CSV a PDF\n"
         "\n"
         "Voľby:\n"
         "  -h, --help   vypíše tento návod\n"
@@ -51,6 +53,10 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         return ponuka(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("pdf"))
         return pdf(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("porovnaj"))
+        return porovnaj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("cennik"))
+        return cennik(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);
     return ChybneVolanie;
 }
