@@ -385,26 +385,6 @@ void Strana::pata()
     vpravo(205, 290, dph);
 }
 
-// Controls the quote lifecycle adds to the main window; found by name so
-// that the page prints whatever of them the window has.
-QString text_ovladaca(const TFormular &okno, const QString &meno, const QString &inak = {})
-{
-    const TOvladac *o = okno.ovladac(meno);
-    if (!o)
-        return inak;
-    if (const auto *e = dynamic_cast<const TEdit *>(o))
-        return e->Text();
-    if (const auto *c = dynamic_cast<const TComboBox *>(o))
-        return c->Text();
-    return o->Caption();
-}
-
-QStringList riadky_mema(const TFormular &okno, const QString &meno)
-{
-    const auto *m = dynamic_cast<const TMemo *>(okno.ovladac(meno));
-    return m ? m->Lines() : QStringList();
-}
-
 QImage obrazok(const QString &subor)
 {
     return !subor.isEmpty() && QFileInfo(subor).isFile() ? QImage(subor) : QImage();
@@ -443,9 +423,8 @@ UdajeStrany udaje_strany(const TFUMORA_systems &o, const Ttlacovy_formular &t)
     u.verzia_databazy = o.CP_Hodnoty.Values(QStringLiteral("vezia_databazy"));
 
     u.maloobchod = o.LA_maloobchod.Text();
-    u.ponuka_cislo_popis =
-        text_ovladaca(o, QStringLiteral("HL_LA_ponuka_cislo"), u.ponuka_cislo_popis);
-    u.cislo_ponuky = text_ovladaca(o, QStringLiteral("cislo_ponuky_label"));
+    u.ponuka_cislo_popis = o.ZA_LA_cislo_ponuky.Caption();
+    u.cislo_ponuky = o.cislo_ponuky_label.Caption();
     u.nadpis = o.HL_LA_Orientacna_ponuka.Caption();
     u.logo = obrazok(t.LOGO_IMAGE.Picture());
     u.logo_systemu = obrazok(o.I_logo_systemu2.Picture());
@@ -462,19 +441,19 @@ UdajeStrany udaje_strany(const TFUMORA_systems &o, const Ttlacovy_formular &t)
     u.vlastna_cena = o.VlastnaCena;
     u.nastav_dph(o.ZA_ED_DPH.Text());
 
-    u.vypracoval_popis = text_ovladaca(o, QStringLiteral("ZA_LA_vypracoval"), u.vypracoval_popis);
-    u.autor = riadky_mema(o, QStringLiteral("ZA_Memo1"));
+    u.vypracoval_popis = o.ZA_LA_vypracoval.Caption();
+    u.autor = o.ZA_Memo1.Lines();
     u.dna_popis = o.ZA_LA_dna.Caption();
     u.platnost_popis = o.ZA_LA_platnost.Caption();
     u.datum_dna = o.Datum_vyhotovenia.Text();
     u.datum_platnosti = o.Datum_platnosti.Text();
-    u.urcene_pre_popis = text_ovladaca(o, QStringLiteral("ZA_LA_urcene_pre"), u.urcene_pre_popis);
-    u.odberatel = riadky_mema(o, QStringLiteral("ZA_memo_odberatel"));
-    u.kontakt_popis = text_ovladaca(o, QStringLiteral("ZA_LA_kontakt"), u.kontakt_popis);
-    u.kontakt = text_ovladaca(o, QStringLiteral("ZA_kontakt"));
-    u.mail_popis = text_ovladaca(o, QStringLiteral("ZA_LA_mail"), u.mail_popis);
-    u.mail = text_ovladaca(o, QStringLiteral("ZA_email"));
-    u.poznamky = riadky_mema(o, QStringLiteral("SU_ME_text1"));
+    u.urcene_pre_popis = o.ZA_LA_odberatel.Caption();
+    u.odberatel = o.ZA_memo_odberatel.Lines();
+    u.kontakt_popis = o.ZA_LA_kontakt.Caption();
+    u.kontakt = o.ZA_kontakt.Text();
+    u.mail_popis = o.ZA_LA_email.Caption();
+    u.mail = o.ZA_email.Text();
+    u.poznamky = o.SU_ME_text1.Lines();
 
     u.zakladna_cena_popis = o.ZA_cena_zostam.Caption();
     u.cena_material = o.ZA_ED_cena_material.Text();

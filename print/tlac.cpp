@@ -4,6 +4,8 @@
 #include "app/model/okno_tlac.h"
 #include "print/strana_cp.h"
 #include "print/vyrobca.h"
+#include "quote/ponuka_subor.h"
+#include "quote/sucty.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/prostredie.h"
@@ -341,8 +343,8 @@ void FormMouseWheel(Ttlacovy_formular &t, bool dole)
 
 void TL_m_vytlacitClick(TFUMORA_systems &o, Ttlacovy_formular &t)
 {
-    if (o.op.CP_Spocitaj)
-        o.op.CP_Spocitaj();
+    CP_Spocitaj(o);
+    CP_data_nacitaj(o);
     if (!t.Visible())
         t.Show();
     else if (t.OnShow)

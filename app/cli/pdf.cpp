@@ -7,11 +7,9 @@
 #include "app/model/pouzivatel.h"
 #include "print/tlac.h"
 #include "tables/dialogy.h"
-#include "tables/kodovanie.h"
 #include "tables/prostredie.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <optional>
@@ -142,39 +140,37 @@ int pdf(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
         return Hotovo;
     }
 
-    QString cesta = v.cesta.value_or(qEnvironmentVariable("FUMORA_CESTA"));
-    if (cesta.isEmpty())
-        cesta = priecinokProgramu;
-    if (!QFileInfo(cesta).isDir()) {
-        chyby << QStringLiteral("Priečinok programu >%1< neexistuje.\n").arg(cesta);
-        return ChybneVolanie;
-    }
-    if (!kodovanie_dostupne()) {
-        chyby << QStringLiteral("Kódovanie Windows-1250 nie je k dispozícii.\n");
-        return Zlyhanie;
-    }
-    const QString ponuka = QFileInfo(v.subory.at(0)).absoluteFilePath();
-    const QString subor = QFileInfo(v.subory.at(1)).absoluteFilePath();
+    int navrat = Hotovo;
+    const std::optional<QString> cesta = priecinok_behu(v.cesta, priecinokProgramu, chyby, navrat);
+    if (!cesta)
+        return navrat;
+    const QString ponuka = cesta_z_prikazoveho_riadku(v.subory.at(0));
+    const QString subor = cesta_z_prikazoveho_riadku(v.subory.at(1));
 
-    ZaznamDialogy dialogy;
-    Prostredie_behu prostredie(QDir(cesta).absolutePath(), dialogy);
+    DialogyBehu dialogy;
+    Prostredie_behu prostredie(*cesta, dialogy);
     ZaznamPlatforma platforma{QDir::tempPath()};
     Aplikacia app(platforma);
     zobraz_bez_prihlasenia(app);
     TFUMORA_systems &o = *app.FUMORA_systems;
     Ttlacovy_formular &t = *app.tlacovy_formular;
-
-    // Opened as the start panel's "Otvoriť" does, its dialog answered.
-    dialogy.odpovedz(std::optional<QString>(ponuka));
-    const bool otvorene =
-        pouzivatel::klik(o, o.TL_CP_otvorit.Name()).ok() && o.TL_m_vytlacit.Enabled();
     const auto spravy = [&dialogy, &chyby] {
         for (const QString &s : dialogy.spravy())
             chyby << s << QLatin1Char('\n');
     };
-    if (!otvorene) {
+
+    // Opened as "Otvoriť ..." does, its dialog answered with the file.
+    dialogy.odpovedOtvor(ponuka);
+    const pouzivatel::Vysledok otvor = pouzivatel::klik(o, QStringLiteral("TL_m_Otvorit"));
+    if (!otvor.ok()) {
+        chyby << otvor.chyba << QLatin1Char('\n');
+        return Zlyhanie;
+    }
+    if (o.nazov_cenovej_ponuky.isEmpty()) {
+        // The open says why, with the full path; said here only when it did not.
         spravy();
-        chyby << QStringLiteral("Ponuka >%1< sa neotvorila.\n").arg(ponuka);
+        if (dialogy.spravy().isEmpty())
+            chyby << QStringLiteral("Cenovú ponuku >%1< sa nepodarilo otvoriť.\n").arg(ponuka);
         return Zlyhanie;
     }
 

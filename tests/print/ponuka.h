@@ -74,33 +74,55 @@ inline std::vector<Prvok> prvky(int pocet)
     return v;
 }
 
+// The specification table's heading row.
+inline QStringList hlavicka_specifikacie()
+{
+    return {QStringLiteral("-"),
+            QStringLiteral("KÓD"),
+            QStringLiteral("NÁZOV"),
+            QStringLiteral("POČET"),
+            QStringLiteral("CENA/KS"),
+            QStringLiteral("CENA"),
+            QStringLiteral("kg / ks"),
+            QStringLiteral("KG  ="),
+            QStringLiteral("DĹŽKA"),
+            QStringLiteral("AB"),
+            QStringLiteral("BC"),
+            QStringLiteral("P"),
+            QStringLiteral("SYSTEM"),
+            QStringLiteral("OBR"),
+            QStringLiteral("DIN I"),
+            QStringLiteral("DIN II"),
+            QStringLiteral("INFO 1"),
+            QStringLiteral("-"),
+            QStringLiteral("-"),
+            QString(),
+            QStringLiteral("CENA/KS"),
+            QStringLiteral("CENA"),
+            QString(),
+            QString(),
+            QString()};
+}
+
+// The main window's specification table: the heading row, then the elements.
+inline void napln_specifikaciu(TPubStrGrid &t, const std::vector<Prvok> &riadky)
+{
+    t.Clear();
+    t.SetColCount(25);
+    t.SetRowCount(int(riadky.size()) + 1);
+    const QStringList hlavicka = hlavicka_specifikacie();
+    for (int c = 0; c < 25; ++c)
+        t.SetCell(c, 0, hlavicka[c]);
+    for (size_t r = 0; r < riadky.size(); ++r) {
+        const QStringList bunky = riadok_specifikacie(riadky[r]);
+        for (int c = 0; c < 25; ++c)
+            t.SetCell(c, int(r) + 1, bunky[c]);
+    }
+}
+
 inline void napln_ponuku(TPubStrGrid &g, const Zlozenie &z, const std::vector<Prvok> &riadky)
 {
-    const QStringList hlavicka = {QStringLiteral("-"),
-                                  QStringLiteral("KÓD"),
-                                  QStringLiteral("NÁZOV"),
-                                  QStringLiteral("POČET"),
-                                  QStringLiteral("CENA/KS"),
-                                  QStringLiteral("CENA"),
-                                  QStringLiteral("kg / ks"),
-                                  QStringLiteral("KG  ="),
-                                  QStringLiteral("DĹŽKA"),
-                                  QStringLiteral("AB"),
-                                  QStringLiteral("BC"),
-                                  QStringLiteral("P"),
-                                  QStringLiteral("SYSTEM"),
-                                  QStringLiteral("OBR"),
-                                  QStringLiteral("DIN I"),
-                                  QStringLiteral("DIN II"),
-                                  QStringLiteral("INFO 1"),
-                                  QStringLiteral("-"),
-                                  QStringLiteral("-"),
-                                  QString(),
-                                  QStringLiteral("CENA/KS"),
-                                  QStringLiteral("CENA"),
-                                  QString(),
-                                  QString(),
-                                  QString()};
+    const QStringList hlavicka = hlavicka_specifikacie();
     const int R = int(riadky.size()) + 1;
     g.Clear();
     g.SetColCount(50);

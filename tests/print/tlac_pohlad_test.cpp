@@ -26,7 +26,7 @@ protected:
     {
         p.zapis(QStringLiteral("settings\\admin.txt"), QByteArray());
         app.vytvor_okna();
-        test::napln_ponuku(o().CP_data_tabulka, {}, test::prvky(60));
+        test::napln_specifikaciu(o().Tabulka_specifikacie, test::prvky(60));
         o().op.TL_m_vytlacitClick();
         QApplication::processEvents();
     }

@@ -148,6 +148,37 @@ TEST_F(Tlac, SipkyZostavajuMedziStranami)
     EXPECT_EQ(strany(), QStringLiteral("1/1"));
 }
 
+// The main window's print command: the totals and the quote collected from
+// the window as they are now, the window shown; shown again from page 1.
+TEST_F(Tlac, PrikazTlaceSpocitaZozbieraAZobrazi)
+{
+    admin();
+    o().SPC_nazov.setCaption(QStringLiteral("TRIA"));
+    o().SPC_vyska.setCaption(QStringLiteral("8,5"));
+    o().ZA_ED_DPH.setText(QStringLiteral("20"));
+    o().ZA_ED_cena_material.setText(QStringLiteral("1000"));
+    o().ZA_LA_h_cena_s_DPH.setCaption(QStringLiteral("stará suma"));
+    ponuka(120); // whatever the grid held before is not printed
+    test::napln_specifikaciu(o().Tabulka_specifikacie, prvky(30));
+
+    const auto tlac = [this] {
+        o().op.TL_m_vytlacitClick();
+    };
+    tlac();
+    ASSERT_TRUE(t().Visible());
+    EXPECT_EQ(o().ZA_LA_h_cena_s_DPH.Caption(), QStringLiteral("1200"));
+    EXPECT_EQ(o().CP_data_tabulka.Cells(4, 111 + 30), QStringLiteral("Rúra číslo 30"));
+    EXPECT_EQ(o().CP_data_tabulka.Cells(2, 102), QStringLiteral("TRIA"));
+    EXPECT_EQ(strany(), QStringLiteral("1/2")); // the summary moves to page 2
+    EXPECT_EQ(udaje_strany(o(), t()).cena_s_dph, QStringLiteral("1200"));
+
+    klik("TL_sipka_PP");
+    EXPECT_EQ(strany(), QStringLiteral("2/2"));
+    test::napln_specifikaciu(o().Tabulka_specifikacie, prvky(120));
+    tlac();
+    EXPECT_EQ(strany(), QStringLiteral("1/3"));
+}
+
 TEST_F(Tlac, AdminZalozkaLenSoZnackou)
 {
     for (bool soZnackou : {false, true}) {
