@@ -87,11 +87,14 @@ TPorovnanie::TPorovnanie(Aplikacia &aplikacia)
     ED_dn.setBounds(240, 10, 70, 24);
     LA_systemy.setCaption(QStringLiteral("Systémy:"));
     LA_systemy.setBounds(12, 48, 90, 20);
+    // Two by two: the system names are long.
     int k = 0;
-    for (TComboBox *cb : vybery())
-        cb->setBounds(110 + 190 * k++, 44, 180, 24);
+    for (TComboBox *cb : vybery()) {
+        cb->setBounds(110 + 280 * (k % 2), 44 + 32 * (k / 2), 270, 24);
+        ++k;
+    }
     TL_porovnat.setCaption(QStringLiteral("Porovnať"));
-    TL_porovnat.setBounds(110, 78, 120, 28);
+    TL_porovnat.setBounds(680, 58, 120, 28);
 
     Tabulka_porovnania.SetColCount(1 + predaj::kMaxVariantov);
     Tabulka_porovnania.SetRowCount(int(kRiadky.size()) + 1);
