@@ -43,11 +43,12 @@ void zobraz_bez_prihlasenia(Aplikacia &app)
 
 namespace {
 
-// The first flue's size: the leading digits ("140/140-160/160" is 140).
+// The first flue's size: the leading digits, at most three ("140/140-160/160"
+// and "140160" are 140).
 std::optional<int> velkost_dn(const QString &dn)
 {
     qsizetype n = 0;
-    while (n < dn.size() && dn.at(n).isDigit() && n < 6)
+    while (n < dn.size() && dn.at(n).isDigit() && n < 3)
         ++n;
     if (n == 0)
         return std::nullopt;

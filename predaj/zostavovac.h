@@ -61,8 +61,8 @@ struct Zadanie
 };
 
 // The offered size nearest to dn by the first flue's size, the leading number
-// ("140/140-160/160" is 140); a tie takes the larger, equal sizes the first
-// offered. Empty when none is offered or dn has no number.
+// of at most three digits ("140/140-160/160" and "140160" are 140); a tie takes the larger, equal
+// sizes the first offered. Empty when none is offered or dn has no number.
 QString najblizsie_dn(const QStringList &ponuka, const QString &dn);
 
 // The system buttons of the system choice a user can click, in their order.

@@ -35,6 +35,10 @@ TEST(NajblizsieDN, Tabulka)
         {nerez, "500", "180"},
         {dvoj, "150", "160/160"},
         {dvoj, "140", "140/140"}, // equal sizes: the first offered
+        {{QStringLiteral("140140"), QStringLiteral("140180"), QStringLiteral("160160"),
+          QStringLiteral("160180")},
+         "150",
+         "160160"},
         {nerez, "DN", ""},
         {{}, "150", ""},
         {{QStringLiteral("x"), QStringLiteral("200")}, "120", "200"},

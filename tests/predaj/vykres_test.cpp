@@ -53,7 +53,7 @@ TEST_F(Vykres, StohDosahujeVyskuZostavy)
     } pripady[] = {
         {"TL_tria", "150", "8", 1},
         {"TL_OMNA", "160", "8", 1},
-        {"TL_OMNA_dvoj", "160", "6", 2},
+        {"TL_OMNA_dvoj", "180180", "6", 2}, // two equal flues
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.tlacidlo);
@@ -63,6 +63,9 @@ TEST_F(Vykres, StohDosahujeVyskuZostavy)
             {QLatin1String(c.tlacidlo), QLatin1String(c.dn), QLatin1String(c.vyska), true},
             [&](TFUMORA_systems &okno) {
                 const predaj::Vykres v = predaj::vykres_zostavy(okno);
+                if (c.prieduchy == 2) {
+                    EXPECT_EQ(okno.SPC_DN1.Caption(), okno.SPC_DN2.Caption());
+                }
                 over_stoh(okno, v);
                 EXPECT_EQ(v.prieduchy, c.prieduchy);
                 EXPECT_TRUE(std::any_of(v.diely.begin(), v.diely.end(),
