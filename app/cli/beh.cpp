@@ -91,20 +91,7 @@ void pridaj_ovladace(const TOvladac &rodic, QJsonObject &ovladace)
 // sign-in, and a command-line run neither needs nor prints a code.
 void zobraz_bez_prihlasenia(Aplikacia &app)
 {
-    app.Title = QStringLiteral("FUMORA Systems");
-    app.vytvor_okna();
-    TFUMORA_systems &o = *app.FUMORA_systems;
-    o.OnShow = [&app, &o] {
-        const QSize plocha = app.platforma().pracovna_plocha();
-        o.setWindowState(TFormular::Stav::Maximalizovane);
-        o.setBounds(0, 0, plocha.width(), plocha.height());
-        // The settings dialog would ask for the user data and write them:
-        // this run leaves them as they are.
-        auto nastavenia = std::move(app.Nastavenia);
-        o.inicializacia_FUMORA();
-        app.Nastavenia = std::move(nastavenia);
-    };
-    o.Show();
+    predaj::zobraz_bez_prihlasenia(app);
 }
 
 std::optional<QString> priecinok_behu(const std::optional<QString> &cesta,

@@ -4,6 +4,7 @@
 // dialogs, the main window without the sign-in, controls brought within reach
 // as a user brings them, and the state of the window printed as text or JSON.
 
+#include "predaj/zostavovac.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
 
@@ -28,28 +29,7 @@ class TOvladac;
 namespace fumora::cli {
 
 // Points the process's program folder and dialogs at this run, and back.
-class Prostredie_behu
-{
-public:
-    Prostredie_behu(const QString &cesta, Dialogy &dialogy)
-        : m_cesta(Prostredie::instancia().cesta())
-        , m_dialogy(&Prostredie::instancia().dialogy())
-    {
-        Prostredie::instancia().nastavCestu(cesta);
-        Prostredie::instancia().nastavDialogy(&dialogy);
-    }
-    ~Prostredie_behu()
-    {
-        Prostredie::instancia().nastavDialogy(m_dialogy);
-        Prostredie::instancia().nastavCestu(m_cesta);
-    }
-    Prostredie_behu(const Prostredie_behu &) = delete;
-    Prostredie_behu &operator=(const Prostredie_behu &) = delete;
-
-private:
-    QString m_cesta;
-    Dialogy *m_dialogy;
-};
+using Prostredie_behu = predaj::ProstredieBehu;
 
 // The run's dialogs: recorded; a message gets its first button; the next
 // open and save dialog each get the answer given for it (once), any other a

@@ -21,6 +21,8 @@ QString navod()
         "  verzia       overí dostupnosť novej verzie programu (a stiahne ju)\n"
         "  aktualizuj   zlúči súbory aktualizácie do databázy\n"
         "  pdf          otvorí cenovú ponuku a zapíše jej tlačové strany do PDF\n"
+        "  porovnaj     vytvorí tú istú zostavu v 2 až 4 systémoch a porovná ich\n"
+        "  cennik       cenník zostáv: systémy x DN x výšky, do CSV a PDF\n"
         "\n"
         "Voľby:\n"
         "  -h, --help   vypíše tento návod\n"
@@ -39,6 +41,9 @@ QString navod()
         "  fumora-cli generuj --cesta /opt/fumora vstup.csv vysledky.csv\n"
         "  fumora-cli verzia --cesta /opt/fumora\n"
         "  fumora-cli aktualizuj --cesta /opt/fumora\n"
+        "  fumora-cli porovnaj --cesta /opt/fumora --vyska 8 --dn 160 \\\n"
+        "      --tlacidlo TL_OMNA --tlacidlo TL_tria\n"
+        "  fumora-cli cennik --cesta /opt/fumora --tlacidlo TL_OMNA --csv cennik.csv\n"
         "\n"
         "Návod k príkazu: fumora-cli PRÍKAZ --help\n");
 }
@@ -69,6 +74,10 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         return generuj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("pdf"))
         return pdf(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("porovnaj"))
+        return porovnaj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("cennik"))
+        return cennik(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);
     return ChybneVolanie;
 }

@@ -56,6 +56,17 @@ int generuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyb
 int pdf(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
         const QString &priecinokProgramu);
 
+// `fumora-cli porovnaj ...` and `fumora-cli cennik ...` (app/cli/predaj.cpp);
+// the price list shows its progress line on stderr when terminal is set
+// (the short form asks whether stderr is a terminal). cennik --pdf needs a
+// QGuiApplication.
+int porovnaj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+             const QString &priecinokProgramu);
+int cennik(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu);
+int cennik(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu, bool terminal);
+
 // The usage texts that --help prints.
 QString navod();
 QString navod_zostava();
@@ -65,5 +76,7 @@ QString navod_aktualizuj();
 QString navod_ponuka();
 QString navod_generuj();
 QString navod_pdf();
+QString navod_porovnaj();
+QString navod_cennik();
 
 } // namespace fumora::cli

@@ -12,6 +12,7 @@ Aplikacia::Aplikacia(Platforma &platforma, const QStringList &parametre)
 // The secondary windows may refer to the main window: they go first.
 Aplikacia::~Aplikacia()
 {
+    Porovnanie.reset();
     Form_Update.reset();
     Generator.reset();
     Prvok_info.reset();
@@ -77,6 +78,8 @@ void Aplikacia::vytvor_okna()
     vytvorene(*Generator);
     Form_Update = std::make_unique<TForm_Update>();
     vytvorene(*Form_Update);
+    Porovnanie = std::make_unique<TPorovnanie>(*this);
+    vytvorene(*Porovnanie);
     zapoj_subsystemy(*this);
 }
 

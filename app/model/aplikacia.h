@@ -17,6 +17,7 @@
 #include "app/model/okno_update.h"
 #include "app/model/platforma.h"
 #include "app/model/splash.h"
+#include "predaj/okno_porovnanie.h"
 
 #include <QStringList>
 
@@ -50,6 +51,7 @@ public:
     std::unique_ptr<TPrvok_info> Prvok_info;
     std::unique_ptr<TGenerator> Generator;
     std::unique_ptr<TForm_Update> Form_Update;
+    std::unique_ptr<TPorovnanie> Porovnanie;
 
     // Called for every window right after it is created.
     std::function<void(TFormular &)> priVytvoreniOkna;

@@ -84,6 +84,7 @@ void TFUMORA_systems::zapoj_menu()
     presmeruj(TL_m_ulozit_ako, &Operacie::TL_m_ulozit_akoClick);
     presmeruj(TL_m_zavriet, &Operacie::TL_m_zatvoritClick);
     presmeruj(TL_m_vytlacit, &Operacie::TL_m_vytlacitClick);
+    presmeruj(TL_m_porovnat, &Operacie::TL_m_porovnatClick);
     presmeruj(Overinovverziu1, &Operacie::Overinovverziu1Click);
     presmeruj(Overidostupnosnovejverziedatabzy1, &Operacie::Overidostupnosnovejverziedatabzy1Click);
     presmeruj(Hlavika1, &Operacie::Hlavika1Click);

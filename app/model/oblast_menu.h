@@ -22,6 +22,7 @@ struct OblastMenu : Oblast
     FUMORA_OVLADAC(TMenuItem, TL_m_zavriet, &FUMORA1, QStringLiteral("Zavrieť"));
     FUMORA_OVLADAC(TMenuItem, N1, &FUMORA1, QStringLiteral("-"));
     FUMORA_OVLADAC(TMenuItem, TL_m_vytlacit, &FUMORA1, QStringLiteral("Vytlačiť ..."));
+    FUMORA_OVLADAC(TMenuItem, TL_m_porovnat, &FUMORA1, QStringLiteral("Porovnať varianty"));
     FUMORA_OVLADAC(TMenuItem, N2, &FUMORA1, QStringLiteral("-"));
     FUMORA_OVLADAC(TMenuItem, TL_m_ukoncit_program, &FUMORA1,
                    QStringLiteral("Ukončiť prácu v programe"));

@@ -28,6 +28,8 @@ struct Operacie
 
     // Print preview.
     std::function<void()> TL_m_vytlacitClick;
+    // The comparison of variants (predaj/okno_porovnanie.h).
+    std::function<void()> TL_m_porovnatClick;
 
     // Version check and download. OnlineTest answers whether the computer is
     // connected; unset, it answers no and no check runs at start.

@@ -10,6 +10,7 @@
 #include "engine/specifikacia.h"
 #include "engine/systemy.h"
 #include "generator/generator.h"
+#include "predaj/okno_porovnanie.h"
 #include "print/tlac.h"
 #include "quote/pohlad_specifikacie.h"
 #include "quote/ponuka_subor.h"
@@ -39,6 +40,7 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     if (aplikacia.Generator)
         zapoj_generator(*aplikacia.Generator, *aplikacia.FUMORA_systems);
     zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular);
+    zapoj_porovnanie(aplikacia);
 }
 
 } // namespace fumora

@@ -1,0 +1,186 @@
+// The comparison of variants in the window, on the bundled data: the user's
+// open quote stays as it was, each variant opens as a quote, and the nearest
+// offered size stands in for one a system does not have.
+
+#include "app/model/aplikacia.h"
+#include "app/model/pouzivatel.h"
+#include "predaj/cennik.h"
+#include "predaj/okno_porovnanie.h"
+#include "predaj/zostavovac.h"
+#include "tables/pubstrgrid.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace fumora {
+namespace {
+
+TEST(NajblizsieDN, Tabulka)
+{
+    const QStringList nerez = {QStringLiteral("130"), QStringLiteral("140"), QStringLiteral("160"),
+                               QStringLiteral("180")};
+    const QStringList dvoj = {QStringLiteral("140/140"), QStringLiteral("160/160"),
+                              QStringLiteral("140/140-160/160")};
+    const struct
+    {
+        QStringList ponuka;
+        const char *dn, *ocakavane;
+    } pripady[] = {
+        {nerez, "140", "140"},
+        {nerez, "150", "160"}, // a tie takes the larger
+        {nerez, "100", "130"},
+        {nerez, "500", "180"},
+        {dvoj, "150", "160/160"},
+        {dvoj, "140", "140/140"}, // equal sizes: the first offered
+        {{QStringLiteral("140140"), QStringLiteral("140180"), QStringLiteral("160160"),
+          QStringLiteral("160180")},
+         "150",
+         "160160"},
+        {nerez, "DN", ""},
+        {{}, "150", ""},
+        {{QStringLiteral("x"), QStringLiteral("200")}, "120", "200"},
+    };
+    for (const auto &p : pripady)
+        EXPECT_EQ(predaj::najblizsie_dn(p.ponuka, QLatin1String(p.dn)), QLatin1String(p.ocakavane))
+            << p.dn;
+}
+
+class Porovnanie : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        predaj::zobraz_bez_prihlasenia(app);
+        ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("TL_CP_vytvorit")).ok());
+        ASSERT_EQ(predaj::zostav(
+                      o(), {QStringLiteral("TL_tria"), QStringLiteral("150"), QStringLiteral("7")}),
+                  std::nullopt);
+    }
+
+    TFUMORA_systems &o() { return *app.FUMORA_systems; }
+    TPorovnanie &okno() { return *app.Porovnanie; }
+
+    // What the user sees of the open quote: the specification, every edit,
+    // list and label text of the main window, the quote's name.
+    QStringList stav()
+    {
+        QStringList s{o().nazov_cenovej_ponuky};
+        const TPubStrGrid &t = o().Tabulka_specifikacie;
+        for (int r = 0; r < t.RowCount(); ++r)
+            for (int c = 0; c < t.ColCount(); ++c)
+                s << t.Cells(c, r);
+        for (const TOvladac *c : o().ovladace().vsetky()) {
+            if (auto *e = dynamic_cast<const TEdit *>(c))
+                s << c->Name() + QLatin1Char('=') + e->Text();
+            else if (auto *cb = dynamic_cast<const TComboBox *>(c))
+                s << c->Name() + QLatin1Char('=') + cb->Text();
+            else if (dynamic_cast<const TLabel *>(c))
+                s << c->Name() + QLatin1Char('=') + c->Caption();
+            if (auto *ch = dynamic_cast<const TCheckBox *>(c))
+                s << c->Name() + (ch->Checked() ? QStringLiteral("+") : QStringLiteral("-"));
+            s << c->Name() + (c->Visible() ? QStringLiteral(" v") : QStringLiteral(" h"));
+        }
+        return s;
+    }
+
+    // Opens the window from the menu and compares the given systems.
+    void porovnaj(const QStringList &popisy)
+    {
+        ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("TL_m_porovnat")).ok());
+        ASSERT_TRUE(okno().Visible());
+        for (int i = 0; i < popisy.size(); ++i)
+            ASSERT_TRUE(
+                pouzivatel::vyber(okno(), QStringLiteral("CB_variant%1").arg(i + 1), popisy.at(i))
+                    .ok());
+        ASSERT_TRUE(pouzivatel::klik(okno(), QStringLiteral("TL_porovnat")).ok());
+    }
+
+    QString bunka(int c, int r) const { return app.Porovnanie->Tabulka_porovnania.Cells(c, r); }
+
+    test::ProgramovyPriecinok p{true};
+    ZaznamPlatforma platforma{QDir::tempPath()};
+    Aplikacia app{platforma};
+};
+
+TEST_F(Porovnanie, OtvorenaPonukaOstaneAkoBola)
+{
+    const QStringList pred = stav();
+    const int sprav = int(p.dialogy().zaznamy().size());
+    porovnaj({QStringLiteral("OMNA ( Univerzálny )"), QStringLiteral("MONA ( Jednoplášťový )"),
+              QStringLiteral("TRIA ( Trojplášťový )")});
+    EXPECT_EQ(stav(), pred);
+    // The variants' own messages go to the notes, not to the user's dialogs.
+    EXPECT_EQ(p.dialogy().zaznamy().size(), sprav);
+
+    // The window took the quote's height and DN; OMNA has no 150.
+    EXPECT_EQ(okno().ED_vyska.Text(), QStringLiteral("7"));
+    EXPECT_EQ(okno().ED_dn.Text(), QStringLiteral("150"));
+    ASSERT_EQ(okno().varianty().size(), 3u);
+    EXPECT_EQ(bunka(1, 1), QStringLiteral("OMNA"));
+    EXPECT_EQ(bunka(1, 2), QStringLiteral("DN 160 (zadané 150)"));
+    EXPECT_EQ(bunka(3, 2), QStringLiteral("DN 150"));
+    EXPECT_TRUE(okno().ME_poznamky.Text().contains(QStringLiteral("najbližšie DN 160")));
+    // The TRIA column equals the quote built in the main window.
+    EXPECT_EQ(okno().varianty()[2].cena_bez_dph, o().SPC_LA_cena_bez_DPH.Caption());
+    EXPECT_EQ(okno().varianty()[2].hmotnost, o().SPC_LA_Hmotnost.Caption());
+    // Exactly one is the cheapest; the others say how much more they cost.
+    int najlacnejsie = 0;
+    for (int c = 1; c <= 3; ++c) {
+        if (bunka(c, 8) == QStringLiteral("najlacnejší"))
+            ++najlacnejsie;
+        else
+            EXPECT_TRUE(bunka(c, 8).startsWith(QStringLiteral("+ "))) << bunka(c, 8).toStdString();
+    }
+    EXPECT_EQ(najlacnejsie, 1);
+    EXPECT_TRUE(okno().TL_otvorit3.Visible());
+    EXPECT_FALSE(okno().TL_otvorit4.Visible());
+}
+
+TEST_F(Porovnanie, VariantSaOtvoriAkoPonuka)
+{
+    porovnaj({QStringLiteral("TRIA ( Trojplášťový )"), QStringLiteral("OMNA ( Univerzálny )")});
+    ASSERT_EQ(okno().varianty().size(), 2u);
+    const predaj::Variant omna = okno().varianty()[1];
+    const QStringList pred = stav();
+
+    // The open quote was never saved: closing it asks where; a cancel keeps
+    // it and opens nothing.
+    p.dialogy().odpovedz(std::optional<QString>());
+    ASSERT_TRUE(pouzivatel::klik(okno(), QStringLiteral("TL_otvorit2")).ok());
+    EXPECT_EQ(stav(), pred);
+    EXPECT_TRUE(okno().Visible());
+
+    const QString subor = p.subor(QStringLiteral("ponuky/stara.fcp"));
+    p.dialogy().odpovedz(std::optional<QString>(subor));
+    ASSERT_TRUE(pouzivatel::klik(okno(), QStringLiteral("TL_otvorit2")).ok());
+    EXPECT_TRUE(QFileInfo::exists(subor));
+    EXPECT_FALSE(okno().Visible());
+    EXPECT_FALSE(o().nazov_cenovej_ponuky.isEmpty());
+    EXPECT_EQ(o().SPC_nazov.Caption(), QStringLiteral("OMNA"));
+    EXPECT_EQ(o().SPC_CB_din.Text(), QStringLiteral("160"));
+    EXPECT_EQ(o().SPC_LA_cena_bez_DPH.Caption(), omna.cena_bez_dph);
+    EXPECT_EQ(o().SPC_LA_cena_s_DPH.Caption(), omna.cena_s_dph);
+}
+
+TEST_F(Porovnanie, ChybneZadanieSaOznami)
+{
+    ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("TL_m_porovnat")).ok());
+    ASSERT_TRUE(pouzivatel::klik(okno(), QStringLiteral("TL_porovnat")).ok());
+    ASSERT_TRUE(pouzivatel::vyber(okno(), QStringLiteral("CB_variant1"),
+                                  QStringLiteral("MONA ( Jednoplášťový )"))
+                    .ok());
+    ASSERT_TRUE(pouzivatel::pis(okno(), QStringLiteral("ED_vyska"), QStringLiteral("8.5")).ok());
+    ASSERT_TRUE(pouzivatel::klik(okno(), QStringLiteral("TL_porovnat")).ok());
+    EXPECT_EQ(
+        p.dialogy().spravy().mid(p.dialogy().spravy().size() - 2),
+        (QStringList{QStringLiteral("Vyberte aspoň jeden systém."),
+                     QStringLiteral("Výška >8.5< nie je číslo v metroch (napr. 8 alebo 8,5).")}));
+    EXPECT_TRUE(okno().varianty().empty());
+    EXPECT_FALSE(okno().TL_uloz_pdf.Enabled());
+}
+
+} // namespace
+} // namespace fumora
