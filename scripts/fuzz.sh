@@ -18,11 +18,15 @@ ciele=("$@")
 [ ${#ciele[@]} -gt 0 ] || ciele=(ponuka databaza maska aktualizacia generator verzia cisla)
 
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DFUMORA_FUZZ=ON -DFUMORA_BUILD_TESTS=OFF -DFUMORA_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target fuzz_vsetky -j "$(nproc)"
 
-export QT_QPA_PLATFORM=offscreen
+# Leaks are left to the long run (scripts/dlhy_beh.sh): libFuzzer's check
+# after every input that allocates scans the whole heap, and Qt keeps caches
+# for good. The program folders go to memory, sparing the disk.
+export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+[ -d /dev/shm ] && export TMPDIR=/dev/shm
 vysledok=0
 for c in "${ciele[@]}"; do
     nove="$build/korpus/$c"
@@ -30,7 +34,7 @@ for c in "${ciele[@]}"; do
     zdroj="$root/tests/fuzz/corpus/$c"
     mkdir -p "$nove" "$nalezy" "$zdroj"
     echo "== $c"
-    if ! "$build/bin/${c}_fuzz" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    if ! "$build/bin/${c}_fuzz" "${limit[@]}" -detect_leaks=0 -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
             -print_final_stats=1 -artifact_prefix="$nalezy/" "$nove" "$zdroj" \
             2>"$build/$c.log"; then
         vysledok=1

@@ -1200,9 +1200,17 @@ QByteArray citajSubor(const QString &F, const QString &chybaOtvorenia)
 QByteArray citajOtvoreny(QFile &f)
 {
     const QString F = f.fileName();
-    // Read one byte past the limit: pipes and devices report no size.
-    QByteArray obsah = f.read(NajvacsiSubor + 1);
-    if (f.error() != QFileDevice::NoError)
+    // In blocks up to one byte past the limit: pipes and devices report no
+    // size, and read(NajvacsiSubor + 1) would take that much memory for a
+    // file of a few bytes.
+    QByteArray obsah;
+    if (!f.isSequential())
+        obsah.reserve(qsizetype(std::clamp<qint64>(f.size() - f.pos() + 1, 0, NajvacsiSubor + 1)));
+    char blok[65536];
+    qint64 n = 0;
+    while (obsah.size() <= NajvacsiSubor && (n = f.read(blok, sizeof blok)) > 0)
+        obsah.append(blok, qsizetype(n));
+    if (n < 0 || f.error() != QFileDevice::NoError)
         throw EPubStrGridError(QStringLiteral("Cannot read file \"%1\". %2")
                                    .arg(QDir::toNativeSeparators(F), f.errorString()));
     if (obsah.size() > NajvacsiSubor)

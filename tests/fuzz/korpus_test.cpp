@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #define FUZZ_CIEL(c)                                                                               \
@@ -42,6 +43,11 @@ const Ciel kCiele[] = {FUZZ_CIEL(ponuka),       FUZZ_CIEL(databaza),  FUZZ_CIEL(
                        FUZZ_CIEL(aktualizacia), FUZZ_CIEL(generator), FUZZ_CIEL(verzia),
                        FUZZ_CIEL(cisla)};
 #undef FUZZ_CIEL
+
+void PrintTo(const Ciel &c, std::ostream *os)
+{
+    *os << c.meno;
+}
 
 class FuzzKorpus : public ::testing::TestWithParam<Ciel>
 {
