@@ -10,4 +10,4 @@ build="$root/build-test"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFUMORA_WERROR=ON >/dev/null
 cmake --build "$build" --target dlhy_beh -j "$(nproc)"
-QT_QPA_PLATFORM=offscreen "$build/tests/bench/dlhy_beh" "${1:-1000}"
+QT_QPA_PLATFORM=offscreen "$build/bin/dlhy_beh" "${1:-1000}"
