@@ -48,6 +48,11 @@ int aktualizuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &c
 int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu);
 
+// `fumora-cli pdf ...`; argumenty: those after the word "pdf". Needs a
+// QGuiApplication (fonts, the PDF writer).
+int pdf(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+        const QString &priecinokProgramu);
+
 // The usage texts that --help prints.
 QString navod();
 QString navod_zostava();
@@ -55,5 +60,6 @@ QString navod_skript();
 QString navod_verzia();
 QString navod_aktualizuj();
 QString navod_ponuka();
+QString navod_pdf();
 
 } // namespace fumora::cli
