@@ -19,6 +19,7 @@ QString navod()
         "  verzia       overí dostupnosť novej verzie programu (a stiahne ju)\n"
         "  aktualizuj   zlúči súbory aktualizácie do databázy\n"
         "  ponuka       otvorí (a prípadne uloží) súbor cenovej ponuky a vypíše ho\n"
+        "  ponuky       vypíše cenové ponuky priečinka ponuky (a vyhľadá v nich)\n"
         "\n"
         "Voľby:\n"
         "  -h, --help   vypíše tento návod\n"
@@ -48,6 +49,8 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         return aktualizuj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("ponuka"))
         return ponuka(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("ponuky"))
+        return ponuky(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);
     return ChybneVolanie;
 }

@@ -48,6 +48,10 @@ int aktualizuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &c
 int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu);
 
+// `fumora-cli ponuky ...`; argumenty: those after the word "ponuky".
+int ponuky(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu);
+
 // The usage texts that --help prints.
 QString navod();
 QString navod_zostava();
@@ -55,5 +59,6 @@ QString navod_skript();
 QString navod_verzia();
 QString navod_aktualizuj();
 QString navod_ponuka();
+QString navod_ponuky();
 
 } // namespace fumora::cli

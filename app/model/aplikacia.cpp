@@ -77,6 +77,8 @@ void Aplikacia::vytvor_okna()
     vytvorene(*Generator);
     Form_Update = std::make_unique<TForm_Update>();
     vytvorene(*Form_Update);
+    Najst_ponuku = std::make_unique<TNajst_ponuku>();
+    vytvorene(*Najst_ponuku);
     zapoj_subsystemy(*this);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/rychle_vyhladanie.h"
 #include "engine/specifikacia.h"
 #include "engine/systemy.h"
+#include "quote/nastroje_ponuky.h"
 #include "quote/pohlad_specifikacie.h"
 #include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
@@ -34,6 +35,7 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     zapoj_ponuka_subor(*aplikacia.FUMORA_systems);
     zapoj_pohlad_specifikacie(*aplikacia.FUMORA_systems);
     zapoj_rychle_vyhladanie(*aplikacia.FUMORA_systems);
+    zapoj_nastroje_ponuky(*aplikacia.FUMORA_systems);
 }
 
 } // namespace fumora

@@ -65,7 +65,8 @@ TEST_F(Ponuka, OtvoriVzor)
     const Beh b = spusti("ponuka", {ponuky(kVzor), u("--json")});
     ASSERT_EQ(b.navrat, 0) << b.chyby.toStdString();
     const QJsonObject j = b.json();
-    EXPECT_EQ(j.keys(), QStringList({u("hodnoty"), u("kluce"), u("riadky"), u("spravy")}));
+    EXPECT_EQ(j.keys(),
+              QStringList({u("hodnoty"), u("kluce"), u("povod"), u("riadky"), u("spravy")}));
     const QJsonArray kluce = j.value(u("kluce")).toArray();
     ASSERT_EQ(kluce.size(), 34);
     EXPECT_EQ(kluce.at(0).toArray(), QJsonArray({u("nazov_cenovej_ponuky"), u("Nová CP 1")}));

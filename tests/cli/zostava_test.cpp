@@ -325,7 +325,8 @@ TEST_F(Zostava, ProgramJson)
     ASSERT_EQ(b.navrat, 0) << b.chyby.toStdString();
     const QJsonObject j = b.json();
     EXPECT_EQ(j.keys(), (QStringList{QStringLiteral("hodnoty"), QStringLiteral("ovladace"),
-                                     QStringLiteral("riadky"), QStringLiteral("spravy")}));
+                                     QStringLiteral("povod"), QStringLiteral("riadky"),
+                                     QStringLiteral("spravy")}));
 
     const QJsonArray riadky = j[QStringLiteral("riadky")].toArray();
     ASSERT_GE(riadky.size(), 5);
