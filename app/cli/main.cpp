@@ -1,14 +1,25 @@
 #include "app/cli/prikazy.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    // No display: the core's windows are models, nothing is painted.
-    QCoreApplication app(argc, argv);
+    // No display: the core's windows are models, nothing is painted; only a
+    // PDF is, which needs fonts, so that command gets a GUI application on
+    // the offscreen platform.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && std::strcmp(argv[1], "pdf") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("fumora-cli"));
     QTextStream vystup(stdout);
     QTextStream chyby(stderr);

@@ -20,6 +20,7 @@ QString navod()
         "  aktualizuj   zlúči súbory aktualizácie do databázy\n"
         "  ponuka       otvorí (a prípadne uloží) súbor cenovej ponuky a vypíše ho\n"
         "  ponuky       vypíše cenové ponuky priečinka ponuky (a vyhľadá v nich)\n"
+        "  pdf          otvorí cenovú ponuku a zapíše jej tlačové strany do PDF\n"
         "\n"
         "Voľby:\n"
         "  -h, --help   vypíše tento návod\n"
@@ -51,6 +52,8 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         return ponuka(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("ponuky"))
         return ponuky(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("pdf"))
+        return pdf(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);
     return ChybneVolanie;
 }

@@ -51,6 +51,10 @@ int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
 // `fumora-cli ponuky ...`; argumenty: those after the word "ponuky".
 int ponuky(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu);
+// `fumora-cli pdf ...`; argumenty: those after the word "pdf". Needs a
+// QGuiApplication (fonts, the PDF writer).
+int pdf(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+        const QString &priecinokProgramu);
 
 // The usage texts that --help prints.
 QString navod();
@@ -60,5 +64,6 @@ QString navod_verzia();
 QString navod_aktualizuj();
 QString navod_ponuka();
 QString navod_ponuky();
+QString navod_pdf();
 
 } // namespace fumora::cli

@@ -6,6 +6,7 @@
 #include "app/gui/pohlad_okna.h"
 #include "app/gui/pohlad_prvok_info.h"
 #include "app/gui/pohlad_specifikacie.h"
+#include "app/gui/pohlad_tlac.h"
 #include "app/model/aplikacia.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,8 @@ void Pohlady::vytvor(TFormular &okno)
         w = std::make_unique<PohladDatabazy>(*databaza);
     else if (auto *info = dynamic_cast<TPrvok_info *>(&okno))
         w = std::make_unique<PohladPrvokInfo>(*info, hlavnyPohlad());
+    else if (auto *tlac = dynamic_cast<Ttlacovy_formular *>(&okno))
+        w = std::make_unique<PohladTlace>(*tlac, hlavnyPohlad());
     else // over the main window once it exists
         w = std::make_unique<PohladOkna>(okno, m_pohlady.empty() ? nullptr : hlavnyPohlad());
     m_pohlady.emplace_back(&okno, std::move(w));

@@ -20,6 +20,7 @@
 #include "app/model/oblast_specifikacia.h"
 #include "app/model/oblast_sucasti.h"
 #include "app/model/oblast_system.h"
+#include "app/model/oblast_tlac.h"
 #include "app/model/operacie.h"
 #include "app/model/zoznam_hodnot.h"
 
@@ -33,7 +34,8 @@ class TFUMORA_systems : public TFormular,
                         public OblastSystem,
                         public OblastSpecifikacia,
                         public OblastPonuka,
-                        public OblastSucasti
+                        public OblastSucasti,
+                        public OblastTlac
 {
 public:
     explicit TFUMORA_systems(Aplikacia &aplikacia);

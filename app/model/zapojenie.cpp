@@ -9,6 +9,7 @@
 #include "engine/rychle_vyhladanie.h"
 #include "engine/specifikacia.h"
 #include "engine/systemy.h"
+#include "print/tlac.h"
 #include "quote/nastroje_ponuky.h"
 #include "quote/pohlad_specifikacie.h"
 #include "quote/ponuka_subor.h"
@@ -36,6 +37,7 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     zapoj_pohlad_specifikacie(*aplikacia.FUMORA_systems);
     zapoj_rychle_vyhladanie(*aplikacia.FUMORA_systems);
     zapoj_nastroje_ponuky(*aplikacia.FUMORA_systems);
+    zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular);
 }
 
 } // namespace fumora

@@ -1,0 +1,199 @@
+// `fumora-cli pdf`: opens a quote file as "Otvoriť" does, collects it as the
+// print command does and writes its pages into a PDF, headless.
+
+#include "app/cli/beh.h"
+#include "app/cli/prikazy.h"
+#include "app/model/aplikacia.h"
+#include "app/model/pouzivatel.h"
+#include "print/tlac.h"
+#include "tables/dialogy.h"
+#include "tables/prostredie.h"
+
+#include <QDir>
+#include <QTextStream>
+
+#include <optional>
+
+namespace fumora::cli {
+
+namespace {
+
+struct Volby
+{
+    std::optional<QString> cesta, variant, cenaZaKus;
+    bool obrazky = false;
+    bool podrobnosti = false;
+    bool pomoc = false;
+    QStringList subory; // the quote and the PDF
+};
+
+struct ChybnaVolba
+{
+    QString sprava;
+};
+
+Volby citaj_volby(const QStringList &argumenty)
+{
+    Volby v;
+    for (int i = 0; i < argumenty.size(); ++i) {
+        QString volba = argumenty.at(i);
+        std::optional<QString> priama; // "--volba=hodnota"
+        if (volba.startsWith(QLatin1String("--"))) {
+            const int rovna = volba.indexOf(QLatin1Char('='));
+            if (rovna > 0) {
+                priama = volba.mid(rovna + 1);
+                volba.truncate(rovna);
+            }
+        }
+        const auto hodnota = [&]() -> QString {
+            if (priama)
+                return *priama;
+            if (i + 1 >= argumenty.size() || argumenty.at(i + 1).startsWith(QLatin1String("--")))
+                throw ChybnaVolba{QStringLiteral("Voľbe %1 chýba hodnota.").arg(volba)};
+            return argumenty.at(++i);
+        };
+        const auto bezHodnoty = [&] {
+            if (priama)
+                throw ChybnaVolba{QStringLiteral("Voľba %1 nemá hodnotu.").arg(volba)};
+        };
+        const auto raz = [&](std::optional<QString> &pole) {
+            if (pole)
+                throw ChybnaVolba{QStringLiteral("Voľba %1 je zadaná dvakrát.").arg(volba)};
+            pole = hodnota();
+        };
+
+        if (volba == QLatin1String("-h") || volba == QLatin1String("--help")) {
+            bezHodnoty();
+            v.pomoc = true;
+        } else if (volba == QLatin1String("--cesta")) {
+            raz(v.cesta);
+        } else if (volba == QLatin1String("--variant")) {
+            raz(v.variant);
+        } else if (volba == QLatin1String("--cena-za-kus")) {
+            raz(v.cenaZaKus);
+        } else if (volba == QLatin1String("--obrazky")) {
+            bezHodnoty();
+            v.obrazky = true;
+        } else if (volba == QLatin1String("--podrobnosti")) {
+            bezHodnoty();
+            v.podrobnosti = true;
+        } else if (volba.startsWith(QLatin1Char('-')) && volba != QLatin1String("-")) {
+            throw ChybnaVolba{
+                QStringLiteral("Neznáma voľba >%1<. Návod: fumora-cli pdf --help").arg(volba)};
+        } else {
+            v.subory << argumenty.at(i);
+        }
+    }
+    if (v.pomoc)
+        return v;
+    if (v.variant && *v.variant != QLatin1String("standard") &&
+        *v.variant != QLatin1String("rozsirena") && *v.variant != QLatin1String("bez-cien"))
+        throw ChybnaVolba{
+            QStringLiteral("Voľba --variant čaká standard|rozsirena|bez-cien, nie >%1<.")
+                .arg(*v.variant)};
+    if (v.cenaZaKus && *v.cenaZaKus != QLatin1String("0") && *v.cenaZaKus != QLatin1String("1"))
+        throw ChybnaVolba{
+            QStringLiteral("Voľba --cena-za-kus čaká 0|1, nie >%1<.").arg(*v.cenaZaKus)};
+    if (v.subory.size() != 2)
+        throw ChybnaVolba{QStringLiteral("Čakám dva súbory: ponuku .fcp a výstup .pdf.")};
+    return v;
+}
+
+} // namespace
+
+QString navod_pdf()
+{
+    return QStringLiteral(
+        "Použitie: fumora-cli pdf --cesta PRIEČINOK SÚBOR.fcp VÝSTUP.pdf\n"
+        "                         [--variant standard|rozsirena|bez-cien] [--obrazky]\n"
+        "                         [--podrobnosti] [--cena-za-kus 0|1]\n"
+        "\n"
+        "Otvorí cenovú ponuku tak ako \"Otvoriť\" v hlavnom okne, pripraví ju ako príkaz\n"
+        "\"Vytlačiť ...\" a jej strany zapíše do súboru PDF (A4).\n"
+        "\n"
+        "  --cesta PRIEČINOK     priečinok programu (settings, obr, ponuky); bez voľby\n"
+        "                        premenná FUMORA_CESTA, inak priečinok fumora-cli\n"
+        "  --variant VARIANT     standard (predvolená): bez obrázkov a podrobností, ceny za kus;\n"
+        "                        rozsirena: s obrázkami a podrobnosťami;\n"
+        "                        bez-cien: bez jednotkových cien, ceny a váhy za riadok\n"
+        "  --obrazky             tlačí aj obrázky prvkov\n"
+        "  --podrobnosti         tlačí aj podrobnosti k prvkom\n"
+        "  --cena-za-kus 0|1     1 cena a váha za kus, 0 za riadok\n"
+        "  -h, --help            vypíše tento návod\n"
+        "\n"
+        "Návratový kód: 0 PDF je zapísané; 1 ponuka sa neotvorila alebo sa PDF nedá zapísať;\n"
+        "2 chybná voľba.\n");
+}
+
+int pdf(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+        const QString &priecinokProgramu)
+{
+    Volby v;
+    try {
+        v = citaj_volby(argumenty);
+    } catch (const ChybnaVolba &c) {
+        chyby << c.sprava << QLatin1Char('\n');
+        return ChybneVolanie;
+    }
+    if (v.pomoc) {
+        vystup << navod_pdf();
+        return Hotovo;
+    }
+
+    int navrat = Hotovo;
+    const std::optional<QString> cesta = priecinok_behu(v.cesta, priecinokProgramu, chyby, navrat);
+    if (!cesta)
+        return navrat;
+    const QString ponuka = cesta_z_prikazoveho_riadku(v.subory.at(0));
+    const QString subor = cesta_z_prikazoveho_riadku(v.subory.at(1));
+
+    DialogyBehu dialogy;
+    Prostredie_behu prostredie(*cesta, dialogy);
+    ZaznamPlatforma platforma{QDir::tempPath()};
+    Aplikacia app(platforma);
+    zobraz_bez_prihlasenia(app);
+    TFUMORA_systems &o = *app.FUMORA_systems;
+    Ttlacovy_formular &t = *app.tlacovy_formular;
+    const auto spravy = [&dialogy, &chyby] {
+        for (const QString &s : dialogy.spravy())
+            chyby << s << QLatin1Char('\n');
+    };
+
+    // Opened as "Otvoriť ..." does, its dialog answered with the file.
+    dialogy.odpovedOtvor(ponuka);
+    const pouzivatel::Vysledok otvor = pouzivatel::klik(o, QStringLiteral("TL_m_Otvorit"));
+    if (!otvor.ok()) {
+        chyby << otvor.chyba << QLatin1Char('\n');
+        return Zlyhanie;
+    }
+    if (o.nazov_cenovej_ponuky.isEmpty()) {
+        // The open says why, with the full path; said here only when it did not.
+        spravy();
+        if (dialogy.spravy().isEmpty())
+            chyby << QStringLiteral("Cenovú ponuku >%1< sa nepodarilo otvoriť.\n").arg(ponuka);
+        return Zlyhanie;
+    }
+
+    // Collected as the print command does; the switches as the print
+    // window's buttons set them, then the single ones.
+    o.op.TL_m_vytlacitClick();
+    const QString variant = v.variant.value_or(QStringLiteral("standard"));
+    const bool rozsirena = variant == QLatin1String("rozsirena");
+    const bool bezCien = variant == QLatin1String("bez-cien");
+    t.chb_obrazky.setChecked(rozsirena || v.obrazky);
+    t.chb_prvok_podrobnost.setChecked(rozsirena || v.podrobnosti);
+    t.chb_prvok_cena1ks.setChecked(v.cenaZaKus ? *v.cenaZaKus == QLatin1String("1") : !bezCien);
+    t.chb_tlac_bez_cien.setChecked(!bezCien);
+
+    QString chyba;
+    if (!uloz_pdf(t, o, subor, &chyba)) {
+        spravy();
+        chyby << QStringLiteral("PDF >%1< sa nedá zapísať: %2\n").arg(subor, chyba);
+        return Zlyhanie;
+    }
+    spravy();
+    vystup << QStringLiteral("%1: %2 str.\n").arg(subor).arg(t.LIST_POCET);
+    return Hotovo;
+}
+
+} // namespace fumora::cli

@@ -1,0 +1,277 @@
+#include "print/platno.h"
+
+#include "print/pismo.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace fumora {
+
+namespace {
+
+// Texts are measured once at this pixel size and scaled: widths then do not
+// depend on the surface, and every surface lays a page out alike.
+constexpr int kMeranie = 1000;
+constexpr double kBodNaMm = 25.4 / 72.0;
+
+int na_pixely(double hodnota)
+{
+    const double p = std::nearbyint(hodnota);
+    if (!(p >= double(std::numeric_limits<int>::min()) &&
+          p <= double(std::numeric_limits<int>::max())))
+        throw std::range_error("Range check error");
+    return int(p);
+}
+
+QFont referencne_pismo(const Pismo &f)
+{
+    QFont q(rodina_pisma(f.Name));
+    q.setBold(f.Style.testFlag(fsBold));
+    q.setItalic(f.Style.testFlag(fsItalic));
+    q.setPixelSize(kMeranie);
+    q.setHintingPreference(QFont::PreferNoHinting);
+    q.setKerning(false);
+    return q;
+}
+
+} // namespace
+
+int TlacovePlatno::pxX(double mm) const
+{
+    return na_pixely(mm * PixelsPerMmX);
+}
+
+int TlacovePlatno::pxY(double mm) const
+{
+    return na_pixely(mm * PixelsPerMmY);
+}
+
+TlacovePlatno::Meranie TlacovePlatno::meranie() const
+{
+    Meranie m;
+    m.pismo = referencne_pismo(Font);
+    const QFontMetricsF fm(m.pismo);
+    double px;
+    if (font_velkost_pri) // the font's cell (ascent and descent) is Size pixels
+        px = Font.Size * kMeranie / (fm.ascent() + fm.descent());
+    else
+        px = Font.Size * kBodNaMm * PixelsPerMmY;
+    m.nasobok = px / kMeranie;
+    m.ascent = fm.ascent() * m.nasobok;
+    m.vyska = (fm.ascent() + fm.descent()) * m.nasobok;
+    return m;
+}
+
+QFont TlacovePlatno::pismo_pre_zariadenie(const Meranie &m) const
+{
+    QFont q = m.pismo;
+    const QPaintDevice *d = List_Strany ? List_Strany->device() : nullptr;
+    const double dpi = d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 72.0;
+    q.setPointSizeF(std::max(0.01, kMeranie * m.nasobok * 72.0 / dpi));
+    return q;
+}
+
+double TlacovePlatno::sirka_px(const Meranie &m, const QString &S) const
+{
+    return QFontMetricsF(m.pismo).horizontalAdvance(S) * m.nasobok;
+}
+
+double TlacovePlatno::sirka_textu(const QString &S) const
+{
+    return sirka_px(meranie(), S) / PixelsPerMmX;
+}
+
+void TlacovePlatno::zaznamenaj(Kresba k) const
+{
+    if (zaznam)
+        zaznam->push_back(std::move(k));
+}
+
+void TlacovePlatno::kresli_text(int x, double Y, const QString &S, const Meranie &m)
+{
+    const int y = pxY(Y);
+    if (S.isEmpty())
+        return;
+    const double w = sirka_px(m, S);
+    if (List_Strany) {
+        QPainter &p = *List_Strany;
+        p.save();
+        p.setFont(pismo_pre_zariadenie(m));
+        p.setPen(Font.Color);
+        p.setBrush(Qt::NoBrush);
+        p.translate(x, y);
+        // Escapement turns the text counter-clockwise about its corner.
+        if (Font.Escapement != 0)
+            p.rotate(-Font.Escapement / 10.0);
+        p.drawText(QPointF(0, m.ascent), S);
+        p.restore();
+    }
+    Kresba k;
+    k.druh = Kresba::Druh::Text;
+    k.x1 = x / PixelsPerMmX;
+    k.y1 = Y;
+    k.x2 = (x + w) / PixelsPerMmX;
+    k.y2 = Y + m.vyska / PixelsPerMmY;
+    k.text = S;
+    k.styl = Font.Style;
+    k.velkost = Font.Size;
+    k.farba = Font.Color;
+    zaznamenaj(std::move(k));
+}
+
+void TlacovePlatno::vypis_text(double X, double Y, const QString &S)
+{
+    m_stylStetca = Qt::NoBrush;
+    kresli_text(pxX(X), Y, S, meranie());
+}
+
+void TlacovePlatno::vypis_text_pravo(double X, double Y, const QString &S)
+{
+    // Fixed pitch is asked for; Liberation Sans has figures of one width,
+    // so amounts line up in the face itself.
+    Font.FixedPitch = true;
+    m_stylStetca = Qt::NoBrush;
+    const Meranie m = meranie();
+    kresli_text(na_pixely((X + 20) * PixelsPerMmX - sirka_px(m, S)), Y, S, m);
+}
+
+void TlacovePlatno::vypis_text_stred(double X, double Y, const QString &S)
+{
+    m_stylStetca = Qt::NoBrush;
+    const Meranie m = meranie();
+    kresli_text(na_pixely(X * PixelsPerMmX - sirka_px(m, S) / 2), Y, S, m);
+}
+
+void TlacovePlatno::vypis_text_uhol(double X, double Y, const QString &S, int uholX)
+{
+    (void)uholX; // the orientation follows the escapement on this surface
+    Font.Escapement = 900;
+    vypis_text(X, Y, S);
+}
+
+void TlacovePlatno::vypis_text_po(double X, double Y, const QString &S, double XMax)
+{
+    m_stylStetca = Qt::NoBrush;
+    const Meranie m = meranie();
+    const int x = pxX(X);
+    const double volne = XMax * PixelsPerMmX - x;
+    QString t = S;
+    if (sirka_px(m, S) > volne)
+        t = QFontMetricsF(m.pismo).elidedText(S, Qt::ElideRight, std::max(0.0, volne / m.nasobok));
+    kresli_text(x, Y, t, m);
+}
+
+void TlacovePlatno::vypis_text_stred_v(double X, double Y, const QString &S, double XMin,
+                                       double XMax)
+{
+    m_stylStetca = Qt::NoBrush;
+    const Meranie m = meranie();
+    const double volne = (XMax - XMin) * PixelsPerMmX;
+    QString t = S;
+    if (sirka_px(m, S) > volne)
+        t = QFontMetricsF(m.pismo).elidedText(S, Qt::ElideRight, std::max(0.0, volne / m.nasobok));
+    kresli_text(na_pixely(X * PixelsPerMmX - sirka_px(m, t) / 2), Y, t, m);
+}
+
+void TlacovePlatno::NastavFont(const QString &Name, TFontStyles Style, int Size)
+{
+    m_stylStetca = Qt::NoBrush;
+    Font.Name = Name;
+    Font.Style = Style;
+    Font.Size = Size;
+    Font.FixedPitch = false;
+    Font.Escapement = 0;
+}
+
+void TlacovePlatno::TextXY_Font(double X, double Y, const QString &S, const QString &Name,
+                                TFontStyles Style, int Size)
+{
+    NastavFont(Name, Style, Size);
+    vypis_text(X, Y, S);
+}
+
+void TlacovePlatno::Kresli_Ciaru(double X1, double Y1, double X2, double Y2,
+                                 const QColor &farba_pera)
+{
+    const int x1 = pxX(X1), y1 = pxY(Y1), x2 = pxX(X2), y2 = pxY(Y2);
+    if (List_Strany) {
+        List_Strany->setPen(QPen(farba_pera, 0));
+        List_Strany->drawLine(x1, y1, x2, y2);
+        List_Strany->setPen(QPen(Qt::black, 0));
+    }
+    zaznamenaj({Kresba::Druh::Ciara, X1, Y1, X2, Y2, {}, {}, 0, farba_pera});
+}
+
+void TlacovePlatno::Obdlznik(double X1, double Y1, double X2, double Y2, const QColor &farba_pera)
+{
+    const int x1 = pxX(X1), y1 = pxY(Y1), x2 = pxX(X2), y2 = pxY(Y2);
+    if (List_Strany) {
+        // The toolkit's rectangle covers X1..X2-1 and Y1..Y2-1 pixels.
+        List_Strany->setPen(QPen(farba_pera, 0));
+        List_Strany->setBrush(m_stylStetca == Qt::NoBrush ? QBrush()
+                                                          : QBrush(m_stetec, m_stylStetca));
+        List_Strany->drawRect(QRect(x1, y1, std::max(0, x2 - x1 - 1), std::max(0, y2 - y1 - 1)));
+        List_Strany->setPen(QPen(Qt::black, 0));
+    }
+    zaznamenaj({Kresba::Druh::Obdlznik,
+                X1,
+                Y1,
+                X2,
+                Y2,
+                {},
+                {},
+                0,
+                m_stylStetca == Qt::NoBrush ? QColor() : m_stetec});
+}
+
+void TlacovePlatno::Obdlznik_vypln(double X1, double Y1, double X2, double Y2,
+                                   const QColor &farba_pera, const QColor &farba_vypln,
+                                   Qt::BrushStyle styl_vyplne)
+{
+    m_stetec = farba_vypln;
+    m_stylStetca = styl_vyplne;
+    Obdlznik(X1, Y1, X2, Y2, farba_pera);
+    m_stylStetca = Qt::NoBrush;
+    if (List_Strany)
+        List_Strany->setBrush(Qt::NoBrush);
+}
+
+void TlacovePlatno::Vykresli_Obrazok(const QImage &OBR1, double X1, double Y1, double X2, double Y2,
+                                     const QString &meno)
+{
+    const int x1 = pxX(X1), y1 = pxY(Y1), x2 = pxX(X2), y2 = pxY(Y2);
+    R_Obrazok = QRect(QPoint(x1, y1), QPoint(x2, y2));
+    if (List_Strany && !OBR1.isNull())
+        List_Strany->drawImage(QRect(x1, y1, x2 - x1, y2 - y1), OBR1);
+    zaznamenaj({Kresba::Druh::Obrazok, X1, Y1, X2, Y2, meno, {}, 0, {}});
+}
+
+void TlacovePlatno::Vykresli_Obrazok_priehladny(const QImage &OBR1, double X1, double Y1, double X2,
+                                                double Y2, const QString &meno)
+{
+    QImage obr = OBR1;
+    if (!obr.isNull()) {
+        obr = obr.convertToFormat(QImage::Format_ARGB32);
+        const QRgb priehladna = obr.pixel(0, obr.height() - 1);
+        for (int y = 0; y < obr.height(); ++y) {
+            auto *riadok = reinterpret_cast<QRgb *>(obr.scanLine(y));
+            for (int x = 0; x < obr.width(); ++x)
+                if (riadok[x] == priehladna)
+                    riadok[x] = 0;
+        }
+    }
+    Vykresli_Obrazok(obr, X1, Y1, X2, Y2, meno);
+}
+
+void TlacovePlatno::InitParameters(const QPaintDevice &tlaciaren)
+{
+    PixelsPerMmX = tlaciaren.width() / 210.0;
+    PixelsPerMmY = tlaciaren.height() / 297.0;
+}
+
+} // namespace fumora

@@ -1,0 +1,85 @@
+// A quote of 500 elements written as a PDF through the print engine: the
+// standard variant, and the extended one with a picture and a detail line
+// on every row (the bundled element pictures).
+
+#include "app/model/aplikacia.h"
+#include "print/tlac.h"
+#include "tests/print/ponuka.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace fumora;
+
+namespace {
+
+constexpr int kPrvkov = 500;
+
+struct Ponuka
+{
+    explicit Ponuka(bool rozsirena)
+    {
+        app.vytvor_okna();
+        const QStringList obrazky =
+            QDir(p.subor(QStringLiteral("obr")))
+                .entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+        std::vector<test::Prvok> v = test::prvky(kPrvkov);
+        for (size_t i = 0; i < v.size(); ++i)
+            v[i].obrazok = obrazky.value(int(i) % std::max(1, int(obrazky.size())));
+        test::napln_ponuku(app.FUMORA_systems->CP_data_tabulka, {}, v);
+        Ttlacovy_formular &t = *app.tlacovy_formular;
+        t.chb_obrazky.setChecked(rozsirena);
+        t.chb_prvok_podrobnost.setChecked(rozsirena);
+    }
+
+    test::ProgramovyPriecinok p{true};
+    QTemporaryDir znacky;
+    ZaznamPlatforma platforma{znacky.path()};
+    Aplikacia app{platforma};
+    QTemporaryDir vystup;
+};
+
+void pdf(benchmark::State &state, bool rozsirena)
+{
+    Ponuka ponuka(rozsirena);
+    const QString subor = ponuka.vystup.filePath(QStringLiteral("ponuka.pdf"));
+    for (auto _ : state) {
+        QString chyba;
+        if (!uloz_pdf(*ponuka.app.tlacovy_formular, *ponuka.app.FUMORA_systems, subor, &chyba)) {
+            state.SkipWithError(chyba.toUtf8().constData());
+            return;
+        }
+    }
+    state.counters["stran"] = ponuka.app.tlacovy_formular->LIST_POCET;
+    state.counters["kB"] = double(QFileInfo(subor).size()) / 1024;
+}
+
+void BM_Pdf500Standard(benchmark::State &state)
+{
+    pdf(state, false);
+}
+BENCHMARK(BM_Pdf500Standard)->Unit(benchmark::kMillisecond);
+
+void BM_Pdf500Rozsirena(benchmark::State &state)
+{
+    pdf(state, true);
+}
+BENCHMARK(BM_Pdf500Rozsirena)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Fonts and PDFs need a GUI application; no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
