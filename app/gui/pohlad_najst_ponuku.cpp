@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -86,7 +87,17 @@ public:
         }
         case QEvent::KeyPress: {
             auto *k = static_cast<QKeyEvent *>(u);
-            if (objekt != t || (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter))
+            if (objekt != t)
+                return false;
+            // Typing in the list goes on in the search box.
+            auto *hladaj = qobject_cast<QLineEdit *>(m_pohlad.widget(m_okno.ED_hladaj));
+            if (hladaj && k->text().size() == 1 && k->text().at(0).isPrint()) {
+                hladaj->setFocus();
+                hladaj->insert(k->text());
+                emit hladaj->textEdited(hladaj->text());
+                return true;
+            }
+            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
                 return false;
             TMriezka &m = m_okno.LV_ponuky;
             m_pohlad.akcia(m, [&m] { pouzivatel::filtruj_klaves(m, QLatin1Char('\r')); });

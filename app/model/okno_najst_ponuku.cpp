@@ -14,7 +14,7 @@ TNajst_ponuku::TNajst_ponuku()
     : TFormular(QStringLiteral("Najst_ponuku"))
 {
     setCaption(QStringLiteral("Nájsť ponuku"));
-    setBounds(0, 0, 900, 480);
+    setBounds(0, 0, 1000, 480);
     setMinSize(560, 300);
     setNaStredObrazovky(true);
 
@@ -22,11 +22,11 @@ TNajst_ponuku::TNajst_ponuku()
     LA_hladaj.setBounds(8, 12, 60, 16);
     ED_hladaj.setBounds(72, 8, 380, 24);
     LA_pocet.setBounds(470, 12, 300, 16);
-    LV_ponuky.setBounds(8, 40, 884, 392);
+    LV_ponuky.setBounds(8, 40, 984, 392);
     TL_otvorit.setCaption(QStringLiteral("Otvoriť"));
-    TL_otvorit.setBounds(712, 442, 86, 28);
+    TL_otvorit.setBounds(812, 442, 86, 28);
     TL_zavriet.setCaption(QStringLiteral("Zavrieť"));
-    TL_zavriet.setBounds(806, 442, 86, 28);
+    TL_zavriet.setBounds(906, 442, 86, 28);
 
     // The title row stays fixed: the grid keeps one data row below it even
     // when nothing is listed.
@@ -35,7 +35,7 @@ TNajst_ponuku::TNajst_ponuku()
     zoznam.SetFixedCols(0);
     zoznam.SetFixedRows(1);
     zoznam.SetOptions(zoznam.Options() | goRowSelect | goFixedRowClick);
-    const int sirky[kStlpcov] = {50, 150, 170, 76, 76, 90, 64, 64, 90, 150};
+    const int sirky[kStlpcov] = {50, 150, 170, 76, 76, 90, 64, 64, 90, 200};
     for (int c = 0; c < kStlpcov; ++c) {
         zoznam.SetCell(c, 0, nadpis_stlpca(StlpecPonuky(c)));
         zoznam.SetColWidths(c, sirky[c]);
