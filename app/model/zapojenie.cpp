@@ -12,6 +12,7 @@
 #include "generator/generator.h"
 #include "predaj/okno_porovnanie.h"
 #include "print/tlac.h"
+#include "quote/nastroje_ponuky.h"
 #include "quote/pohlad_specifikacie.h"
 #include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
@@ -39,6 +40,7 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     zapoj_rychle_vyhladanie(*aplikacia.FUMORA_systems);
     if (aplikacia.Generator)
         zapoj_generator(*aplikacia.Generator, *aplikacia.FUMORA_systems);
+    zapoj_nastroje_ponuky(*aplikacia.FUMORA_systems);
     zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular);
     zapoj_porovnanie(aplikacia);
 }
