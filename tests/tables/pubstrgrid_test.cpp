@@ -345,20 +345,23 @@ TEST(PubStrGrid, SaveKeepsThePreviousFileAsBak)
     EXPECT_EQ(p.citaj("ponuky/CP 7.bak"), prva);
 }
 
-TEST(PubStrGrid, FailedSaveRaisesAndLeavesThePreviousContentInBak)
+TEST(PubStrGrid, FailedSaveRaisesAndKeepsThePreviousFile)
 {
     test::ProgramovyPriecinok p;
     TPubStrGrid g;
     g.SetCell(1, 1, QStringLiteral("new"));
 
-    // The backup succeeds but the new file cannot be written: files may not
-    // grow beyond a few bytes for a moment.
+    // The new file cannot be written (files may not grow beyond a few bytes
+    // for a moment): the previous one keeps its name and content, and the
+    // older backup is not replaced by it.
     p.zapis("ponuky/f.fcp", "previous");
+    p.zapis("ponuky/f.bak", "older backup");
     {
         test::LimitVelkosti limit(16);
         EXPECT_THROW(g.SaveToFile(p.subor("ponuky/f.fcp")), EPubStrGridError);
     }
-    EXPECT_EQ(p.citaj("ponuky/f.bak"), QByteArray("previous"));
+    EXPECT_EQ(p.citaj("ponuky/f.fcp"), QByteArray("previous"));
+    EXPECT_EQ(p.citaj("ponuky/f.bak"), QByteArray("older backup"));
 
     // A folder in the file's place is neither backed up nor replaced.
     QDir(p.cesta()).mkpath(QStringLiteral("ponuky/dir.fcp"));
