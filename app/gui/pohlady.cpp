@@ -6,6 +6,7 @@
 #include "app/gui/pohlad_prvok_info.h"
 #include "app/gui/pohlad_specifikacie.h"
 #include "app/gui/pohlad_tlac.h"
+#include "app/gui/pohlad_vykresu.h"
 #include "app/model/aplikacia.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@ namespace fumora {
 Pohlady::Pohlady(Aplikacia &aplikacia)
 {
     registruj_pohlad_specifikacie();
+    registruj_pohlad_vykresu();
     aplikacia.priVytvoreniOkna = [this](TFormular &okno) {
         vytvor(okno);
     };
