@@ -30,13 +30,12 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        // A sheet 70 mm wide, as tall as the widget allows: the captions
-        // stay legible in a narrow strip.
-        constexpr double sirkaMm = 70;
-        const double mierka = width() / sirkaMm;
-        if (mierka <= 0 || height() <= 0)
+        // Millimetres of the screen, so the captions keep their printed size
+        // in the narrow strip.
+        const double mierka = logicalDpiX() / 25.4;
+        if (mierka <= 0 || width() <= 0 || height() <= 0)
             return;
-        const double vyskaMm = height() / mierka;
+        const double sirkaMm = width() / mierka, vyskaMm = height() / mierka;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);

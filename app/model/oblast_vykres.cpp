@@ -42,9 +42,9 @@ void TVykresZostavy::zastaraj()
 OblastVykres::OblastVykres(Registr &registr)
     : Oblast(registr)
 {
-    // A tall strip right of the quote's areas, which end at 1330: in view
-    // once the window is maximised on a screen wider than the design.
-    VYK_vykres.setBounds(1338, 40, 252, 850);
+    // The strip between the specification and the component lists, above
+    // the totals.
+    VYK_vykres.setBounds(756, 165, 132, 330);
     VYK_vykres.setHint(QStringLiteral("Náčrt komína tak, ako je zostavený"));
     VYK_vykres.Hide();
 }
