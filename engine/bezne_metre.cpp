@@ -2,6 +2,7 @@
 
 #include "app/model/hlavne_okno.h"
 #include "engine/bezne_metre_pomocne.h"
+#include "engine/povod.h"
 #include "engine/specifikacia.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
@@ -101,10 +102,33 @@ private:
     // Code of the mask row in the DN column.
     QString maska(int riadok) const { return o.spec_TABULKA.Cells(o.DN_v_stlpci, riadok); }
 
-    void reset(const QString &kod) { nastav_pocet_prvku(t, kod, QStringLiteral("0")); }
-    void pridaj(const QString &kod, const QString &pocet) { pridaj_prvok(db, t, kod, pocet); }
+    // Which slot (or mask row) a line of the running metres comes from.
+    QString povod_riadku(const QString &kod) const
+    {
+        for (int k = 1; k <= 5; ++k)
+            if (!kod.isEmpty() && S[k] == kod)
+                return povod::bezne_metre(k, D[k]);
+        for (int r = 1; r < o.spec_TABULKA.RowCount(); ++r)
+            if (!kod.isEmpty() && maska(r) == kod)
+                return povod::bezne_metre_maska(r);
+        return povod::bezne_metre(0, QString());
+    }
+    void reset(const QString &kod)
+    {
+        const PovodRiadkov::Kontext k(t, povod_riadku(kod));
+        nastav_pocet_prvku(t, kod, QStringLiteral("0"));
+    }
+    void pridaj(const QString &kod, const QString &pocet)
+    {
+        const PovodRiadkov::Kontext k(t, povod_riadku(kod));
+        pridaj_prvok(db, t, kod, pocet);
+    }
     void pridaj(const QString &kod, long long pocet) { pridaj(kod, QString::number(pocet)); }
-    void nastav(const QString &kod, const QString &pocet) { nastav_pocet_prvku(t, kod, pocet); }
+    void nastav(const QString &kod, const QString &pocet)
+    {
+        const PovodRiadkov::Kontext k(t, povod_riadku(kod));
+        nastav_pocet_prvku(t, kod, pocet);
+    }
     void nastav(const QString &kod, long long pocet) { nastav(kod, QString::number(pocet)); }
     // Blanks the row; later additions reuse it and the tidy-up drops it.
     void vycisti(const QString &kod)

@@ -2,6 +2,7 @@
 
 #include "app/model/aplikacia.h"
 #include "engine/aktivacia.h"
+#include "engine/povod.h"
 #include "engine/specifikacia.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
@@ -281,14 +282,18 @@ void Zostava::prislusenstvo(bool manzeta)
         pridaj1({&o.drr1, &o.drr2, &o.drr3, &o.drr4});
 
     TPubStrGrid &t = o.Tabulka_specifikacie;
+    auto pevny = [&](const QString &kod) {
+        const PovodRiadkov::Kontext povod(t, povod::pevny_kod(system, kod));
+        pridaj_prvok(db, t, kod, QStringLiteral("1"));
+    };
     if (manzeta && jeden_z(system, {"OMNA-VENTA", "OMNA", "VENTA"}))
-        pridaj_prvok(db, t, QStringLiteral("K006"), QStringLiteral("1"));
+        pevny(QStringLiteral("K006"));
     if (manzeta && system == QLatin1String("PYRA STEEL"))
-        pridaj_prvok(db, t, QStringLiteral("K006"), QStringLiteral("1"));
+        pevny(QStringLiteral("K006"));
     if (manzeta && system == QLatin1String("PYRA"))
-        pridaj_prvok(db, t, QStringLiteral("K003"), QStringLiteral("1"));
+        pevny(QStringLiteral("K003"));
     if (jeden_z(system, {"NOBILA STEEL", "OMNA NOBILA"}))
-        pridaj_prvok(db, t, QStringLiteral("K007"), QStringLiteral("1"));
+        pevny(QStringLiteral("K007"));
 }
 
 } // namespace

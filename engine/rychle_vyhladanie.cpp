@@ -2,6 +2,7 @@
 
 #include "app/model/hlavne_okno.h"
 #include "app/model/okno_databaza.h"
+#include "engine/povod.h"
 #include "engine/specifikacia.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
@@ -92,6 +93,7 @@ void CB_zoznam_NAZOVChange(TFUMORA_systems &o)
 void TL_vlozit_prvokClick(TFUMORA_systems &o)
 {
     TPubStrGrid &t = o.Tabulka_specifikacie;
+    const PovodRiadkov::Kontext povod(t, povod::rychle_vyhladanie());
     t.InsertRow(aktualny_riadok(t));
     pridaj_prvok_stlpec(databaza(o), t, o.CB_zoznam_KOD.Text(), QStringLiteral("1"), 3);
     SPC_prepocitaj_tabulku(o);

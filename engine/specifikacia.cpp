@@ -1,5 +1,7 @@
 #include "engine/specifikacia.h"
 
+#include "engine/povod.h"
+
 #include "app/model/aplikacia.h"
 #include "app/model/hlavne_okno.h"
 #include "app/model/okno_databaza.h"
@@ -186,8 +188,10 @@ void pridaj_ak_zaskrtnute(const TDatabaza &db, TPubStrGrid &grid, const TOvladac
         zaskrtnute = rb->Checked();
     else
         return;
-    if (zaskrtnute && ovladac.Visible())
+    if (zaskrtnute && ovladac.Visible()) {
+        const PovodRiadkov::Kontext povod(grid, povod::ovladac(ovladac));
         pridaj_prvok(db, grid, ovladac.Hint(), pocet);
+    }
 }
 
 // ---------------------------------------------------------------- helpers
@@ -295,6 +299,7 @@ void SPC_prepocitaj_tabulku(TFUMORA_systems &okno)
     // Clips: every element marked "s" needs one, every "o" brings its own.
     const QString spona = okno.BM_p4.Text();
     if (je_system_so_sponami(system) && okno.CH_BM_auto.Checked() && !spona.isEmpty()) {
+        const PovodRiadkov::Kontext povod(t, povod::spony(system));
         int a = 0;
         for (int r = 1; r < t.RowCount(); ++r) {
             const QString znacka = t.Cells(spc::SPONA, r);
@@ -441,6 +446,8 @@ void TL_zmaz_riadokClick(TFUMORA_systems &okno)
 
 void zapoj_specifikaciu(TFUMORA_systems &okno)
 {
+    if (!PovodRiadkov::pre(okno.Tabulka_specifikacie))
+        new PovodRiadkov(okno.Tabulka_specifikacie); // owned by the grid
     auto prepocitaj = [&okno] {
         TL_prepocitajClick(okno);
     };

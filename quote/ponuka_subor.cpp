@@ -1,6 +1,7 @@
 #include "quote/ponuka_subor.h"
 
 #include "app/model/hlavne_okno.h"
+#include "engine/povod.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
@@ -310,6 +311,8 @@ void obnov_hlavicku(TFUMORA_systems &o, const TPubStrGrid &g)
 void obnov_specifikaciu(TFUMORA_systems &o, const TPubStrGrid &g)
 {
     TPubStrGrid &t = o.Tabulka_specifikacie;
+    // The file keeps no origins: every line came with the quote.
+    const PovodRiadkov::Kontext povod(t, povod::ulozena_ponuka());
     const QString riadkyText = g.Cells(3, INFO);
     const QString stlpceText = g.Cells(4, INFO);
     const int riadky = text_na_cele(riadkyText);

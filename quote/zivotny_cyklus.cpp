@@ -29,7 +29,8 @@ void menu_otvorenej_ponuky(TFUMORA_systems &o, bool otvorena)
 {
     o.TL_m_vytvorit.setEnabled(!otvorena);
     o.TL_m_Otvorit.setEnabled(!otvorena);
-    for (TMenuItem *m : {&o.TL_m_ulozit, &o.TL_m_ulozit_ako, &o.TL_m_zavriet, &o.TL_m_vytlacit})
+    for (TMenuItem *m : {&o.TL_m_ulozit, &o.TL_m_ulozit_ako, &o.TL_m_zavriet, &o.TL_m_vytlacit,
+                         &o.TL_m_kopirovat_ako_novu, &o.TL_m_export_csv})
         m->setEnabled(otvorena);
 }
 
@@ -140,7 +141,52 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
     }
 }
 
+void zobraz_panel_keramy(TFUMORA_systems &o)
+{
+    if (o.otvoreny_system == QLatin1String("KERAMA")) {
+        o.Paneldn.Show();
+        const QString dn1 = o.SPC_DN1.Caption();
+        const QString dn2 = o.SPC_DN2.Caption();
+        QString text = dn1 + QLatin1Char('/') + dn1;
+        if (!dn2.isEmpty())
+            text += QLatin1Char('-') + dn2 + QLatin1Char('/') + dn2;
+        o.DN_KERAMA.setCaption(text);
+    } else {
+        o.Paneldn.Hide();
+    }
+}
+
 } // namespace
+
+void nova_identita(TFUMORA_systems &o)
+{
+    // The first free number: a gap in the sequence is filled.
+    int n = 1;
+    while (QFileInfo::exists(o.cesta_ponuky + kNovaCP + QLatin1Char(' ') + QString::number(n) +
+                             QStringLiteral(".fcp")))
+        ++n;
+    o.cislo_ponuky_label.setCaption(QString::number(n));
+    o.nazov_cenovej_ponuky = kNovaCP + QLatin1Char(' ') + QString::number(n);
+    o.nazov_cenovej_ponuky_vygenerovany = o.nazov_cenovej_ponuky;
+    o.cesta_otvoreneho_suboru.clear();
+    o.obsah_pri_ulozeni.clear();
+
+    o.ZA_Memo1.setLines({});
+    const QString nastavenia =
+        Prostredie::instancia().subor(QStringLiteral("settings\\set_n1.fpl"));
+    // No file yet is no user data yet (fumora-cli skips the settings
+    // dialog that creates it); a file that cannot be read is an error.
+    QString riadky[4];
+    if (QFileInfo::exists(nastavenia))
+        for (int i = 0; i < 4; ++i)
+            citaj_riadok(nastavenia, i + 1, riadky[i]);
+    o.ZA_Memo1.setLines({riadky[0], riadky[1], riadky[2] + QLatin1Char(' ') + riadky[3]});
+
+    o.StatusBar1.setPanel(5, o.cesta_ponuky + o.nazov_cenovej_ponuky + QStringLiteral(".fcp"));
+    const QDate dnes = Prostredie::instancia().dnes();
+    o.Datum_vyhotovenia.setText(kratky_datum(dnes));
+    o.Datum_platnosti.setText(kratky_datum(dnes.addDays(31)));
+}
 
 void CP_vytvorit(TFUMORA_systems &o)
 {
@@ -149,34 +195,9 @@ void CP_vytvorit(TFUMORA_systems &o)
         nacitaj_obrazky_tlacidiel_systemov(o);
         zobraz_volbu_systemu(o);
 
-        // The first free number: a gap in the sequence is filled.
-        int n = 1;
-        while (QFileInfo::exists(o.cesta_ponuky + kNovaCP + QLatin1Char(' ') + QString::number(n) +
-                                 QStringLiteral(".fcp")))
-            ++n;
-        o.cislo_ponuky_label.setCaption(QString::number(n));
-        o.nazov_cenovej_ponuky = kNovaCP + QLatin1Char(' ') + QString::number(n);
-        o.nazov_cenovej_ponuky_vygenerovany = o.nazov_cenovej_ponuky;
-        o.cesta_otvoreneho_suboru.clear();
-        o.obsah_pri_ulozeni.clear();
-
-        o.ZA_Memo1.setLines({});
-        const QString nastavenia =
-            Prostredie::instancia().subor(QStringLiteral("settings\\set_n1.fpl"));
-        // No file yet is no user data yet (fumora-cli skips the settings
-        // dialog that creates it); a file that cannot be read is an error.
-        QString riadky[4];
-        if (QFileInfo::exists(nastavenia))
-            for (int i = 0; i < 4; ++i)
-                citaj_riadok(nastavenia, i + 1, riadky[i]);
-        o.ZA_Memo1.setLines({riadky[0], riadky[1], riadky[2] + QLatin1Char(' ') + riadky[3]});
+        nova_identita(o);
         o.ZA_kontakt.setText(QString());
         o.ZA_email.setText(QString());
-
-        o.StatusBar1.setPanel(5, o.cesta_ponuky + o.nazov_cenovej_ponuky + QStringLiteral(".fcp"));
-        const QDate dnes = Prostredie::instancia().dnes();
-        o.Datum_vyhotovenia.setText(kratky_datum(dnes));
-        o.Datum_platnosti.setText(kratky_datum(dnes.addDays(31)));
         menu_otvorenej_ponuky(o, true);
     } catch (const std::exception &e) {
         ShowMessage(QStringLiteral("Pri vytvaraní cenovej ponuky nastala chyba."));
@@ -205,18 +226,22 @@ void CP_otvorit(TFUMORA_systems &o)
         if (subor && !subor->isEmpty())
             otvor_subor(o, *subor);
     }
+    zobraz_panel_keramy(o);
+}
 
-    if (o.otvoreny_system == QLatin1String("KERAMA")) {
-        o.Paneldn.Show();
-        const QString dn1 = o.SPC_DN1.Caption();
-        const QString dn2 = o.SPC_DN2.Caption();
-        QString text = dn1 + QLatin1Char('/') + dn1;
-        if (!dn2.isEmpty())
-            text += QLatin1Char('-') + dn2 + QLatin1Char('/') + dn2;
-        o.DN_KERAMA.setCaption(text);
-    } else {
-        o.Paneldn.Hide();
+bool CP_otvorit_subor(TFUMORA_systems &o, const QString &subor)
+{
+    if (je_otvorena(o) || !o.nazov_cenovej_ponuky_vygenerovany.isEmpty()) {
+        CP_zavriet(o);
+        if (je_otvorena(o))
+            return false; // the user kept it open
     }
+    o.ponuka_ulozena = false;
+    if (o.aplikacia().Databaza)
+        o.aplikacia().Databaza->TL_nacitaj_databazuClick();
+    otvor_subor(o, subor);
+    zobraz_panel_keramy(o);
+    return je_otvorena(o);
 }
 
 bool CP_ulozit(TFUMORA_systems &o)

@@ -10,6 +10,8 @@
 // do "Nová cenová ponuka" and the menu's "Vytvoriť novú" after such a close;
 // a quote changed since its last save is saved again on closing.
 
+#include <QString>
+
 namespace fumora {
 
 class TFUMORA_systems;
@@ -23,6 +25,13 @@ void CP_vytvorit(TFUMORA_systems &okno);
 // A file that cannot be read is said, logged ("Chyba pri otvoreni") and
 // leaves no quote open.
 void CP_otvorit(TFUMORA_systems &okno);
+// Opens this quote file as "Otvoriť ..." opens the file chosen in its dialog;
+// an open quote is closed first (saved when it must be), and when it stays
+// open nothing is opened. True when the file's quote is open.
+bool CP_otvorit_subor(TFUMORA_systems &okno, const QString &subor);
+// A new quote's identity on the open quote: the first free "Nová CP n",
+// the author block from the user data, today and today + 31 days.
+void nova_identita(TFUMORA_systems &okno);
 // Saves the open quote: silently over the file it was read from when that
 // lies in the quotes folder, through the save dialog otherwise. The previous
 // file is kept as ".bak". True when the quote was written.

@@ -2,6 +2,7 @@
 
 #include "tables/format.h"
 #include "tables/kodovanie.h"
+#include "tables/nahradenie.h"
 #include "tables/prostredie.h"
 
 #include <QFile>
@@ -31,8 +32,8 @@ void zapis(const QString &subor, QIODevice::OpenMode rezim, const QByteArray &ob
     QFile f(skutocna_cesta(subor));
     if (!f.open(rezim))
         throw EInOutError(f.errorString(), subor);
-    // Once the file is open a failed write goes unreported: these are small
-    // settings and log lines, and no caller has anything to recover.
+    // Once the file is open a failed write goes unreported: these are log
+    // lines and empty files, and no caller has anything to recover.
     if (!obsah.isEmpty())
         f.write(obsah);
     f.close();
@@ -256,7 +257,16 @@ void vytvor_prazdny_subor(const QString &subor)
 
 void zapis_subor(const QString &subor, const QString &text)
 {
-    zapis(subor, QIODevice::WriteOnly | QIODevice::Truncate, do_cp1250(text) + koniecRiadku);
+    zapis_riadky(subor, {text});
+}
+
+void zapis_riadky(const QString &subor, const QStringList &riadky)
+{
+    QByteArray obsah;
+    for (const QString &r : riadky)
+        obsah += do_cp1250(r) + koniecRiadku;
+    if (const auto chyba = nahrad_subor(skutocna_cesta(subor), obsah))
+        throw EInOutError(chyba->dovod, subor);
 }
 
 void pripis_riadok(const QString &subor, const QString &text)

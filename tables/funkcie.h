@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -23,6 +24,10 @@ struct EInOutError : std::runtime_error
 void vytvor_prazdny_subor(const QString &subor);
 // Replaces the file by one line: text and CR LF. Throws EInOutError.
 void zapis_subor(const QString &subor, const QString &text);
+// Replaces the file by the lines, each with CR LF. Like zapis_subor, whole or
+// not at all: a failed write (full disk) leaves the previous file and throws
+// EInOutError.
+void zapis_riadky(const QString &subor, const QStringList &riadky);
 // Appends text and CR LF, creating the file first when it is missing. Throws EInOutError.
 void pripis_riadok(const QString &subor, const QString &text);
 // The first line, without its line end. When the file cannot be opened, text

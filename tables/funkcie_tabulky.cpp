@@ -2,11 +2,11 @@
 
 #include "tables/funkcie.h"
 #include "tables/kodovanie.h"
+#include "tables/nahradenie.h"
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace fumora {
@@ -21,15 +21,12 @@ QByteArray citaj(const QString &F)
     return subory_tabulky::citajOtvoreny(f);
 }
 
+// Unlike the one-line files, a table written halfway is lost data: it is
+// written whole or not at all, and a failure is reported.
 void nahrad(const QString &F, const QByteArray &obsah)
 {
-    QSaveFile f(skutocna_cesta(F));
-    if (!f.open(QIODevice::WriteOnly))
-        throw EInOutError(f.errorString(), F);
-    // Unlike the one-line files, a table written halfway is lost data: report
-    // it. commit() alone would rename a file cut short by a failed flush.
-    if (f.write(obsah) != obsah.size() || !f.flush() || !f.commit())
-        throw EInOutError(f.errorString(), F);
+    if (const auto chyba = nahrad_subor(skutocna_cesta(F), obsah))
+        throw EInOutError(chyba->dovod, F);
 }
 
 // Text as a loaded list reads it: a byte-order mark names the encoding,

@@ -2,6 +2,7 @@
 
 #include "tables/dialogy.h"
 #include "tables/kodovanie.h"
+#include "tables/nahradenie.h"
 #include "tables/prostredie.h"
 
 #include <QDir>
@@ -13,9 +14,26 @@
 #include <algorithm>
 #include <charconv>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace fumora {
 
 namespace {
+
+// A second name for the file, sharing its content: the backup costs neither
+// time nor space. False where the file system has no such links.
+bool tvrdy_odkaz(const QString &subor, const QString &odkaz)
+{
+#ifdef Q_OS_UNIX
+    return ::link(QFile::encodeName(subor).constData(), QFile::encodeName(odkaz).constData()) == 0;
+#else
+    Q_UNUSED(subor);
+    Q_UNUSED(odkaz);
+    return false;
+#endif
+}
 
 const QString kPrazdny;
 
@@ -860,13 +878,19 @@ void TPubStrGrid::ulozRiadky(const QString &F, bool utf8)
     const QByteArray obsah = utf8 ? t.toUtf8() : do_cp1250(t);
 
     const QString cesta = skutocna_cesta(F);
-    if (m_autoBackup && QFileInfo(cesta).isFile()) {
-        // Failures here are ignored: the write below still reports its own.
-        const QString bak = subory_tabulky::zmenPriponu(cesta, QStringLiteral(".bak"));
-        QFile::remove(bak);
-        QFile::rename(cesta, bak);
-    }
-    subory_tabulky::nahradSubor(F, obsah);
+    std::function<void()> zaloha;
+    if (m_autoBackup && QFileInfo(cesta).isFile())
+        zaloha = [cesta] {
+            // The previous file goes to ".bak" only once the new one is
+            // written, and keeps its name until the new one takes it: a
+            // failed save leaves the file itself as it was. Failures here are
+            // ignored, as a missing backup costs nothing the save needs.
+            const QString bak = subory_tabulky::zmenPriponu(cesta, QStringLiteral(".bak"));
+            QFile::remove(bak);
+            if (!tvrdy_odkaz(cesta, bak))
+                QFile::copy(cesta, bak);
+        };
+    subory_tabulky::nahradSubor(F, obsah, zaloha);
 }
 
 void TPubStrGrid::SaveToFile(const QString &F)
@@ -1176,9 +1200,17 @@ QByteArray citajSubor(const QString &F, const QString &chybaOtvorenia)
 QByteArray citajOtvoreny(QFile &f)
 {
     const QString F = f.fileName();
-    // Read one byte past the limit: pipes and devices report no size.
-    QByteArray obsah = f.read(NajvacsiSubor + 1);
-    if (f.error() != QFileDevice::NoError)
+    // In blocks up to one byte past the limit: pipes and devices report no
+    // size, and read(NajvacsiSubor + 1) would take that much memory for a
+    // file of a few bytes.
+    QByteArray obsah;
+    if (!f.isSequential())
+        obsah.reserve(qsizetype(std::clamp<qint64>(f.size() - f.pos() + 1, 0, NajvacsiSubor + 1)));
+    char blok[65536];
+    qint64 n = 0;
+    while (obsah.size() <= NajvacsiSubor && (n = f.read(blok, sizeof blok)) > 0)
+        obsah.append(blok, qsizetype(n));
+    if (n < 0 || f.error() != QFileDevice::NoError)
         throw EPubStrGridError(QStringLiteral("Cannot read file \"%1\". %2")
                                    .arg(QDir::toNativeSeparators(F), f.errorString()));
     if (obsah.size() > NajvacsiSubor)
@@ -1187,16 +1219,15 @@ QByteArray citajOtvoreny(QFile &f)
     return obsah;
 }
 
-void nahradSubor(const QString &F, const QByteArray &obsah)
+void nahradSubor(const QString &F, const QByteArray &obsah,
+                 const std::function<void()> &predNahradenim)
 {
-    QSaveFile f(skutocna_cesta(F));
-    if (!f.open(QIODevice::WriteOnly))
-        throw EPubStrGridError(QStringLiteral("Cannot create file \"%1\". %2")
-                                   .arg(QDir::toNativeSeparators(F), f.errorString()));
-    // commit() alone would rename a file cut short by a failed flush.
-    if (f.write(obsah) != obsah.size() || !f.flush() || !f.commit())
-        throw EPubStrGridError(QStringLiteral("Cannot write file \"%1\". %2")
-                                   .arg(QDir::toNativeSeparators(F), f.errorString()));
+    const auto chyba = nahrad_subor(skutocna_cesta(F), obsah, predNahradenim);
+    if (!chyba)
+        return;
+    throw EPubStrGridError((chyba->vytvorenie ? QStringLiteral("Cannot create file \"%1\". %2")
+                                              : QStringLiteral("Cannot write file \"%1\". %2"))
+                               .arg(QDir::toNativeSeparators(F), chyba->dovod));
 }
 
 QString zmenPriponu(const QString &F, const QString &pripona)

@@ -379,9 +379,11 @@ inline constexpr qint64 NajvacsiSubor = 256LL * 1024 * 1024;
 QByteArray citajSubor(const QString &F, const QString &chybaOtvorenia = {});
 // The rest of an open file, with the same limit and read check.
 QByteArray citajOtvoreny(QFile &f);
-// Writes the file whole or not at all (QSaveFile): a failure leaves the
-// previous file untouched and raises EPubStrGridError.
-void nahradSubor(const QString &F, const QByteArray &obsah);
+// Writes the file whole or not at all (tables/nahradenie.h): a failure leaves
+// the previous file untouched and raises EPubStrGridError. predNahradenim runs
+// once the content is written, just before it replaces the file.
+void nahradSubor(const QString &F, const QByteArray &obsah,
+                 const std::function<void()> &predNahradenim = {});
 // F with the extension of its name replaced; appended when it has none.
 QString zmenPriponu(const QString &F, const QString &pripona);
 

@@ -3,6 +3,7 @@
 #include "app/cli/prikazy.h"
 #include "app/model/aplikacia.h"
 #include "app/model/pouzivatel.h"
+#include "engine/povod.h"
 #include "tables/kodovanie.h"
 #include "tables/pubstrgrid.h"
 
@@ -162,6 +163,17 @@ QJsonArray riadky_json(const TFUMORA_systems &o)
     return j;
 }
 
+QJsonArray povod_json(const TFUMORA_systems &o)
+{
+    QJsonArray j;
+    const TPubStrGrid &t = o.Tabulka_specifikacie;
+    const PovodRiadkov *povod = PovodRiadkov::pre(t);
+    for (int r = 1; r < t.RowCount(); ++r)
+        if (!t.Cells(1, r).isEmpty())
+            j.append(povod ? povod->povod(r) : QString());
+    return j;
+}
+
 QJsonObject hodnoty_json(const TFUMORA_systems &o)
 {
     QJsonObject j;
@@ -180,6 +192,7 @@ QJsonObject stav_json(TFUMORA_systems &o, const QStringList &spravy)
         {QStringLiteral("hodnoty"), hodnoty_json(o)},
         {QStringLiteral("ovladace"), ovladace},
         {QStringLiteral("spravy"), QJsonArray::fromStringList(spravy)},
+        {QStringLiteral("povod"), povod_json(o)},
     };
 }
 

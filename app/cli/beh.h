@@ -79,6 +79,8 @@ QString cesta_z_prikazoveho_riadku(const QString &subor);
 // The specification rows with a code, every cell.
 std::vector<QStringList> riadky(const TFUMORA_systems &o);
 QJsonArray riadky_json(const TFUMORA_systems &o);
+// Why each of those rows is there, one text a row in the same order.
+QJsonArray povod_json(const TFUMORA_systems &o);
 // The main values of the assembly and the quote, by control name.
 QJsonObject hodnoty_json(const TFUMORA_systems &o);
 // The assembly at this moment: specification rows, the main values, every

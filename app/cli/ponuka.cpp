@@ -6,6 +6,8 @@
 #include "app/cli/prikazy.h"
 #include "app/model/aplikacia.h"
 #include "app/model/pouzivatel.h"
+#include "quote/nastroje_ponuky.h"
+#include "tables/pubstrgrid.h"
 
 #include <algorithm>
 
@@ -23,6 +25,7 @@ struct Volby
     std::optional<QString> subor;
     bool uloz = false;
     std::optional<QString> ulozDo;
+    std::optional<QString> csv;
     bool json = false;
     bool pomoc = false;
 };
@@ -66,6 +69,16 @@ Volby citaj_volby(const QStringList &argumenty)
                 v.cesta = argumenty.at(++i);
             else
                 throw ChybnaVolba{QStringLiteral("Voľbe --cesta chýba hodnota.")};
+        } else if (volba == QLatin1String("--csv")) {
+            if (v.csv)
+                throw ChybnaVolba{QStringLiteral("Voľba --csv je zadaná dvakrát.")};
+            if (priama)
+                v.csv = *priama;
+            else if (i + 1 < argumenty.size() &&
+                     !argumenty.at(i + 1).startsWith(QLatin1String("--")))
+                v.csv = argumenty.at(++i);
+            if (!v.csv || v.csv->isEmpty())
+                throw ChybnaVolba{QStringLiteral("Voľbe --csv chýba súbor.")};
         } else if (volba == QLatin1String("--uloz")) {
             if (v.uloz)
                 throw ChybnaVolba{QStringLiteral("Voľba --uloz je zadaná dvakrát.")};
@@ -120,7 +133,8 @@ QString kluce_text(const TFUMORA_systems &o)
 QString navod_ponuka()
 {
     return QStringLiteral(
-        "Použitie: fumora-cli ponuka --cesta PRIEČINOK SÚBOR.fcp [--uloz [SÚBOR2]] [--json]\n"
+        "Použitie: fumora-cli ponuka --cesta PRIEČINOK SÚBOR.fcp [--uloz [SÚBOR2]]\n"
+        "                            [--csv VÝSTUP.csv] [--json]\n"
         "\n"
         "Otvorí cenovú ponuku tak, ako ju v hlavnom okne otvára \"Otvoriť ...\" (dialóg na\n"
         "otvorenie dostane SÚBOR.fcp), prípadne ju uloží ako \"Uložiť\", a vypíše jej\n"
@@ -133,12 +147,15 @@ QString navod_ponuka()
         "                      ponúk bez dialógu do jej súboru, inak dialóg na uloženie\n"
         "                      dostane SÚBOR2 (bez neho sa zruší); argument začínajúci \"--\"\n"
         "                      nie je SÚBOR2, preto SÚBOR.fcp patrí pred --uloz\n"
+        "  --csv VÝSTUP.csv    zapíše špecifikáciu ako CSV (UTF-8 s BOM, bodkočiarka,\n"
+        "                      desatinná čiarka, hlavička a riadok Spolu)\n"
         "  --json              jeden objekt JSON: kluce ([kľúč, hodnota] v poradí zoznamu),\n"
-        "                      hodnoty, riadky, spravy\n"
+        "                      hodnoty, riadky, spravy, povod (pôvod každého riadku)\n"
         "  -h, --help          vypíše tento návod\n"
         "\n"
         "Návratový kód: 0 ponuka je otvorená (a uložená, ak sa má uložiť); 1 ponuku sa\n"
-        "nepodarilo otvoriť alebo uložiť, alebo dialóg na uloženie nedostal súbor;\n"
+        "nepodarilo otvoriť alebo uložiť, dialóg na uloženie nedostal súbor, alebo sa\n"
+        "nepodarilo zapísať CSV;\n"
         "2 chybná voľba.\n");
 }
 
@@ -189,6 +206,14 @@ int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         if (!o.ponuka_ulozena)
             zlyhanie = QStringLiteral("Cenová ponuka sa neuložila.");
     }
+    if (v.csv && !zlyhanie) {
+        const QString ciel = cesta_z_prikazoveho_riadku(*v.csv);
+        try {
+            zapis_specifikaciu_csv(o.Tabulka_specifikacie, ciel);
+        } catch (const EPubStrGridError &e) {
+            zlyhanie = QStringLiteral("CSV >%1< sa nepodarilo zapísať. %2").arg(ciel, e.Message());
+        }
+    }
 
     const QStringList spravy = dialogy.spravy();
     if (v.json) {
@@ -197,6 +222,7 @@ int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
             {QStringLiteral("hodnoty"), hodnoty_json(o)},
             {QStringLiteral("riadky"), riadky_json(o)},
             {QStringLiteral("spravy"), QJsonArray::fromStringList(spravy)},
+            {QStringLiteral("povod"), povod_json(o)},
         };
         vystup << QString::fromUtf8(QJsonDocument(koren).toJson(QJsonDocument::Indented));
     } else {

@@ -20,6 +20,7 @@ QString navod()
         "  generuj      generátor zostáv: tabuľku riadkov OMNA vytvorí a ocení\n"
         "  verzia       overí dostupnosť novej verzie programu (a stiahne ju)\n"
         "  aktualizuj   zlúči súbory aktualizácie do databázy\n"
+        "  ponuky       vypíše cenové ponuky priečinka ponuky (a vyhľadá v nich)\n"
         "  pdf          otvorí cenovú ponuku a zapíše jej tlačové strany do PDF\n"
         "  porovnaj     vytvorí tú istú zostavu v 2 až 4 systémoch a porovná ich\n"
         "  cennik       cenník zostáv: systémy x DN x výšky, do CSV a PDF\n"
@@ -72,6 +73,8 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         return ponuka(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("generuj"))
         return generuj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
+    if (prikaz == QLatin1String("ponuky"))
+        return ponuky(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("pdf"))
         return pdf(argumenty.mid(1), vystup, chyby, priecinokProgramu);
     if (prikaz == QLatin1String("porovnaj"))

@@ -51,6 +51,9 @@ int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
 // `fumora-cli generuj ...` (app/cli/generuj.cpp).
 int generuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
             const QString &priecinokProgramu);
+// `fumora-cli ponuky ...`; argumenty: those after the word "ponuky".
+int ponuky(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu);
 // `fumora-cli pdf ...`; argumenty: those after the word "pdf". Needs a
 // QGuiApplication (fonts, the PDF writer).
 int pdf(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
@@ -75,6 +78,7 @@ QString navod_verzia();
 QString navod_aktualizuj();
 QString navod_ponuka();
 QString navod_generuj();
+QString navod_ponuky();
 QString navod_pdf();
 QString navod_porovnaj();
 QString navod_cennik();

@@ -4,6 +4,7 @@
 #include "app/gui/pohladtabulky.h"
 #include "app/model/hlavne_okno.h"
 #include "app/model/pouzivatel.h"
+#include "engine/povod.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace fumora {
@@ -218,6 +220,21 @@ bool FilterSpecifikacie::eventFilter(QObject *objekt, QEvent *udalost)
             });
         }
         return false;
+    }
+    case QEvent::ToolTip: {
+        // Why the line is there.
+        if (objekt != t->viewport())
+            return false;
+        auto *h = static_cast<QHelpEvent *>(udalost);
+        const QModelIndex i = t->indexAt(h->pos());
+        const PovodRiadkov *povod = PovodRiadkov::pre(m.grid());
+        const QString text = i.isValid() && povod ? povod->povod(i.row()) : QString();
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(h->globalPos(), QStringLiteral("Pôvod: ") + text, t->viewport(),
+                               t->visualRect(i));
+        return true;
     }
     case QEvent::MouseButtonDblClick:
         if (objekt == t->viewport() && m.OnDblClick)

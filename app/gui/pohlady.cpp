@@ -2,6 +2,7 @@
 
 #include "app/gui/okno_databazy.h"
 #include "app/gui/pohlad_hlavneho_okna.h"
+#include "app/gui/pohlad_najst_ponuku.h"
 #include "app/gui/pohlad_okna.h"
 #include "app/gui/pohlad_prvok_info.h"
 #include "app/gui/pohlad_specifikacie.h"
@@ -17,6 +18,7 @@ Pohlady::Pohlady(Aplikacia &aplikacia)
 {
     registruj_pohlad_specifikacie();
     registruj_pohlad_vykresu();
+    registruj_pohlad_najst_ponuku();
     aplikacia.priVytvoreniOkna = [this](TFormular &okno) {
         vytvor(okno);
     };

@@ -80,6 +80,8 @@ void Aplikacia::vytvor_okna()
     vytvorene(*Form_Update);
     Porovnanie = std::make_unique<TPorovnanie>(*this);
     vytvorene(*Porovnanie);
+    Najst_ponuku = std::make_unique<TNajst_ponuku>();
+    vytvorene(*Najst_ponuku);
     zapoj_subsystemy(*this);
 }
 

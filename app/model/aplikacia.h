@@ -12,6 +12,7 @@
 #include "app/model/nastavenia.h"
 #include "app/model/okno_databaza.h"
 #include "app/model/okno_generator.h"
+#include "app/model/okno_najst_ponuku.h"
 #include "app/model/okno_prvok_info.h"
 #include "app/model/okno_tlac.h"
 #include "app/model/okno_update.h"
@@ -52,6 +53,7 @@ public:
     std::unique_ptr<TGenerator> Generator;
     std::unique_ptr<TForm_Update> Form_Update;
     std::unique_ptr<TPorovnanie> Porovnanie;
+    std::unique_ptr<TNajst_ponuku> Najst_ponuku;
 
     // Called for every window right after it is created.
     std::function<void(TFormular &)> priVytvoreniOkna;

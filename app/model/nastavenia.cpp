@@ -101,9 +101,11 @@ void TNastavenia::uloz()
 {
     const QString s = subor();
     try {
-        vytvor_prazdny_subor(s);
+        // All five lines at once: a failed save keeps the previous file whole.
+        QStringList riadky;
         for (const TEdit *e : {&Ed_n1, &Ed_n2, &Ed_kontakt, &Ed_mail, &ED_ident})
-            pripis_riadok(s, e->Text());
+            riadky << e->Text();
+        zapis_riadky(s, riadky);
         m_neulozene = false;
     } catch (const EInOutError &) {
         m_neulozene = true;

@@ -16,6 +16,8 @@ OblastMenu::OblastMenu(Registr &registr)
     TL_zmaz_riadok.setShortCut(QStringLiteral("Ctrl+D"));
     CH_BM_auto.setAutoCheck(true);
     CH_BM_auto.setChecked(true);
+    TL_m_kopirovat_ako_novu.setEnabled(false);
+    TL_m_export_csv.setEnabled(false);
 }
 
 } // namespace fumora

@@ -77,6 +77,13 @@ struct OblastMenu : Oblast
     // Its tick switches the automatic running-metre calculation.
     FUMORA_OVLADAC(TMenuItem, CH_BM_auto, &pop_SPEC_menu,
                    QStringLiteral("Automatický prepočet bežných metrov"));
+
+    // A dealer's tools, after the quote menu's own items.
+    FUMORA_OVLADAC(TMenuItem, TL_m_najst_ponuku, &FUMORA1, QStringLiteral("Nájsť ponuku"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_kopirovat_ako_novu, &FUMORA1,
+                   QStringLiteral("Kopírovať ako novú"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_export_csv, &FUMORA1,
+                   QStringLiteral("Exportovať špecifikáciu (CSV)"));
 };
 
 } // namespace fumora

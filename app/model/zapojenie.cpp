@@ -13,6 +13,7 @@
 #include "predaj/okno_porovnanie.h"
 #include "predaj/vykres.h"
 #include "print/tlac.h"
+#include "quote/nastroje_ponuky.h"
 #include "quote/pohlad_specifikacie.h"
 #include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
@@ -40,6 +41,7 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     zapoj_rychle_vyhladanie(*aplikacia.FUMORA_systems);
     if (aplikacia.Generator)
         zapoj_generator(*aplikacia.Generator, *aplikacia.FUMORA_systems);
+    zapoj_nastroje_ponuky(*aplikacia.FUMORA_systems);
     zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular);
     zapoj_porovnanie(aplikacia);
     zapoj_vykres(*aplikacia.FUMORA_systems);

@@ -65,7 +65,8 @@ TEST_F(Ponuka, OtvoriVzor)
     const Beh b = spusti("ponuka", {ponuky(kVzor), u("--json")});
     ASSERT_EQ(b.navrat, 0) << b.chyby.toStdString();
     const QJsonObject j = b.json();
-    EXPECT_EQ(j.keys(), QStringList({u("hodnoty"), u("kluce"), u("riadky"), u("spravy")}));
+    EXPECT_EQ(j.keys(),
+              QStringList({u("hodnoty"), u("kluce"), u("povod"), u("riadky"), u("spravy")}));
     const QJsonArray kluce = j.value(u("kluce")).toArray();
     ASSERT_EQ(kluce.size(), 34);
     EXPECT_EQ(kluce.at(0).toArray(), QJsonArray({u("nazov_cenovej_ponuky"), u("Nová CP 1")}));
@@ -176,6 +177,64 @@ TEST_F(Ponuka, Program)
     const QString vystup = QString::fromUtf8(proces.readAllStandardOutput());
     EXPECT_TRUE(vystup.startsWith(u("Hodnoty ponuky:\n  nazov_cenovej_ponuky  Nová CP 1\n")));
     EXPECT_TRUE(vystup.contains(u("Správy: žiadne")));
+}
+
+// The quotes folder listed as the find window lists it: an unreadable file
+// with its reason, the search without diacritics, the exact JSON keys.
+TEST_F(Ponuka, Ponuky)
+{
+    p.zapis(u("ponuky\\zly.fcp"), QByteArray("\x01\x02 nie\r\n", 8));
+    Beh b = spusti("ponuky", {u("--json")});
+    ASSERT_EQ(b.navrat, 0) << b.chyby.toStdString();
+    const QJsonArray ponuky = b.json().value(u("ponuky")).toArray();
+    ASSERT_EQ(ponuky.size(), 3);
+    const QJsonObject prva = ponuky.at(0).toObject();
+    EXPECT_EQ(prva.keys(),
+              QStringList({u("cena_s_DPH"), u("chyba"), u("cislo"), u("datum"), u("dn"), u("nazov"),
+                           u("subor"), u("system"), u("vyska"), u("zakaznik")}));
+    EXPECT_EQ(prva.value(u("subor")).toString(), kVzor);
+    EXPECT_EQ(prva.value(u("zakaznik")).toString(), u("Peter Horváth"));
+    EXPECT_EQ(prva.value(u("cena_s_DPH")).toString(), u("2952,32"));
+    EXPECT_EQ(prva.value(u("chyba")).toString(), u(""));
+    EXPECT_EQ(ponuky.at(2).toObject().value(u("subor")).toString(), u("zly.fcp"));
+    EXPECT_FALSE(ponuky.at(2).toObject().value(u("chyba")).toString().isEmpty());
+
+    b = spusti("ponuky", {u("--hladaj"), u("ZAHORIE"), u("--json")});
+    ASSERT_EQ(b.navrat, 0);
+    ASSERT_EQ(b.json().value(u("ponuky")).toArray().size(), 1);
+    EXPECT_EQ(b.json().value(u("ponuky")).toArray().at(0).toObject().value(u("system")).toString(),
+              u("OMNA"));
+    b = spusti("ponuky", {u("--hladaj"), u("horvath")});
+    EXPECT_EQ(b.navrat, 0);
+    EXPECT_TRUE(b.vystup.contains(u("Peter Horváth")));
+    EXPECT_TRUE(b.vystup.endsWith(u("1 ponúk\n"))) << b.vystup.toStdString();
+    EXPECT_EQ(spusti("ponuky", {u("--hladaj")}).navrat, 2);
+    EXPECT_EQ(spusti("ponuky", {u("--zle")}).navrat, 2);
+}
+
+// The specification as CSV beside the usual output, and the origin of every
+// line of a reopened quote; a CSV that cannot be written is exit status 1.
+TEST_F(Ponuka, CsvAPovod)
+{
+    const QString csv = p.subor(u("vystup.csv"));
+    const Beh b = spusti("ponuka", {ponuky(kVzor), u("--csv"), csv, u("--json")});
+    ASSERT_EQ(b.navrat, 0) << b.chyby.toStdString();
+    const QJsonArray riadky = b.json().value(u("riadky")).toArray();
+    const QJsonArray povod = b.json().value(u("povod")).toArray();
+    ASSERT_EQ(povod.size(), riadky.size());
+    for (const QJsonValue &v : povod)
+        EXPECT_EQ(v.toString(), u("z uloženej ponuky"));
+
+    const QByteArray obsah = p.citaj(u("vystup.csv"));
+    ASSERT_TRUE(obsah.startsWith("\xEF\xBB\xBF"));
+    const QStringList riadkyCsv = QString::fromUtf8(obsah.mid(3)).split(u("\r\n"));
+    ASSERT_EQ(riadkyCsv.size(), riadky.size() + 3); // header, lines, totals, the last CR LF
+    EXPECT_TRUE(riadkyCsv.first().startsWith(u("Kód;Názov;Počet;MJ;")));
+    EXPECT_TRUE(riadkyCsv.at(1).startsWith(riadky.at(0).toArray().at(1).toString() + u(";")));
+    EXPECT_TRUE(riadkyCsv.at(riadky.size() + 1).startsWith(u("Spolu;")));
+
+    EXPECT_EQ(spusti("ponuka", {ponuky(kVzor), u("--csv"), p.subor(u("niet/x.csv"))}).navrat, 1);
+    EXPECT_EQ(spusti("ponuka", {ponuky(kVzor), u("--csv")}).navrat, 2);
 }
 
 } // namespace

@@ -192,7 +192,8 @@ TEST_F(Skript, Program)
     const std::vector<QJsonObject> stavy = b.stavy();
     ASSERT_EQ(stavy.size(), 2u);
     EXPECT_EQ(stavy[0].keys(), (QStringList{QStringLiteral("hodnoty"), QStringLiteral("ovladace"),
-                                            QStringLiteral("riadky"), QStringLiteral("spravy")}));
+                                            QStringLiteral("povod"), QStringLiteral("riadky"),
+                                            QStringLiteral("spravy")}));
     EXPECT_EQ(stavy[0][QStringLiteral("hodnoty")][QStringLiteral("SPC_meno_specifikacie")],
               QStringLiteral("TRIA 150"));
     EXPECT_EQ(stavy[1], stavy[0]);

@@ -325,7 +325,8 @@ TEST_F(Zostava, ProgramJson)
     ASSERT_EQ(b.navrat, 0) << b.chyby.toStdString();
     const QJsonObject j = b.json();
     EXPECT_EQ(j.keys(), (QStringList{QStringLiteral("hodnoty"), QStringLiteral("ovladace"),
-                                     QStringLiteral("riadky"), QStringLiteral("spravy")}));
+                                     QStringLiteral("povod"), QStringLiteral("riadky"),
+                                     QStringLiteral("spravy")}));
 
     const QJsonArray riadky = j[QStringLiteral("riadky")].toArray();
     ASSERT_GE(riadky.size(), 5);
@@ -334,6 +335,13 @@ TEST_F(Zostava, ProgramJson)
         EXPECT_FALSE(r.toArray().at(1).toString().isEmpty());
     }
     EXPECT_EQ(riadky.first().toArray().at(12).toString(), QStringLiteral("TRIA"));
+    // Why each line is there, one entry a line: the first is the 1000 mm pipe
+    // of its control, filled by the running metres.
+    const QJsonArray povod = j[QStringLiteral("povod")].toArray();
+    ASSERT_EQ(povod.size(), riadky.size());
+    EXPECT_TRUE(povod.first().toString().startsWith(QStringLiteral("ovládač dRura_1000mm „")));
+    EXPECT_TRUE(povod.first().toString().contains(QStringLiteral("; bežné metre: slot 1 (BM_p1)")))
+        << povod.first().toString().toStdString();
 
     const QStringList hodnoty = j[QStringLiteral("hodnoty")].toObject().keys();
     for (const char *meno : {"SPC_nazov",

@@ -1,0 +1,181 @@
+// `fumora-cli ponuky`: the quotes of the program folder's quotes folder, as
+// the window "Nájsť ponuku" lists them, optionally narrowed by a search text.
+
+#include "app/cli/beh.h"
+#include "app/cli/prikazy.h"
+#include "quote/zoznam_ponuk.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace fumora::cli {
+
+namespace {
+
+struct Volby
+{
+    std::optional<QString> cesta;
+    QString hladaj;
+    bool json = false;
+    bool pomoc = false;
+};
+
+struct ChybnaVolba
+{
+    QString sprava;
+};
+
+Volby citaj_volby(const QStringList &argumenty)
+{
+    Volby v;
+    bool hladaj = false;
+    for (int i = 0; i < argumenty.size(); ++i) {
+        QString volba = argumenty.at(i);
+        std::optional<QString> priama; // "--volba=hodnota"
+        if (volba.startsWith(QLatin1String("--"))) {
+            const int rovna = volba.indexOf(QLatin1Char('='));
+            if (rovna > 0) {
+                priama = volba.mid(rovna + 1);
+                volba.truncate(rovna);
+            }
+        }
+        // The value of an option: "--volba=x" or the next argument.
+        auto hodnota = [&]() -> QString {
+            if (priama)
+                return *priama;
+            if (i + 1 < argumenty.size())
+                return argumenty.at(++i);
+            throw ChybnaVolba{QStringLiteral("Voľbe %1 chýba hodnota.").arg(volba)};
+        };
+        if ((volba == QLatin1String("-h") || volba == QLatin1String("--help")) && !priama) {
+            v.pomoc = true;
+        } else if (volba == QLatin1String("--json") && !priama) {
+            v.json = true;
+        } else if (volba == QLatin1String("--cesta")) {
+            if (v.cesta)
+                throw ChybnaVolba{QStringLiteral("Voľba --cesta je zadaná dvakrát.")};
+            v.cesta = hodnota();
+        } else if (volba == QLatin1String("--hladaj")) {
+            if (hladaj)
+                throw ChybnaVolba{QStringLiteral("Voľba --hladaj je zadaná dvakrát.")};
+            hladaj = true;
+            v.hladaj = hodnota();
+        } else {
+            throw ChybnaVolba{QStringLiteral("Neznáma voľba >%1<. Návod: fumora-cli ponuky --help")
+                                  .arg(argumenty.at(i))};
+        }
+    }
+    return v;
+}
+
+QJsonObject ponuka_json(const ZhrnutiePonuky &z)
+{
+    return QJsonObject{
+        {QStringLiteral("subor"), QFileInfo(z.subor).fileName()},
+        {QStringLiteral("cislo"), z.cislo},
+        {QStringLiteral("nazov"), z.nazov},
+        {QStringLiteral("zakaznik"), z.zakaznik},
+        {QStringLiteral("datum"), z.datum},
+        {QStringLiteral("system"), z.system},
+        {QStringLiteral("dn"), z.dn},
+        {QStringLiteral("vyska"), z.vyska},
+        {QStringLiteral("cena_s_DPH"), z.cena_s_DPH},
+        {QStringLiteral("chyba"), z.chyba},
+    };
+}
+
+QString ponuky_text(const std::vector<const ZhrnutiePonuky *> &zoznam)
+{
+    const int stlpcov = int(StlpecPonuky::Pocet);
+    std::vector<QStringList> riadky;
+    QStringList nadpisy;
+    for (int c = 0; c < stlpcov; ++c)
+        nadpisy << nadpis_stlpca(StlpecPonuky(c));
+    riadky.push_back(nadpisy);
+    for (const ZhrnutiePonuky *z : zoznam) {
+        QStringList r;
+        for (int c = 0; c < stlpcov; ++c)
+            r << text_stlpca(*z, StlpecPonuky(c));
+        riadky.push_back(r);
+    }
+    std::vector<int> sirky(std::size_t(stlpcov), 0);
+    for (const QStringList &r : riadky)
+        for (int c = 0; c < stlpcov; ++c)
+            sirky[std::size_t(c)] = std::max(sirky[std::size_t(c)], int(r.at(c).size()));
+    QString text;
+    for (const QStringList &r : riadky) {
+        QStringList bunky;
+        for (int c = 0; c < stlpcov; ++c)
+            bunky << r.at(c).leftJustified(sirky[std::size_t(c)]);
+        text += bunky.join(QStringLiteral("  ")).trimmed() + QLatin1Char('\n');
+    }
+    return text + QStringLiteral("%1 ponúk\n").arg(zoznam.size());
+}
+
+} // namespace
+
+QString navod_ponuky()
+{
+    return QStringLiteral(
+        "Použitie: fumora-cli ponuky --cesta PRIEČINOK [--hladaj TEXT] [--json]\n"
+        "\n"
+        "Vypíše cenové ponuky (súbory .fcp) priečinka ponuky programu tak ako okno\n"
+        "\"Nájsť ponuku\": číslo, názov, zákazníka, dátumy, systém, DN, výšku a cenu s DPH.\n"
+        "Súbor, ktorý sa nedá prečítať, je v zozname s dôvodom.\n"
+        "\n"
+        "  --cesta PRIEČINOK   priečinok programu (settings, obr, ponuky); bez voľby\n"
+        "                      premenná FUMORA_CESTA, inak priečinok fumora-cli\n"
+        "  --hladaj TEXT       len ponuky, ktorých číslo, názov, zákazník, systém alebo\n"
+        "                      súbor obsahuje každé slovo textu (bez ohľadu na diakritiku\n"
+        "                      a veľkosť písmen: \"stastny\" nájde \"Šťastný\")\n"
+        "  --json              jeden objekt JSON: ponuky (subor, cislo, nazov, zakaznik,\n"
+        "                      datum, system, dn, vyska, cena_s_DPH, chyba)\n"
+        "  -h, --help          vypíše tento návod\n"
+        "\n"
+        "Návratový kód: 0 zoznam je vypísaný (aj prázdny); 1 priečinok programu sa\n"
+        "nedá použiť; 2 chybná voľba.\n");
+}
+
+int ponuky(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu)
+{
+    Volby v;
+    try {
+        v = citaj_volby(argumenty);
+    } catch (const ChybnaVolba &c) {
+        chyby << c.sprava << QLatin1Char('\n');
+        return ChybneVolanie;
+    }
+    if (v.pomoc) {
+        vystup << navod_ponuky();
+        return Hotovo;
+    }
+    int navrat = Hotovo;
+    const std::optional<QString> cesta = priecinok_behu(v.cesta, priecinokProgramu, chyby, navrat);
+    if (!cesta)
+        return navrat;
+
+    const std::vector<ZhrnutiePonuky> vsetky =
+        zoznam_ponuk(QDir(*cesta).filePath(QStringLiteral("ponuky")));
+    std::vector<const ZhrnutiePonuky *> zoznam;
+    for (const ZhrnutiePonuky &z : vsetky)
+        if (vyhovuje(z, v.hladaj))
+            zoznam.push_back(&z);
+
+    if (v.json) {
+        QJsonArray j;
+        for (const ZhrnutiePonuky *z : zoznam)
+            j.append(ponuka_json(*z));
+        vystup << QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("ponuky"), j}})
+                                        .toJson(QJsonDocument::Indented));
+    } else {
+        vystup << ponuky_text(zoznam);
+    }
+    return Hotovo;
+}
+
+} // namespace fumora::cli

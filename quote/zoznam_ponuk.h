@@ -1,0 +1,69 @@
+#pragma once
+
+// The quotes of a folder as a list: what each quote file says about itself,
+// read by the grid's file loader and a pure reader of the quote data grid,
+// never through the main window. A file that cannot be read is listed with
+// the reason.
+
+#include <QString>
+
+#include <vector>
+
+namespace fumora {
+
+class TPubStrGrid;
+
+struct ZhrnutiePonuky
+{
+    QString subor; // full path
+    QString cislo;
+    QString nazov;
+    QString zakaznik;  // first line of the customer
+    QString zakaznik2; // second line
+    QString datum;
+    QString platnost;
+    QString system;
+    QString dn; // "200" or "200/160"
+    QString vyska;
+    QString cena_s_DPH;
+    QString chyba; // empty for a readable quote
+};
+
+// The columns of the list, in the order the window shows them.
+enum class StlpecPonuky {
+    Cislo,
+    Nazov,
+    Zakaznik,
+    Datum,
+    Platnost,
+    System,
+    DN,
+    Vyska,
+    Cena,
+    Subor,
+    Pocet // not a column: their number
+};
+
+QString nadpis_stlpca(StlpecPonuky stlpec);
+QString text_stlpca(const ZhrnutiePonuky &z, StlpecPonuky stlpec);
+
+// What a loaded quote data grid says; chyba when it holds no quote.
+ZhrnutiePonuky zhrnutie_ponuky(const TPubStrGrid &g);
+// Loads the file and reads it; a failure is the entry's chyba.
+ZhrnutiePonuky nacitaj_zhrnutie(const QString &subor);
+// Every ".fcp" file of the folder, by file name; none for a missing folder.
+std::vector<ZhrnutiePonuky> zoznam_ponuk(const QString &priecinok);
+
+// Lower case without diacritics: "Šťastný" gives "stastny".
+QString bez_diakritiky(const QString &text);
+// Every word of the search text is part of the number, name, customer,
+// system or file name, letters compared without diacritics and case.
+bool vyhovuje(const ZhrnutiePonuky &z, const QString &hladane);
+
+// Indices of zoznam in the order of the column: numbers, heights and
+// prices by value, dates by date, texts without diacritics; what does not
+// read comes last. Stable, so equal rows keep their order.
+void zorad_ponuky(std::vector<int> &poradie, const std::vector<ZhrnutiePonuky> &zoznam,
+                  StlpecPonuky stlpec, bool zostupne);
+
+} // namespace fumora

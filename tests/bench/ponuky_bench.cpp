@@ -1,0 +1,95 @@
+// "Nájsť ponuku" on a quotes folder of 1 000 quotes: every file read by the
+// grid loader and the quote reader, then the list filled; and the filter as
+// the user types.
+
+#include "app/model/okno_najst_ponuku.h"
+#include "tables/pubstrgrid.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace fumora;
+
+namespace {
+
+constexpr int kPonuk = 1'000;
+
+// A quote file's grid as a save writes it: the named values, the header
+// data and a specification of 20 rows by 25 columns.
+void zapis_ponuku(const QString &subor, int i)
+{
+    TPubStrGrid g;
+    g.SetColCount(50);
+    g.SetRowCount(20 + 120);
+    g.SetCell(1, 1, QStringLiteral("hodnoty"));
+    const QStringList kluce = {QStringLiteral("nazov_cenovej_ponuky"),
+                               QStringLiteral("cislo_ponuky"),
+                               QStringLiteral("datum_dna"),
+                               QStringLiteral("datum_platnosti"),
+                               QStringLiteral("za_urcena1"),
+                               QStringLiteral("za_urcena2"),
+                               QStringLiteral("cena_koncova_s_DPH")};
+    const QStringList hodnoty = {
+        QStringLiteral("Nová CP %1").arg(i),
+        QString::number(i),
+        QStringLiteral("%1.03.2026").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+        QStringLiteral("01.05.2026"),
+        QStringLiteral("Zákazník Šťastný %1").arg(i),
+        QStringLiteral("Hlavná %1, Nitra").arg(i),
+        QStringLiteral("%1,50").arg(1000 + i * 7 % 5000)};
+    for (int k = 0; k < kluce.size(); ++k) {
+        g.SetCell(2, 3 + k, kluce.at(k));
+        g.SetCell(3, 3 + k, hodnoty.at(k));
+    }
+    g.SetCell(2, 102, i % 2 ? QStringLiteral("TRIA") : QStringLiteral("OMNA"));
+    g.SetCell(4, 102, QStringLiteral("8"));
+    g.SetCell(5, 102, QStringLiteral("150"));
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 25; ++c)
+            g.SetCell(2 + c, 111 + r, QStringLiteral("bunka %1/%2").arg(c).arg(r));
+    g.SaveToFile(subor);
+}
+
+struct Priecinok
+{
+    Priecinok()
+    {
+        for (int i = 0; i < kPonuk; ++i)
+            zapis_ponuku(dir.filePath(QStringLiteral("ponuka %1.fcp").arg(i)), i);
+    }
+    QTemporaryDir dir;
+};
+
+Priecinok &priecinok()
+{
+    static Priecinok p;
+    return p;
+}
+
+void BM_NacitanieZoznamu(benchmark::State &stav)
+{
+    const QString cesta = priecinok().dir.path();
+    TNajst_ponuku okno;
+    for (auto _ : stav) {
+        okno.nacitaj(cesta);
+        benchmark::DoNotOptimize(okno.zobrazene().size());
+    }
+    stav.counters["ponuk"] = double(okno.ponuky().size());
+}
+BENCHMARK(BM_NacitanieZoznamu)->Unit(benchmark::kMillisecond);
+
+void BM_Filter(benchmark::State &stav)
+{
+    TNajst_ponuku okno;
+    okno.nacitaj(priecinok().dir.path());
+    for (auto _ : stav) {
+        okno.ED_hladaj.setText(QStringLiteral("stastny 99"));
+        okno.ED_hladaj.setText(QString());
+    }
+}
+BENCHMARK(BM_Filter)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

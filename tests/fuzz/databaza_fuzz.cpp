@@ -1,0 +1,37 @@
+// The catalogue loader, followed by the lookups every other part makes.
+
+#include "app/model/aplikacia.h"
+#include "app/model/platforma.h"
+#include "tests/fuzz/podpora.h"
+
+namespace {
+fumora::ZaznamPlatforma *platforma = nullptr;
+fumora::Aplikacia *app = nullptr;
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    using namespace fumora;
+    fuzz::priprav();
+    platforma = new ZaznamPlatforma({});
+    app = new Aplikacia(*platforma);
+    app->vytvor_okna();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using namespace fumora;
+    TDatabaza &db = *app->Databaza;
+    // Each input on its own: what an earlier one left in the grid goes.
+    db.TAB1.VymazOblast(0, 0, TPubStrGrid::MaxStlpcov - 1, TPubStrGrid::MaxRiadkov - 1);
+    fuzz::zapis_vstup(QStringLiteral("settings\\databaza.csv"), data, size);
+    db.TL_nacitaj_databazuClick();
+    const QString kod = db.TAB1.Cells(3, db.TAB1.RowCount() > 3 ? 3 : 1);
+    db.Existuje_prvok(kod);
+    db.PrvokToIndex(kod, 3);
+    db.Text_Prvok_STLPEC(kod, 16);
+    db.Text_Prvok_STLPEC(QStringLiteral("neexistuje"), 8);
+    fuzz::dokonci();
+    return 0;
+}

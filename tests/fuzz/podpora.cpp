@@ -1,0 +1,83 @@
+#include "tests/fuzz/podpora.h"
+
+#include "tables/prostredie.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace fumora::fuzz {
+
+namespace {
+
+QTemporaryDir *priecinok = nullptr;
+ZaznamDialogy *zaznam = nullptr;
+
+void kopiruj(const QString &zdroj, const QString &ciel)
+{
+    QDir().mkpath(ciel);
+    for (const QFileInfo &fi : QDir(zdroj).entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+        QFile in(fi.filePath());
+        QFile out(ciel + QLatin1Char('/') + fi.fileName());
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+            out.write(in.readAll());
+    }
+}
+
+} // namespace
+
+void priprav(bool sDatami)
+{
+    // Replayed in the ordinary tests, the test's own application serves.
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char nazov[] = "fuzz";
+        static char *argv[] = {nazov, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication app(argc, argv);
+    }
+
+    priecinok = new QTemporaryDir;
+    if (!priecinok->isValid())
+        std::abort();
+    const QString cesta = priecinok->path();
+    for (const char *sub : {"settings", "settings/TEMP", "obr", "ponuky"})
+        QDir(cesta).mkpath(QLatin1String(sub));
+    if (sDatami)
+        kopiruj(QStringLiteral(FUMORA_DATA_DIR "/settings"), cesta + QStringLiteral("/settings"));
+
+    zaznam = new ZaznamDialogy;
+    auto &p = Prostredie::instancia();
+    p.nastavCestu(cesta);
+    p.nastavHodiny([] { return QDateTime(QDate(2026, 3, 5), QTime(10, 15, 30)); });
+    p.nastavDialogy(zaznam);
+}
+
+QString zapis_vstup(const QString &relativna, const uint8_t *data, size_t size)
+{
+    const QString cesta = Prostredie::instancia().subor(relativna);
+    QFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    f.write(reinterpret_cast<const char *>(data), qint64(size));
+    return cesta;
+}
+
+ZaznamDialogy &dialogy()
+{
+    return *zaznam;
+}
+
+void dokonci()
+{
+    zaznam->vymaz();
+    const auto &p = Prostredie::instancia();
+    QFile::remove(p.subor(QStringLiteral("settings\\lo_er.txt")));
+    QFile::remove(p.subor(QStringLiteral("settings\\lo_ev.txt")));
+}
+
+} // namespace fumora::fuzz

@@ -1,0 +1,32 @@
+#pragma once
+
+// What every fuzz target shares: a program folder for the whole run, headless
+// dialogs, and the input written to a file the reader under test opens.
+
+#include "tables/dialogy.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace fumora::fuzz {
+
+// Once, from LLVMFuzzerInitialize: a Qt application without a display and a
+// program folder in a temporary directory (with the installation's settings
+// folder copied in when sDatami).
+void priprav(bool sDatami = false);
+
+// The input as a file below the program folder (a path written the system's
+// way, "settings\\x.csv"); returns the real path.
+QString zapis_vstup(const QString &relativna, const uint8_t *data, size_t size);
+
+// The dialogs answer every message with its first button and cancel the
+// others; what they recorded is dropped by dokonci().
+ZaznamDialogy &dialogy();
+
+// After each input: the records of the dialogs and the logs go, so that a long
+// run neither grows in memory nor fills the disk.
+void dokonci();
+
+} // namespace fumora::fuzz
