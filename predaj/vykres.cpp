@@ -215,4 +215,31 @@ void kresli_vykres(TlacovePlatno &p, const Vykres &v, double x, double y, double
     }
 }
 
+void kresli_stranu_vykresu(TlacovePlatno &p, const Vykres &v)
+{
+    // The quote's margins; the drawing fills the rest of the sheet.
+    kresli_vykres(p, v, 15, 15, 180, 267);
+}
+
 } // namespace fumora::predaj
+
+namespace fumora {
+
+void zapoj_vykres(TFUMORA_systems &o)
+{
+    TVykresZostavy &pane = o.VYK_vykres;
+    pane.zdroj = [&o] {
+        return predaj::vykres_zostavy(o);
+    };
+    pane.vedla = &o.Panel_specifikacia;
+    pane.setVisible(o.Panel_specifikacia.Visible());
+    // Every rebuild and every edit of the table ends up in its cells.
+    const auto zastaraj = [&pane] {
+        pane.zastaraj();
+    };
+    QObject::connect(&o.Tabulka_specifikacie, &TPubStrGrid::bunkyZmenene, pane.kontext(), zastaraj);
+    QObject::connect(&o.Tabulka_specifikacie, &TPubStrGrid::strukturaZmenena, pane.kontext(),
+                     zastaraj);
+}
+
+} // namespace fumora

@@ -57,5 +57,14 @@ Vykres vykres_zostavy(const TFUMORA_systems &o);
 void kresli_vykres(TlacovePlatno &p, const Vykres &v, double x, double y, double sirka,
                    double vyska);
 
+// The drawing as a page of its own: the heading and the drawing on the A4
+// sheet (210 × 297 mm) of the canvas.
+void kresli_stranu_vykresu(TlacovePlatno &p, const Vykres &v);
+
 } // namespace predaj
+
+// Feeds the main window's drawing pane and keeps it in step with the
+// specification.
+void zapoj_vykres(TFUMORA_systems &o);
+
 } // namespace fumora

@@ -2,6 +2,7 @@
 
 #include "app/model/hlavne_okno.h"
 #include "app/model/okno_tlac.h"
+#include "predaj/vykres.h"
 #include "print/strana_cp.h"
 #include "print/vyrobca.h"
 #include "quote/ponuka_subor.h"
@@ -66,6 +67,12 @@ int prvy_prechod(Ttlacovy_formular &t, const UdajeStrany &u)
     return pocet;
 }
 
+// The quote's pages and, when asked for, the drawing's page after them.
+int pocet_stran(Ttlacovy_formular &t, const UdajeStrany &u)
+{
+    return prvy_prechod(t, u) + (t.chb_vykres.Checked() ? 1 : 0);
+}
+
 void nahlad(Ttlacovy_formular &t, const TFUMORA_systems &o)
 {
     int strana = t.LA_strana.Caption().toInt();
@@ -92,7 +99,7 @@ void nahlad(Ttlacovy_formular &t, const TFUMORA_systems &o)
 
     ObnovaPlatna obnova(t);
     const UdajeStrany u = udaje_strany(o, t);
-    const int pocet = prvy_prechod(t, u);
+    const int pocet = pocet_stran(t, u);
     t.LIST_POCET = pocet;
     t.LA_strana_pocet.setCaption(QString::number(pocet));
     // A quote that has become shorter shows its last page, not an empty one.
@@ -100,6 +107,7 @@ void nahlad(Ttlacovy_formular &t, const TFUMORA_systems &o)
         strana = pocet;
         t.LA_strana.setCaption(QString::number(strana));
     }
+    const bool vykres = t.chb_vykres.Checked() && strana == pocet;
 
     {
         QPainter p(&obraz);
@@ -107,8 +115,12 @@ void nahlad(Ttlacovy_formular &t, const TFUMORA_systems &o)
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         StavStrany stav;
+        if (vykres) {
+            t.List_Strany = &p;
+            predaj::kresli_stranu_vykresu(t, predaj::vykres_zostavy(o));
+        }
         // The pages after the shown one change nothing that is seen.
-        for (int j = 1; j <= strana; ++j) {
+        for (int j = 1; !vykres && j <= strana; ++j) {
             t.List_Strany = j == strana ? &p : nullptr;
             if (!Vykresli_Stranu(t, u, stav))
                 break;
@@ -173,7 +185,7 @@ int vytlac_strany(Ttlacovy_formular &t, const TFUMORA_systems &o, QPagedPaintDev
     t.font_velkost_pri = false;
     t.InitParameters(zariadenie);
     const UdajeStrany u = udaje_strany(o, t);
-    const int pocet = prvy_prechod(t, u);
+    const int pocet = pocet_stran(t, u);
     t.LIST_POCET = pocet;
     t.LA_strana_pocet.setCaption(QString::number(pocet));
 
@@ -188,6 +200,10 @@ int vytlac_strany(Ttlacovy_formular &t, const TFUMORA_systems &o, QPagedPaintDev
         StavStrany stav;
         while (Vykresli_Stranu(t, u, stav))
             zariadenie.newPage();
+        if (t.chb_vykres.Checked()) {
+            zariadenie.newPage();
+            predaj::kresli_stranu_vykresu(t, predaj::vykres_zostavy(o));
+        }
     } catch (...) {
         t.List_Strany = nullptr;
         p.end();
@@ -376,6 +392,14 @@ void zapoj_tlac(TFUMORA_systems &o, Ttlacovy_formular &t)
     t.Button3.OnClick = udalost(Button3Click);
     t.TL_tlac_bez_cien.OnClick = udalost(TL_tlac_bez_cienClick);
     t.TL_uloz_pdf.OnClick = udalost(TL_uloz_pdfClick);
+    // The preview shows the added page, or no longer shows it, at once.
+    t.chb_vykres.OnClick = [&t, &o] {
+        if (t.Visible() && t.TAB_admin.Visible())
+            bezpecne([&] {
+                t.Meno_TL.clear();
+                Vykresli_Stranu_CP(t, o);
+            });
+    };
     t.TL_printsetup.OnClick = [&t] {
         TL_printsetupClick(t);
     };

@@ -23,6 +23,7 @@ struct Volby
     std::optional<QString> cesta, variant, cenaZaKus;
     bool obrazky = false;
     bool podrobnosti = false;
+    bool vykres = false;
     bool pomoc = false;
     QStringList subory; // the quote and the PDF
 };
@@ -74,6 +75,9 @@ Volby citaj_volby(const QStringList &argumenty)
         } else if (volba == QLatin1String("--obrazky")) {
             bezHodnoty();
             v.obrazky = true;
+        } else if (volba == QLatin1String("--vykres")) {
+            bezHodnoty();
+            v.vykres = true;
         } else if (volba == QLatin1String("--podrobnosti")) {
             bezHodnoty();
             v.podrobnosti = true;
@@ -106,7 +110,7 @@ QString navod_pdf()
     return QStringLiteral(
         "Použitie: fumora-cli pdf --cesta PRIEČINOK SÚBOR.fcp VÝSTUP.pdf\n"
         "                         [--variant standard|rozsirena|bez-cien] [--obrazky]\n"
-        "                         [--podrobnosti] [--cena-za-kus 0|1]\n"
+        "                         [--podrobnosti] [--cena-za-kus 0|1] [--vykres]\n"
         "\n"
         "Otvorí cenovú ponuku tak ako \"Otvoriť\" v hlavnom okne, pripraví ju ako príkaz\n"
         "\"Vytlačiť ...\" a jej strany zapíše do súboru PDF (A4).\n"
@@ -119,6 +123,7 @@ QString navod_pdf()
         "  --obrazky             tlačí aj obrázky prvkov\n"
         "  --podrobnosti         tlačí aj podrobnosti k prvkom\n"
         "  --cena-za-kus 0|1     1 cena a váha za kus, 0 za riadok\n"
+        "  --vykres              pridá stranu s náčrtom komína\n"
         "  -h, --help            vypíše tento návod\n"
         "\n"
         "Návratový kód: 0 PDF je zapísané; 1 ponuka sa neotvorila alebo sa PDF nedá zapísať;\n"
@@ -184,6 +189,7 @@ int pdf(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
     t.chb_prvok_podrobnost.setChecked(rozsirena || v.podrobnosti);
     t.chb_prvok_cena1ks.setChecked(v.cenaZaKus ? *v.cenaZaKus == QLatin1String("1") : !bezCien);
     t.chb_tlac_bez_cien.setChecked(!bezCien);
+    t.chb_vykres.setChecked(v.vykres);
 
     QString chyba;
     if (!uloz_pdf(t, o, subor, &chyba)) {

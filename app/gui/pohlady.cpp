@@ -7,6 +7,7 @@
 #include "app/gui/pohlad_prvok_info.h"
 #include "app/gui/pohlad_specifikacie.h"
 #include "app/gui/pohlad_tlac.h"
+#include "app/gui/pohlad_vykresu.h"
 #include "app/model/aplikacia.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ namespace fumora {
 Pohlady::Pohlady(Aplikacia &aplikacia)
 {
     registruj_pohlad_specifikacie();
+    registruj_pohlad_vykresu();
     registruj_pohlad_najst_ponuku();
     aplikacia.priVytvoreniOkna = [this](TFormular &okno) {
         vytvor(okno);

@@ -47,6 +47,7 @@ TFUMORA_systems::TFUMORA_systems(Aplikacia &aplikacia)
     , OblastPonuka(ovladace(), Panel_volba_systemu, fumora_panel)
     , OblastSucasti(ovladace(), SPC_SC_sucasti_nerez, MASKA_ScrollBox1, d_spona50)
     , OblastTlac(ovladace())
+    , OblastVykres(ovladace())
     , m_aplikacia(aplikacia)
 {
     setCaption(kCaption);

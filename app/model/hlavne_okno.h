@@ -21,6 +21,7 @@
 #include "app/model/oblast_sucasti.h"
 #include "app/model/oblast_system.h"
 #include "app/model/oblast_tlac.h"
+#include "app/model/oblast_vykres.h"
 #include "app/model/operacie.h"
 #include "app/model/zoznam_hodnot.h"
 
@@ -35,7 +36,8 @@ class TFUMORA_systems : public TFormular,
                         public OblastSpecifikacia,
                         public OblastPonuka,
                         public OblastSucasti,
-                        public OblastTlac
+                        public OblastTlac,
+                        public OblastVykres
 {
 public:
     explicit TFUMORA_systems(Aplikacia &aplikacia);

@@ -26,6 +26,9 @@ Ttlacovy_formular::Ttlacovy_formular()
         QStringLiteral("Uloží cenovú ponuku do súboru PDF tak, ako sa naposledy tlačila."));
     TL_uloz_pdf.setBounds(10, 130, 300, 30);
 
+    // Within the first size: it is the user's own switch, no button sets it.
+    chb_vykres.setCaption(QStringLiteral("Pridať stranu s náčrtom komína"));
+    chb_vykres.setBounds(10, 166, 300, 22);
     chb_obrazky.setCaption(QStringLiteral("Tlačiť obrázky"));
     chb_obrazky.setBounds(10, 200, 300, 22);
     chb_prvok_podrobnost.setCaption(QStringLiteral("Tlačiť podrobnosti k prvkom"));

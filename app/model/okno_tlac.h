@@ -71,6 +71,8 @@ public:
     FUMORA_OVLADAC(TCheckBox, chb_tlac_bez_cien, &TabSheet1); // prices; never shown
     FUMORA_OVLADAC(TLabel, LA_obr_velkost, &TabSheet1);
     FUMORA_OVLADAC(TEdit, obr_velkost, &TabSheet1); // picture height in mm
+    // Adds a page with the drawing of the chimney after the quote.
+    FUMORA_OVLADAC(TCheckBox, chb_vykres, &TabSheet1);
 
     // The preview, offered when "settings\admin.txt" exists.
     FUMORA_OVLADAC(TTabSheet, TAB_admin, &PageControl1);

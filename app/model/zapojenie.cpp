@@ -11,6 +11,7 @@
 #include "engine/systemy.h"
 #include "generator/generator.h"
 #include "predaj/okno_porovnanie.h"
+#include "predaj/vykres.h"
 #include "print/tlac.h"
 #include "quote/nastroje_ponuky.h"
 #include "quote/pohlad_specifikacie.h"
@@ -43,6 +44,7 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     zapoj_nastroje_ponuky(*aplikacia.FUMORA_systems);
     zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular);
     zapoj_porovnanie(aplikacia);
+    zapoj_vykres(*aplikacia.FUMORA_systems);
 }
 
 } // namespace fumora

@@ -124,6 +124,8 @@ TEST_F(Pdf, VzoryDoPdf)
          ": 2 str.",
          {"Štítok komína OMNA", "377,04 €", "1 349,54 €", "Stavby Záhorie s.r.o."},
          {"[ Cena 1ks", "kg / ks"}},
+        // The drawing's page after the quote's one.
+        {1, {"--vykres"}, ": 2 str.", {"Náčrt komína", "Rúra 1000 mm TRIA DN 150/250"}, {}},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.volby.join(QLatin1Char(' ')).toStdString());

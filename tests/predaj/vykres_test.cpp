@@ -90,6 +90,44 @@ TEST_F(Vykres, NasledujeZmenyPouzivatela)
     over_stoh(o(), predaj::vykres_zostavy(o()));
 }
 
+TEST_F(Vykres, PanelOknaNasledujeZostavu)
+{
+    const TVykresZostavy &panel = o().VYK_vykres;
+    EXPECT_TRUE(panel.Vykres().prazdny());
+    int oznamy = 0;
+    const int pozorovatel = o().ovladace().prihlas([&](TOvladac &c) {
+        if (&c == &panel)
+            ++oznamy;
+    });
+    const auto over = [&](const char *krok) {
+        SCOPED_TRACE(krok);
+        EXPECT_GT(oznamy, 0);
+        oznamy = 0;
+        const predaj::Vykres teraz = predaj::vykres_zostavy(o());
+        ASSERT_FALSE(panel.Vykres().prazdny());
+        EXPECT_EQ(panel.Vykres().vyska_stohu(), teraz.vyska_stohu());
+        EXPECT_EQ(panel.Vykres().diely.size(), teraz.diely.size());
+        EXPECT_EQ(panel.Vykres().nezaradene, teraz.nezaradene);
+        EXPECT_TRUE(panel.Visible());
+    };
+    ASSERT_EQ(predaj::zostav(
+                  o(), {QStringLiteral("TL_tria"), QStringLiteral("150"), QStringLiteral("8")}),
+              std::nullopt);
+    over("zostavená");
+    const double pred = panel.Vykres().vyska_stohu();
+    // A change the user makes rebuilds the table; the pane follows it.
+    ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("CH_BM_auto")).ok());
+    ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("d_miska1")).ok());
+    over("bez misky");
+    EXPECT_NE(panel.Vykres().vyska_stohu(), pred);
+    // An edit by hand in the table too.
+    TPubStrGrid &t = o().Tabulka_specifikacie;
+    t.SetCell(spc::DLZKA, 1, QStringLiteral("120"));
+    t.SetCell(spc::POCET, 1, QStringLiteral("0"));
+    over("úprava riadku");
+    o().ovladace().odhlas(pozorovatel);
+}
+
 TEST_F(Vykres, RiadokBezMiestaJeVZozname)
 {
     ASSERT_EQ(predaj::zostav(

@@ -401,6 +401,43 @@ TEST_F(Tlac, PdfMaTextSoSlovenskymiZnakmiAVlozenePismo)
     EXPECT_EQ(t().List_Strany, nullptr);
 }
 
+TEST_F(Tlac, NacrtKominaPridaStranuZaPonukou)
+{
+    admin();
+    ponuka(120); // three pages
+    t().Show();
+    EXPECT_EQ(strany(), QStringLiteral("1/3"));
+    // The switch counts its page at once; the last page is the drawing.
+    t().chb_vykres.setChecked(true);
+    EXPECT_EQ(strany(), QStringLiteral("1/4"));
+    klik("TL_sipka_PP");
+    EXPECT_EQ(strany(), QStringLiteral("4/4"));
+    klik("TL_TLAC");
+    ASSERT_TRUE(tlaciaren.pdf);
+    EXPECT_EQ(tlaciaren.pdf->harkov(), 4);
+
+    const QString subor = vystup.filePath(QStringLiteral("nacrt.pdf"));
+    QString chyba;
+    ASSERT_TRUE(uloz_pdf(t(), o(), subor, &chyba)) << chyba.toStdString();
+    EXPECT_EQ(t().LIST_POCET, 4);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed (scripts/install-deps.sh)";
+    EXPECT_TRUE(poppler(QStringLiteral("pdfinfo"), {subor})
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))));
+    const auto strana = [&](const char *cislo) {
+        return poppler(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-f"), QLatin1String(cislo), QStringLiteral("-l"),
+                        QLatin1String(cislo), subor, QStringLiteral("-")});
+    };
+    EXPECT_TRUE(strana("4").contains(QStringLiteral("Náčrt komína")));
+    EXPECT_FALSE(strana("3").contains(QStringLiteral("Náčrt komína")));
+
+    // Unticked, the quote prints alone again.
+    t().chb_vykres.setChecked(false);
+    ASSERT_TRUE(uloz_pdf(t(), o(), subor, &chyba)) << chyba.toStdString();
+    EXPECT_EQ(t().LIST_POCET, 3);
+}
+
 TEST_F(Tlac, PdfKtoryNejdeZapisatNechaPovodnySubor)
 {
     ponuka(2);
