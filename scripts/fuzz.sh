@@ -17,6 +17,7 @@ if [[ "${1:-}" =~ ^[0-9]+$ ]]; then limit=(-max_total_time="$1"); shift; fi
 ciele=("$@")
 [ ${#ciele[@]} -gt 0 ] || ciele=(ponuka databaza maska aktualizacia generator verzia cisla)
 
+"$root/scripts/install-deps.sh" --fuzz
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DFUMORA_FUZZ=ON -DFUMORA_BUILD_TESTS=OFF -DFUMORA_BUILD_BENCHMARKS=OFF >/dev/null

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian 12 (run as root).
+# With --fuzz also the compiler the fuzz targets need (scripts/fuzz.sh), which the
+# ordinary build and tests do without.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev clang-format libssl-dev openssl
-      fonts-liberation2 fonts-dejavu-core poppler-utils
-      clang-14 libclang-rt-14-dev)
+      fonts-liberation2 fonts-dejavu-core poppler-utils)
+if [ "${1:-}" = "--fuzz" ]; then pkgs+=(clang-14 libclang-rt-14-dev); fi
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
