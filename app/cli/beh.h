@@ -90,4 +90,10 @@ QJsonObject stav_json(TFUMORA_systems &o, const QStringList &spravy);
 // plain text.
 QString stav_text(const TFUMORA_systems &o, const QStringList &spravy);
 
+// A wrong call: the reason, for exit status ChybneVolanie.
+struct ChybnaVolba
+{
+    QString sprava;
+};
+
 } // namespace fumora::cli

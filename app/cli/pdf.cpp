@@ -28,11 +28,6 @@ struct Volby
     QStringList subory; // the quote and the PDF
 };
 
-struct ChybnaVolba
-{
-    QString sprava;
-};
-
 Volby citaj_volby(const QStringList &argumenty)
 {
     Volby v;

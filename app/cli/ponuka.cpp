@@ -30,12 +30,6 @@ struct Volby
     bool pomoc = false;
 };
 
-// A wrong call: the reason, for exit status ChybneVolanie.
-struct ChybnaVolba
-{
-    QString sprava;
-};
-
 Volby citaj_volby(const QStringList &argumenty)
 {
     Volby v;

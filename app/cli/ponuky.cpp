@@ -24,11 +24,6 @@ struct Volby
     bool pomoc = false;
 };
 
-struct ChybnaVolba
-{
-    QString sprava;
-};
-
 Volby citaj_volby(const QStringList &argumenty)
 {
     Volby v;

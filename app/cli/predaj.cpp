@@ -24,11 +24,6 @@ namespace fumora::cli {
 
 namespace {
 
-struct ChybnaVolba
-{
-    QString sprava;
-};
-
 struct Volby
 {
     std::optional<QString> cesta, vyska, dn, vysky, csv, pdf;
