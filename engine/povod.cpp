@@ -5,6 +5,7 @@
 #include "tables/pubstrgrid.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fumora {
 
@@ -90,11 +91,19 @@ QString PovodRiadkov::aktualny() const
     return m_kontexty.isEmpty() ? povod::rucna_uprava() : m_kontexty.constLast();
 }
 
-void PovodRiadkov::zmenaBuniek(int c1, int, int c2, int)
+void PovodRiadkov::zmenaBuniek(int c1, int r1, int c2, int r2)
 {
     if (c2 < spc::KOD || c1 > spc::POCET)
         return; // neither the code nor the count
-    zosuladi();
+    // Rows outside the rectangle kept their codes and counts, so only the
+    // rectangle needs matching; the engine writes a cell at a time and a
+    // whole-grid pass per cell was most of a build.
+    const int n = m_grid.RowCount();
+    if (int(m_riadky.size()) != n) {
+        zosuladi();
+        return;
+    }
+    zosuladi(std::max(r1, 1), std::min(r2, n - 1));
 }
 
 void PovodRiadkov::zmenaStruktury(const ZmenaStruktury &z)
@@ -114,20 +123,42 @@ void PovodRiadkov::zmenaStruktury(const ZmenaStruktury &z)
 
 void PovodRiadkov::zosuladi()
 {
-    const int n = m_grid.RowCount();
+    const int n = std::max(m_grid.RowCount(), 0);
     std::vector<Riadok> stare = std::move(m_riadky);
-    m_riadky.assign(std::size_t(std::max(n, 0)), Riadok{});
+    m_riadky.assign(std::size_t(n), Riadok{});
+    // Row 0 is the heading; what an odd removal shifted there is not a row.
+    if (!stare.empty())
+        stare.front() = Riadok{};
+    spoj(stare, 0, 1, n - 1);
+}
+
+void PovodRiadkov::zosuladi(int od, int po)
+{
+    if (od > po)
+        return;
+    std::vector<Riadok> stare(std::size_t(po - od + 1));
+    for (int r = od; r <= po; ++r)
+        stare[std::size_t(r - od)] = std::exchange(m_riadky[std::size_t(r)], Riadok{});
+    spoj(stare, od, od, po);
+}
+
+// Gives rows od ... po (inclusive, all empty in m_riadky) what was known of
+// them: stare[i] held row i + posun. Every row outside already holds its
+// code's origins.
+void PovodRiadkov::spoj(std::vector<Riadok> &stare, int posun, int od, int po)
+{
     std::vector<bool> pouzity(stare.size(), false);
     std::vector<int> bezParu;
 
     // A row whose code stayed in its place keeps its origin.
-    for (int r = 1; r < n; ++r) {
+    for (int r = od; r <= po; ++r) {
         const QString kod = m_grid.Cells(spc::KOD, r);
         if (kod.isEmpty())
             continue;
-        if (r < int(stare.size()) && stare[r].kod == kod) {
-            m_riadky[r] = std::move(stare[r]);
-            pouzity[r] = true;
+        const std::size_t i = std::size_t(r - posun);
+        if (i < stare.size() && stare[i].kod == kod) {
+            m_riadky[std::size_t(r)] = std::move(stare[i]);
+            pouzity[i] = true;
         } else {
             bezParu.push_back(r);
         }
@@ -137,20 +168,20 @@ void PovodRiadkov::zosuladi()
     for (int r : bezParu) {
         const QString kod = m_grid.Cells(spc::KOD, r);
         bool najdeny = false;
-        for (std::size_t i = 1; i < stare.size(); ++i) {
+        for (std::size_t i = 0; i < stare.size(); ++i) {
             if (!pouzity[i] && stare[i].kod == kod) {
-                m_riadky[r] = std::move(stare[i]);
+                m_riadky[std::size_t(r)] = std::move(stare[i]);
                 pouzity[i] = true;
                 najdeny = true;
                 break;
             }
         }
         if (!najdeny)
-            m_riadky[r] = Riadok{kod, m_grid.Cells(spc::POCET, r), {aktualny()}};
+            m_riadky[std::size_t(r)] = Riadok{kod, m_grid.Cells(spc::POCET, r), {aktualny()}};
     }
     // A count changed since: that change is a reason too.
-    for (int r = 1; r < n; ++r) {
-        Riadok &riadok = m_riadky[r];
+    for (int r = od; r <= po; ++r) {
+        Riadok &riadok = m_riadky[std::size_t(r)];
         if (riadok.kod.isEmpty())
             continue;
         const QString pocet = m_grid.Cells(spc::POCET, r);

@@ -77,6 +77,8 @@ private:
     void zmenaBuniek(int c1, int r1, int c2, int r2);
     void zmenaStruktury(const ZmenaStruktury &zmena);
     void zosuladi();
+    void zosuladi(int od, int po);
+    void spoj(std::vector<Riadok> &stare, int posun, int od, int po);
     QString aktualny() const;
 
     TPubStrGrid &m_grid;

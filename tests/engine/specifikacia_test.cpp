@@ -3,9 +3,12 @@
 // the commands of the context menu, driven through the main-window model.
 
 #include "app/model/pouzivatel.h"
+#include "engine/povod.h"
 #include "engine/specifikacia.h"
 #include "tables/funkcie_tabulky.h"
 #include "tests/engine/katalog.h"
+
+#include <random>
 
 namespace fumora {
 namespace {
@@ -517,6 +520,68 @@ TEST_F(Specifikacia, NavrhovaHlavicka)
     EXPECT_EQ(okno().SPC_CB_mnozstvo.Text(), QStringLiteral("1"));
     EXPECT_EQ(okno().SPC_CB_mnozstvo.Items().size(), 21);
     EXPECT_FALSE(okno().TL_prepocitaj.Visible());
+}
+
+// Origins matched per written rectangle equal origins matched over the
+// whole grid after each write (a bulk update around it), through a random
+// run of writes of codes, counts and whole rows, moves of codes, row
+// insertions and removals, under changing operations.
+TEST(PovodRiadkov, PoBunkachAkoCelaTabulka)
+{
+    TPubStrGrid bunky, cela;
+    for (TPubStrGrid *g : {&bunky, &cela}) {
+        g->SetColCount(5);
+        g->SetRowCount(12);
+        new PovodRiadkov(*g);
+    }
+    const QStringList kody = {QString(), QStringLiteral("A"), QStringLiteral("B"),
+                              QStringLiteral("C")};
+    const QStringList kontexty = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
+    std::mt19937 nahoda(7);
+    const auto vyber = [&](int n) {
+        return int(nahoda() % unsigned(n));
+    };
+    for (int krok = 0; krok < 3000; ++krok) {
+        const int druh = vyber(10);
+        const int r = 1 + vyber(bunky.RowCount() + 1);
+        const int c = vyber(5);
+        const QString text = c == spc::POCET ? QString::number(vyber(3)) : kody.at(vyber(4));
+        const QString kontext = kontexty.at(vyber(3));
+        const auto urob = [&](TPubStrGrid &g) {
+            // each signalled write on its own
+            const auto zapis = [&](auto &&f) {
+                if (&g == &cela)
+                    g.BeginUpdate();
+                f();
+                if (&g == &cela)
+                    g.EndUpdate();
+            };
+            PovodRiadkov::Kontext k(g, kontext);
+            if (druh == 0 && g.RowCount() < 20) {
+                g.InsertRow(std::min(r, g.RowCount() - 1));
+            } else if (druh == 1 && g.RowCount() > 3) {
+                g.DeleteRow(std::min(r, g.RowCount() - 1));
+            } else if (druh == 2) {
+                // a code moved to another row, as the tidy-up does
+                const int kam = 1 + (r % (g.RowCount() - 1));
+                const QString kod = g.Cells(spc::KOD, r);
+                zapis([&] { g.SetCell(spc::KOD, kam, kod); });
+                zapis([&] { g.SetCell(spc::KOD, r, QString()); });
+            } else if (druh == 3) {
+                std::vector<QString> riadok = {QString(), kody.at(r % 4), QString(),
+                                               QString::number(r % 3)};
+                zapis([&] { g.NastavBunkyRiadku(r, 0, riadok); });
+            } else {
+                zapis([&] { g.SetCell(c, r, text); });
+            }
+        };
+        urob(bunky);
+        urob(cela);
+        ASSERT_EQ(bunky.RowCount(), cela.RowCount());
+        for (int i = 0; i <= bunky.RowCount(); ++i)
+            ASSERT_EQ(PovodRiadkov::pre(bunky)->povody(i), PovodRiadkov::pre(cela)->povody(i))
+                << "step " << krok << ", row " << i;
+    }
 }
 
 } // namespace
