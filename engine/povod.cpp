@@ -136,6 +136,28 @@ void PovodRiadkov::zosuladi(int od, int po)
 {
     if (od > po)
         return;
+    if (od == po) {
+        // One row (the usual write): its own past is the only one it can
+        // match, so no lists are needed.
+        Riadok &riadok = m_riadky[std::size_t(od)];
+        const QString kod = m_grid.Cells(spc::KOD, od);
+        if (kod.isEmpty()) {
+            riadok = Riadok{};
+            return;
+        }
+        if (riadok.kod != kod) {
+            riadok = Riadok{kod, m_grid.Cells(spc::POCET, od), {aktualny()}};
+            return;
+        }
+        const QString pocet = m_grid.Cells(spc::POCET, od);
+        if (riadok.pocet != pocet) {
+            riadok.pocet = pocet;
+            const QString dovod = aktualny();
+            if (!riadok.povody.contains(dovod))
+                riadok.povody.append(dovod);
+        }
+        return;
+    }
     std::vector<Riadok> stare(std::size_t(po - od + 1));
     for (int r = od; r <= po; ++r)
         stare[std::size_t(r - od)] = std::exchange(m_riadky[std::size_t(r)], Riadok{});

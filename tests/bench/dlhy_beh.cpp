@@ -1,12 +1,15 @@
 // A long headless run: quotes opened, changed, saved and closed over and over,
-// as a user works through a day. Reports the peak memory of the first cycles
-// and of the last ones; they must match, or something grows with each quote.
+// as a user works through a day, then the batch generator over many rows.
+// Reports the peak memory of the first and of the last part of each; they
+// must match, or something grows with each quote or row.
 //
-//   dlhy_beh [CYCLES]   (default 1000; exit code 1 when memory grew)
+//   dlhy_beh [CYCLES] [ROWS]   (defaults 1000 and 10000; exit code 1 when
+//                              memory grew)
 
 #include "app/model/aplikacia.h"
 #include "app/model/pouzivatel.h"
 #include "app/model/prihlasenie.h"
+#include "tests/support/generator_riadky.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
@@ -108,5 +111,37 @@ int main(int argc, char **argv)
     // would be megabytes over the run.
     const bool plocha = spickaKoniec <= spickaZaciatok + 1024;
     std::printf("%s\n", plocha ? "memory flat" : "MEMORY GREW");
-    return plocha ? 0 : 1;
+    std::fflush(stdout);
+
+    // The generator: ten runs over a tenth of the rows each, as the window
+    // runs one table after another.
+    const int riadkov = argc > 2 ? std::atoi(argv[2]) : 10'000;
+    const int davka = std::max(1, riadkov / 10);
+    const int davok = std::max(1, riadkov / davka);
+    TGenerator &g = *app.Generator;
+    g.spracujUdalosti = {};
+    test::vypln_omna_riadky(g.PubStrGrid1, davka);
+    long genZaciatok = 0;
+    for (int i = 1; i <= davok; ++i) {
+        if (i == 3)
+            genZaciatok = kb("VmHWM");
+        if (i == 2 || i == davok)
+            nuluj_spicku(); // the first run fills the caches that stay
+        const TGenerator::Beh beh = g.generovaťClick();
+        if (beh.zostavy != davka || !beh.zastavene.isEmpty()) {
+            std::fprintf(stderr, "run %d: %d of %d rows built %s\n", i, beh.zostavy, davka,
+                         qPrintable(beh.zastavene));
+            return 2;
+        }
+        p.dialogy().vymaz();
+    }
+    if (davok < 3)
+        genZaciatok = kb("VmHWM");
+    const long genKoniec = kb("VmHWM");
+    std::printf("generator rows: %d in %d runs\npeak kB, run 2: %ld\npeak kB, run %d: %ld\n"
+                "RSS kB at end: %ld\n",
+                davok * davka, davok, genZaciatok, davok, genKoniec, kb("VmRSS"));
+    const bool genPlocha = genKoniec <= genZaciatok + 1024;
+    std::printf("%s\n", genPlocha ? "memory flat" : "MEMORY GREW");
+    return plocha && genPlocha ? 0 : 1;
 }
