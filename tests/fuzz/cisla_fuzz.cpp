@@ -29,7 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString zapisane = cislo_na_text(x);
     if (std::isfinite(x)) {
         const float spat = text_na_cislo(zapisane);
-        if (std::isnan(spat) || std::fabs(spat - x) > 0.005f * std::max(1.0f, std::fabs(x)))
+        // Half a hundredth of rounding, plus the float the text reads back
+        // into (",085" is 0.0850000009 and reads back as 0.0900000036).
+        const double odchylka = std::fabs(double(spat) - double(x));
+        if (std::isnan(spat) ||
+            odchylka > 0.005 * std::max(1.0, std::fabs(double(x))) + std::fabs(double(spat)) * 1e-7)
             std::abort();
         if (format_ceny(zapisane) == QLatin1String("---"))
             std::abort();
