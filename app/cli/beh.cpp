@@ -95,6 +95,14 @@ void zobraz_bez_prihlasenia(Aplikacia &app)
     predaj::zobraz_bez_prihlasenia(app);
 }
 
+ProgramBehu::ProgramBehu(const QString &cesta)
+    : prostredie(cesta, dialogy)
+    , platforma{QDir::tempPath()}
+    , app(platforma)
+{
+    zobraz_bez_prihlasenia(app);
+}
+
 std::optional<QString> priecinok_behu(const std::optional<QString> &cesta,
                                       const QString &priecinokProgramu, QTextStream &chyby,
                                       int &navrat)

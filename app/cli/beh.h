@@ -4,6 +4,8 @@
 // dialogs, the main window without the sign-in, controls brought within reach
 // as a user brings them, and the state of the window printed as text or JSON.
 
+#include "app/model/aplikacia.h"
+#include "app/model/platforma.h"
 #include "predaj/zostavovac.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
@@ -20,7 +22,6 @@ class QTextStream;
 #include <vector>
 
 namespace fumora {
-class Aplikacia;
 class TFUMORA_systems;
 class TFormular;
 class TOvladac;
@@ -67,6 +68,19 @@ std::optional<QString> priecinok_behu(const std::optional<QString> &cesta,
 // The main window as the start-up leaves it for a new quote, but without the
 // second-copy guard, the update check and the sign-in.
 void zobraz_bez_prihlasenia(Aplikacia &app);
+
+// A subcommand's program on the run's folder: recorded dialogs, the main
+// window as zobraz_bez_prihlasenia leaves it. No marker or document is ever
+// asked for: the run is alone by design.
+struct ProgramBehu
+{
+    explicit ProgramBehu(const QString &cesta);
+
+    DialogyBehu dialogy;
+    Prostredie_behu prostredie;
+    ZaznamPlatforma platforma;
+    Aplikacia app;
+};
 
 // Brings the control within the user's reach as a person would: a tab page
 // it lies on is brought forward. The reason when the user cannot reach it.

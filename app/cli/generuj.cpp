@@ -119,11 +119,9 @@ int generuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyb
     const QString vstup = cesta_z_prikazoveho_riadku(v.subory.at(0));
     const QString vystupny = cesta_z_prikazoveho_riadku(v.subory.at(1));
 
-    DialogyBehu dialogy;
-    Prostredie_behu prostredie(*cesta, dialogy);
-    ZaznamPlatforma platforma{QDir::tempPath()};
-    Aplikacia app(platforma);
-    zobraz_bez_prihlasenia(app);
+    ProgramBehu program(*cesta);
+    DialogyBehu &dialogy = program.dialogy;
+    Aplikacia &app = program.app;
     TGenerator &g = *app.Generator;
 
     try {

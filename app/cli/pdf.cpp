@@ -147,11 +147,9 @@ int pdf(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
     const QString ponuka = cesta_z_prikazoveho_riadku(v.subory.at(0));
     const QString subor = cesta_z_prikazoveho_riadku(v.subory.at(1));
 
-    DialogyBehu dialogy;
-    Prostredie_behu prostredie(*cesta, dialogy);
-    ZaznamPlatforma platforma{QDir::tempPath()};
-    Aplikacia app(platforma);
-    zobraz_bez_prihlasenia(app);
+    ProgramBehu program(*cesta);
+    DialogyBehu &dialogy = program.dialogy;
+    Aplikacia &app = program.app;
     TFUMORA_systems &o = *app.FUMORA_systems;
     Ttlacovy_formular &t = *app.tlacovy_formular;
     const auto spravy = [&dialogy, &chyby] {

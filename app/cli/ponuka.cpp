@@ -173,11 +173,9 @@ int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
     if (!cesta)
         return navrat;
 
-    DialogyBehu dialogy;
-    Prostredie_behu prostredie(*cesta, dialogy);
-    ZaznamPlatforma platforma{QDir::tempPath()};
-    Aplikacia app(platforma);
-    zobraz_bez_prihlasenia(app);
+    ProgramBehu program(*cesta);
+    DialogyBehu &dialogy = program.dialogy;
+    Aplikacia &app = program.app;
     TFUMORA_systems &o = *app.FUMORA_systems;
 
     std::optional<QString> zlyhanie;

@@ -503,12 +503,9 @@ int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyb
     if (!cesta)
         return navrat;
 
-    DialogyBehu dialogy;
-    Prostredie_behu prostredie(*cesta, dialogy);
-    // No marker or document is ever asked for: the run is alone by design.
-    ZaznamPlatforma platforma{QDir::tempPath()};
-    Aplikacia app(platforma);
-    zobraz_bez_prihlasenia(app);
+    ProgramBehu program(*cesta);
+    DialogyBehu &dialogy = program.dialogy;
+    Aplikacia &app = program.app;
     TFUMORA_systems &o = *app.FUMORA_systems;
 
     std::optional<QString> zlyhanie;
