@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -311,10 +312,45 @@ QString dnesny_datum_kod()
     return dve_cifry(dnes.year()) + dve_cifry(dnes.month()) + dve_cifry(dnes.day());
 }
 
+namespace {
+
+// The short plain numbers a build reads by the thousand ("250", "12,5"):
+// seven digits are exact in a float, and one division by an exact power of
+// ten rounds as reading the decimal text does. Nothing for any other form.
+std::optional<float> kratke_cislo(const QString &s)
+{
+    static constexpr float kMocniny[] = {1.0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    if (s.size() > 8)
+        return std::nullopt;
+    const QChar oddelovac = format_nastavenia().desatinny_oddelovac;
+    std::uint32_t hodnota = 0;
+    int cifry = 0;
+    int desatinne = -1; // digits after the separator; -1 without one
+    for (const QChar c : s) {
+        if (jeCifra(c)) {
+            hodnota = hodnota * 10 + (c.unicode() - u'0');
+            ++cifry;
+            if (desatinne >= 0)
+                ++desatinne;
+        } else if (c == oddelovac && desatinne < 0) {
+            desatinne = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (cifry == 0 || cifry > 7)
+        return std::nullopt;
+    return static_cast<float>(hodnota) / kMocniny[std::max(desatinne, 0)];
+}
+
+} // namespace
+
 float text_na_cislo(const QString &s)
 {
     if (s.isEmpty())
         return 0.0f;
+    if (const auto f = kratke_cislo(s))
+        return *f;
     if (const auto c = rozober(s)) {
         if (const auto hodnota = precitaj<float>(*c))
             return *hodnota;

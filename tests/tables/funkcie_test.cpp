@@ -9,9 +9,12 @@
 
 #include <bit>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <random>
+#include <string>
 
 using namespace fumora;
 
@@ -75,6 +78,37 @@ TEST(TextNaCislo, RoundsOnceToSinglePrecision)
     const float x = text_na_cislo(QStringLiteral("1,00000005960464477550"));
     EXPECT_EQ(std::bit_cast<std::uint32_t>(x), 0x3F800001u);
     EXPECT_TRUE(std::signbit(text_na_cislo(QStringLiteral("-0"))));
+}
+
+// Short plain numbers take a shortcut; they must read to the very float the
+// full reader gives: every count and length up to 20 000 and random ones up
+// to seven digits, with 0 to 7 decimals.
+TEST(TextNaCislo, ShortNumbersReadAsTheFullReaderReadsThem)
+{
+    test::ProgramovyPriecinok p;
+    std::mt19937 nahoda(11);
+    for (int i = 0; i < 40'000; ++i) {
+        const std::uint32_t v = i < 20'000 ? std::uint32_t(i) : nahoda() % 10'000'000u;
+        const std::string cifry = std::to_string(v);
+        for (int desatinne = 0; desatinne <= 7; ++desatinne) {
+            std::string bodka =
+                std::string(std::size_t(std::max(0, desatinne + 1 - int(cifry.size()))), '0') +
+                cifry;
+            if (desatinne > 0)
+                bodka.insert(bodka.size() - std::size_t(desatinne), 1, '.');
+            float ocakavane = 0.0f;
+            std::from_chars(bodka.data(), bodka.data() + bodka.size(), ocakavane);
+            QString text = QString::fromStdString(bodka);
+            text.replace(QLatin1Char('.'), QLatin1Char(','));
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(text_na_cislo(text)),
+                      std::bit_cast<std::uint32_t>(ocakavane))
+                << bodka;
+        }
+    }
+    EXPECT_EQ(text_na_cislo(QStringLiteral("5,")), 5.0f);
+    EXPECT_EQ(text_na_cislo(QStringLiteral("12345678")), 12345678.0f);
+    EXPECT_EQ(text_na_cislo(QStringLiteral("0,00000001")), 1e-8f);
+    EXPECT_TRUE(logy(p).isEmpty()) << logy(p).constData();
 }
 
 TEST(TextNaCislo, NonNumbersGiveZeroAndAnErrorLogLine)
