@@ -706,6 +706,13 @@ void TPubStrGrid::VymazOblast(int c1, int r1, int c2, int r2)
             zmena = true;
         }
     }
+    // Rows emptied at the end are not kept: one far cell once written (a
+    // damaged file) would otherwise make every later pass over the rows,
+    // this one included, walk to it for good.
+    while (!m_riadky.empty() && m_riadky.back().empty())
+        m_riadky.pop_back();
+    if (m_riadky.capacity() > 4 * m_riadky.size() + 1024)
+        m_riadky.shrink_to_fit();
     if (zmena) {
         ++m_verzia;
         zmenaTextu(c1, r1, c2, r2);

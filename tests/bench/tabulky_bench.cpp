@@ -109,6 +109,22 @@ BENCHMARK_CAPTURE(BM_Sort, character, ToSortType::Character)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Sort, numeric, ToSortType::Numeric)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// Clearing a quote-sized grid after a damaged file once put a cell a million
+// rows down, as closing a quote does; it should cost what clearing the rows
+// in use costs.
+void BM_VymazPoVzdialenejBunke(benchmark::State &state)
+{
+    TPubStrGrid g;
+    g.SetCell(0, TPubStrGrid::MaxRiadkov - 1, QStringLiteral("x"));
+    g.VymazOblast(0, 0, TPubStrGrid::MaxStlpcov - 1, TPubStrGrid::MaxRiadkov - 1);
+    for (auto _ : state) {
+        for (int r = 0; r < 120; ++r)
+            g.SetCell(r % 50, r, QStringLiteral("12,5"));
+        g.VymazOblast(0, 0, TPubStrGrid::MaxStlpcov - 1, TPubStrGrid::MaxRiadkov - 1);
+    }
+}
+BENCHMARK(BM_VymazPoVzdialenejBunke)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
