@@ -5,15 +5,29 @@
 # read; new inputs go to build-fuzz/korpus/<target>/. With --korpus, each
 # committed corpus is then replaced by a minimal set covering both (review it
 # before committing). Crashes are left as build-fuzz/nalezy/<target>/crash-*.
+# With --prace N, N workers share each target's run (and its 1 000 000
+# executions); their logs stay in build-fuzz/prace/<target>/.
 #
-#   scripts/fuzz.sh [--korpus] [SECONDS] [TARGET...]
+#   scripts/fuzz.sh [--korpus] [--prace N] [SECONDS] [TARGET...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 korpus=0
-if [ "${1:-}" = "--korpus" ]; then korpus=1; shift; fi
-limit=(-runs=1000000)
+prace=1
+while [[ "${1:-}" == --* ]]; do
+    case "$1" in
+    --korpus) korpus=1; shift ;;
+    --prace)
+        [[ "${2:-}" =~ ^[1-9][0-9]*$ ]] || { echo "--prace needs a number of workers" >&2; exit 2; }
+        prace=$2
+        shift 2
+        ;;
+    *) echo "unknown option: $1" >&2; exit 2 ;;
+    esac
+done
+limit=(-runs=$(((1000000 + prace - 1) / prace)))
 if [[ "${1:-}" =~ ^[0-9]+$ ]]; then limit=(-max_total_time="$1"); shift; fi
+[ "$prace" -gt 1 ] && limit+=(-jobs="$prace" -workers="$prace")
 ciele=("$@")
 [ ${#ciele[@]} -gt 0 ] || ciele=(ponuka databaza maska aktualizacia generator verzia cisla)
 
@@ -35,11 +49,19 @@ for c in "${ciele[@]}"; do
     zdroj="$root/tests/fuzz/corpus/$c"
     mkdir -p "$nove" "$nalezy" "$zdroj"
     echo "== $c"
-    if ! "$build/bin/${c}_fuzz" "${limit[@]}" -detect_leaks=0 -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-            -print_final_stats=1 -artifact_prefix="$nalezy/" "$nove" "$zdroj" \
-            2>"$build/$c.log"; then
+    # Workers write their logs (fuzz-<n>.log) into the folder they start in.
+    prac="$build/prace/$c"
+    rm -rf "$prac" && mkdir -p "$prac"
+    nalezyPred=$(ls "$nalezy" | wc -l)
+    if ! (cd "$prac" && "$build/bin/${c}_fuzz" "${limit[@]}" -detect_leaks=0 -timeout=10 -rss_limit_mb=2048 \
+            -max_len=65536 -print_final_stats=1 -artifact_prefix="$nalezy/" "$nove" "$zdroj") \
+            2>"$build/$c.log" || [ "$(ls "$nalezy" | wc -l)" != "$nalezyPred" ]; then
         vysledok=1
         echo "   FAULT: see $build/$c.log and $nalezy/"
+    fi
+    if [ "$prace" -gt 1 ]; then
+        echo "   executions of the $prace workers: $(grep -h '^stat::number_of_executed_units' \
+            "$prac"/fuzz-*.log 2>/dev/null | awk '{ s += $2 } END { print s + 0 }')"
     fi
     grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|Done [0-9]+ runs' "$build/$c.log" \
         | sed 's/^/   /' || true
