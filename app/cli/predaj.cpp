@@ -113,6 +113,27 @@ void over_tlacidla(const QString &cesta, const QStringList &tlacidla)
     }
 }
 
+// The run's program folder, once the buttons are checked against it; the
+// reason to chyby otherwise.
+std::optional<QString> priecinok_s_tlacidlami(const std::optional<QString> &cestaVolby,
+                                              const QStringList &tlacidla,
+                                              const QString &priecinokProgramu, QTextStream &chyby,
+                                              int &navrat)
+{
+    const std::optional<QString> cesta =
+        priecinok_behu(cestaVolby, priecinokProgramu, chyby, navrat);
+    if (!cesta)
+        return std::nullopt;
+    try {
+        over_tlacidla(*cesta, tlacidla);
+    } catch (const ChybnaVolba &c) {
+        chyby << c.sprava << QLatin1Char('\n');
+        navrat = ChybneVolanie;
+        return std::nullopt;
+    }
+    return cesta;
+}
+
 // A height as the user types it: a whole or decimal number with a comma.
 bool je_vyska(const QString &text)
 {
@@ -207,15 +228,10 @@ int porovnaj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chy
     }
 
     int navrat = Hotovo;
-    const std::optional<QString> cesta = priecinok_behu(v.cesta, priecinokProgramu, chyby, navrat);
+    const std::optional<QString> cesta =
+        priecinok_s_tlacidlami(v.cesta, v.tlacidla, priecinokProgramu, chyby, navrat);
     if (!cesta)
         return navrat;
-    try {
-        over_tlacidla(*cesta, v.tlacidla);
-    } catch (const ChybnaVolba &c) {
-        chyby << c.sprava << QLatin1Char('\n');
-        return ChybneVolanie;
-    }
 
     std::vector<QJsonObject> hodnoty(v.tlacidla.size());
     const std::vector<predaj::Variant> varianty =
@@ -309,15 +325,10 @@ int cennik(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
     }
 
     int navrat = Hotovo;
-    const std::optional<QString> cesta = priecinok_behu(v.cesta, priecinokProgramu, chyby, navrat);
+    const std::optional<QString> cesta =
+        priecinok_s_tlacidlami(v.cesta, v.tlacidla, priecinokProgramu, chyby, navrat);
     if (!cesta)
         return navrat;
-    try {
-        over_tlacidla(*cesta, v.tlacidla);
-    } catch (const ChybnaVolba &c) {
-        chyby << c.sprava << QLatin1Char('\n');
-        return ChybneVolanie;
-    }
 
     const predaj::Cennik c =
         predaj::zostav_cennik(*cesta, v.tlacidla, od, po, [&](int hotovo, int spolu) {
