@@ -37,6 +37,10 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_T
     -DFUMORA_FUZZ=ON -DFUMORA_BUILD_TESTS=OFF -DFUMORA_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target fuzz_vsetky -j "$(nproc)"
 
+# libFuzzer purges the allocator every second once a worker passes half
+# its RSS limit, and under ASan that costs half the CPU in page releases; the
+# mask target's workers settle above 1 GB, so the limit is 4 GB while a single
+# allocation is still stopped at 2 GB.
 # Leaks are left to the long run (scripts/dlhy_beh.sh): libFuzzer's check
 # after every input that allocates scans the whole heap, and Qt keeps caches
 # for good. The program folders go to memory, sparing the disk.
@@ -53,7 +57,7 @@ for c in "${ciele[@]}"; do
     prac="$build/prace/$c"
     rm -rf "$prac" && mkdir -p "$prac"
     nalezyPred=$(ls "$nalezy" | wc -l)
-    if ! (cd "$prac" && "$build/bin/${c}_fuzz" "${limit[@]}" -detect_leaks=0 -timeout=10 -rss_limit_mb=2048 \
+    if ! (cd "$prac" && "$build/bin/${c}_fuzz" "${limit[@]}" -detect_leaks=0 -timeout=10 -rss_limit_mb=4096 -malloc_limit_mb=2048 \
             -max_len=65536 -print_final_stats=1 -artifact_prefix="$nalezy/" "$nove" "$zdroj") \
             2>"$build/$c.log" || [ "$(ls "$nalezy" | wc -l)" != "$nalezyPred" ]; then
         vysledok=1
