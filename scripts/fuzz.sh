@@ -37,10 +37,6 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_T
     -DFUMORA_FUZZ=ON -DFUMORA_BUILD_TESTS=OFF -DFUMORA_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target fuzz_vsetky -j "$(nproc)"
 
-# libFuzzer purges the allocator every second once a worker passes half
-# its RSS limit, and under ASan that costs half the CPU in page releases; the
-# mask target's workers settle above 1 GB, so the limit is 4 GB while a single
-# allocation is still stopped at 2 GB.
 # Leaks are left to the long run (scripts/dlhy_beh.sh): libFuzzer's check
 # after every input that allocates scans the whole heap, and Qt keeps caches
 # for good. The program folders go to memory, sparing the disk.
@@ -54,6 +50,9 @@ for c in "${ciele[@]}"; do
     mkdir -p "$nove" "$nalezy" "$zdroj"
     echo "== $c"
     # Workers write their logs (fuzz-<n>.log) into the folder they start in.
+    # Past half its RSS limit libFuzzer purges the allocator every second,
+    # which under ASan costs half the CPU; the mask workers settle above 1 GB,
+    # so the limit is 4 GB while a single allocation still stops at 2 GB.
     prac="$build/prace/$c"
     rm -rf "$prac" && mkdir -p "$prac"
     nalezyPred=$(ls "$nalezy" | wc -l)
