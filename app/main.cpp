@@ -1,8 +1,8 @@
 #include "app/gui/gui_platforma.h"
 #include "app/gui/pohlady.h"
 #include "app/gui/qt_dialogy.h"
-#include "app/model/aplikacia.h"
-#include "app/model/prikazovy_riadok.h"
+#include "beh/aplikacia.h"
+#include "beh/prikazovy_riadok.h"
 #include "tables/kodovanie.h"
 #include "tables/prostredie.h"
 

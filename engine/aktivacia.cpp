@@ -1,8 +1,10 @@
 #include "engine/aktivacia.h"
 
-#include "app/model/aplikacia.h"
 #include "engine/maska_spec.h"
+#include "engine/okno_databaza.h"
 #include "engine/systemy.h"
+#include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
@@ -110,7 +112,8 @@ void nastav(TFUMORA_systems &okno, const QString &kod, const QString &predvolene
     if (!je)
         return;
     prvok.setHint(kod);
-    const TDatabaza *databaza = okno.aplikacia().Databaza.get();
+    const TDatabaza *databaza =
+        static_cast<TDatabaza *>(okno.program().okno(QStringLiteral("Databaza")));
     if (databaza && databaza->Existuje_prvok(kod)) {
         QString caption = databaza->Text_Prvok_STLPEC(kod, 8);
         if (okno.dvojprieduch)

@@ -1,9 +1,9 @@
 #include "engine/bezne_metre.h"
 
-#include "app/model/hlavne_okno.h"
 #include "engine/bezne_metre_pomocne.h"
 #include "engine/povod.h"
 #include "engine/specifikacia.h"
+#include "okna/hlavne_okno.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/pubstrgrid.h"

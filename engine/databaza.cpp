@@ -1,7 +1,8 @@
 #include "engine/databaza.h"
 
-#include "app/model/aplikacia.h"
-#include "app/model/okno_databaza.h"
+#include "engine/okno_databaza.h"
+#include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/kodovanie.h"
@@ -507,7 +508,7 @@ void TDatabaza::presun_stlpec(int od, int kam)
 
 void zapoj_databazu(TFUMORA_systems &okno)
 {
-    TDatabaza *databaza = okno.aplikacia().Databaza.get();
+    auto *databaza = static_cast<TDatabaza *>(okno.program().okno(QStringLiteral("Databaza")));
     if (databaza)
         databaza->nastav_zoznamy(&okno.CB_zoznam_KOD, &okno.CB_zoznam_NAZOV);
 }

@@ -1,9 +1,11 @@
 #include "engine/maska_spec.h"
 
-#include "app/model/aplikacia.h"
 #include "engine/aktivacia.h"
+#include "engine/okno_databaza.h"
 #include "engine/povod.h"
 #include "engine/specifikacia.h"
+#include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"

@@ -1,7 +1,7 @@
 #include "engine/povod.h"
 
-#include "app/model/ovladace.h"
 #include "engine/specifikacia.h"
+#include "okna/ovladace.h"
 #include "tables/pubstrgrid.h"
 
 #include <algorithm>

@@ -1,6 +1,10 @@
 #include "engine/prvok_info.h"
 
-#include "app/model/aplikacia.h"
+#include "engine/okno_databaza.h"
+#include "engine/okno_prvok_info.h"
+#include "engine/specifikacia.h"
+#include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/prostredie.h"
 
 #include <QFileInfo>
@@ -13,7 +17,7 @@ namespace {
 
 TPrvok_info &info(TFUMORA_systems &okno)
 {
-    return *okno.aplikacia().Prvok_info;
+    return *static_cast<TPrvok_info *>(okno.program().okno(QStringLiteral("Prvok_info")));
 }
 
 // A picture file: a folder of that name (a button without a picture gives
@@ -57,7 +61,7 @@ void zobraz_info_prvku(TFUMORA_systems &okno, const QString &kod)
 {
     if (kod.isEmpty() || kod == okno.nazov_prvku2)
         return;
-    const TDatabaza &db = *okno.aplikacia().Databaza;
+    const TDatabaza &db = databaza(okno);
     const QString dalsie = db.Text_Prvok_STLPEC(kod, 8) + QStringLiteral("\r\n Eur: ") +
                            db.Text_Prvok_STLPEC(kod, 17) + QStringLiteral("\r\n") +
                            db.Text_Prvok_STLPEC(kod, 4);

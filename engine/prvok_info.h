@@ -1,6 +1,6 @@
 #pragma once
 
-// The element information pop-up (TPrvok_info, app/model/okno_prvok_info.h):
+// The element information pop-up (TPrvok_info, engine/okno_prvok_info.h):
 // what the mouse over a component control or a system button shows in it.
 
 #include <QString>

@@ -1,7 +1,10 @@
 #include "engine/redukcie.h"
 
-#include "app/model/aplikacia.h"
 #include "engine/aktivacia.h"
+#include "engine/okno_databaza.h"
+#include "engine/specifikacia.h"
+#include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
@@ -58,7 +61,7 @@ void skry(TFUMORA_systems &okno)
 // Exact code first (step 3); a fallback row overrides it (step 4).
 void ukaz(TFUMORA_systems &okno, const QString &kod, int najdeny)
 {
-    const TDatabaza &db = *okno.aplikacia().Databaza;
+    const TDatabaza &db = databaza(okno);
     if (db.Existuje_prvok(kod)) {
         okno.d_red1.setHint(kod);
         ponukni(okno, db.Text_Prvok_STLPEC(kod, kNazov), kod);
@@ -74,7 +77,7 @@ void ukaz(TFUMORA_systems &okno, const QString &kod, int najdeny)
 
 void trojplast(TFUMORA_systems &okno)
 {
-    const TDatabaza &db = *okno.aplikacia().Databaza;
+    const TDatabaza &db = databaza(okno);
     const QString od = okno.dR_DN1.Text();
     const QString na = okno.dR_DN3.Text();
     const QString typ = QStringLiteral(" - ") + okno.dCB_RTYP.Text();

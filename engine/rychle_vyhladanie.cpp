@@ -1,9 +1,9 @@
 #include "engine/rychle_vyhladanie.h"
 
-#include "app/model/hlavne_okno.h"
-#include "app/model/okno_databaza.h"
+#include "engine/okno_databaza.h"
 #include "engine/povod.h"
 #include "engine/specifikacia.h"
+#include "okna/hlavne_okno.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
 #include "tables/prostredie.h"

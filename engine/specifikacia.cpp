@@ -2,9 +2,9 @@
 
 #include "engine/povod.h"
 
-#include "app/model/aplikacia.h"
-#include "app/model/hlavne_okno.h"
-#include "app/model/okno_databaza.h"
+#include "engine/okno_databaza.h"
+#include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/pubstrgrid.h"
@@ -118,7 +118,7 @@ bool moze_menit_riadok(const TPubStrGrid &grid)
 
 TDatabaza &databaza(TFUMORA_systems &okno)
 {
-    return *okno.aplikacia().Databaza;
+    return *static_cast<TDatabaza *>(okno.program().okno(QStringLiteral("Databaza")));
 }
 
 // ---------------------------------------------------------------- adding

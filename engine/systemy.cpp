@@ -1,7 +1,9 @@
 #include "engine/systemy.h"
 
-#include "app/model/aplikacia.h"
 #include "engine/aktivacia.h"
+#include "engine/okno_databaza.h"
+#include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
@@ -397,7 +399,7 @@ std::optional<int> stlpec_DN(const QString &system, const QString &dn)
 
 void v_sys_FLEXAClick(TFUMORA_systems &okno, TOvladac *Sender)
 {
-    if (TDatabaza *databaza = okno.aplikacia().Databaza.get())
+    if (auto *databaza = static_cast<TDatabaza *>(okno.program().okno(QStringLiteral("Databaza"))))
         databaza->TL_nacitaj_databazuClick();
     resetuj(okno);
 
@@ -443,8 +445,8 @@ void v_sys_FLEXAClick(TFUMORA_systems &okno, TOvladac *Sender)
                                   okno.obr_param + QStringLiteral(".jpg"));
 
     okno.Panel_volba_systemu.Hide();
-    if (okno.aplikacia().Prvok_info)
-        okno.aplikacia().Prvok_info->Hide();
+    if (TFormular *info = okno.program().okno(QStringLiteral("Prvok_info")))
+        info->Hide();
 }
 
 void SPC_nacitaj_masku(TFUMORA_systems &okno)

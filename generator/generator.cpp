@@ -1,7 +1,7 @@
 #include "generator/generator.h"
 
-#include "app/model/hlavne_okno.h"
-#include "app/model/okno_generator.h"
+#include "generator/okno_generator.h"
+#include "okna/hlavne_okno.h"
 #include "quote/zivotny_cyklus.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The batch assembly generator's window is app/model/okno_generator.h; its
+// The batch assembly generator's window is generator/okno_generator.h; its
 // operations are in generator.cpp.
 
 namespace fumora {

@@ -1,8 +1,6 @@
 #include "predaj/cennik.h"
 
-#include "predaj/zostavovac.h"
-
-#include "app/model/hlavne_okno.h"
+#include "okna/hlavne_okno.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
 #include "tables/pubstrgrid.h"
@@ -28,7 +26,8 @@ QStringList polia(const BunkaCennika &b)
 
 } // namespace
 
-Cennik zostav_cennik(const QString &cesta, const QStringList &tlacidla, int od, int po,
+Cennik zostav_cennik(const zostavenie::Postav &postav, const QString &cesta,
+                     const QStringList &tlacidla, int od, int po,
                      const std::function<void(int, int)> &priebeh)
 {
     Cennik c;
@@ -38,15 +37,16 @@ Cennik zostav_cennik(const QString &cesta, const QStringList &tlacidla, int od, 
         // The button's DN list, as the basic settings offer it.
         QStringList ponuka;
         QString system;
-        const Vysledok prieskum = postav(cesta, {tlacidlo, {}, {}}, [&](TFUMORA_systems &o) {
-            ponuka = o.SPC_CB_din.Items();
-            if (const auto *t = o.ovladac<TButton>(tlacidlo))
-                system = t->Caption();
-            if (c.verzia_programu.isEmpty()) {
-                c.verzia_programu = o.StatusBar1.Panel(2);
-                c.verzia_databazy = o.StatusBar1.Panel(3);
-            }
-        });
+        const zostavenie::Vysledok prieskum =
+            postav(cesta, {tlacidlo, {}, {}}, [&](TFUMORA_systems &o) {
+                ponuka = o.SPC_CB_din.Items();
+                if (const auto *t = o.ovladac<TButton>(tlacidlo))
+                    system = t->Caption();
+                if (c.verzia_programu.isEmpty()) {
+                    c.verzia_programu = o.StatusBar1.Panel(2);
+                    c.verzia_databazy = o.StatusBar1.Panel(3);
+                }
+            });
         ponuka.removeAll(QString());
         if (ponuka.isEmpty()) {
             c.chyby << QStringLiteral("%1: %2").arg(
@@ -57,7 +57,7 @@ Cennik zostav_cennik(const QString &cesta, const QStringList &tlacidla, int od, 
         for (const QString &dn : ponuka) {
             for (int v = od; v <= po; ++v) {
                 BunkaCennika b{tlacidlo, system, dn, v, {}, {}, {}, {}};
-                const Vysledok r =
+                const zostavenie::Vysledok r =
                     postav(cesta, {tlacidlo, dn, QString::number(v)}, [&](TFUMORA_systems &o) {
                         if (!o.SPC_nazov.Caption().isEmpty())
                             b.system = o.SPC_nazov.Caption();

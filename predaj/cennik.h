@@ -3,6 +3,7 @@
 // The price list: every system button given x every DN of its list x every
 // whole height of a range, each a single build on a window of its own.
 
+#include "engine/zostavenie.h"
 #include "predaj/stranky.h"
 
 #include <QString>
@@ -32,7 +33,8 @@ struct Cennik
 
 // priebeh gets the cells done and the cells known so far (the count grows as
 // each button's DN list is read).
-Cennik zostav_cennik(const QString &cesta, const QStringList &tlacidla, int od, int po,
+Cennik zostav_cennik(const zostavenie::Postav &postav, const QString &cesta,
+                     const QStringList &tlacidla, int od, int po,
                      const std::function<void(int hotovo, int spolu)> &priebeh = {});
 
 // The CSV text: the header line, then one line a built cell; semicolons,

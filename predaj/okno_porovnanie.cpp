@@ -1,7 +1,8 @@
 #include "predaj/okno_porovnanie.h"
 
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
+#include "okna/hlavne_okno.h"
+#include "okna/pouzivatel.h"
+#include "print/okno_tlac.h"
 #include "quote/zivotny_cyklus.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
@@ -70,9 +71,11 @@ bool je_vyska(const QString &text)
 
 } // namespace
 
-TPorovnanie::TPorovnanie(Aplikacia &aplikacia)
+TPorovnanie::TPorovnanie(TFUMORA_systems &okno, Ttlacovy_formular *tlac, zostavenie::Postav postav)
     : TFormular(QStringLiteral("Porovnanie"))
-    , m_aplikacia(aplikacia)
+    , m_okno(okno)
+    , m_tlac(tlac)
+    , m_postav(std::move(postav))
 {
     setCaption(QStringLiteral("Porovnať varianty"));
     setBorderStyle(Okraj::Dialog);
@@ -154,7 +157,7 @@ std::array<TButton *, predaj::kMaxVariantov> TPorovnanie::otvorenia()
 
 void TPorovnanie::otvor()
 {
-    const TFUMORA_systems &o = *m_aplikacia.FUMORA_systems;
+    const TFUMORA_systems &o = m_okno;
     const QString vyska = o.SPC_CB_vyska.Text();
     ED_vyska.setText(je_vyska(vyska) ? vyska : QStringLiteral("8"));
     ED_dn.setText(o.SPC_CB_din.Text().isEmpty() ? QStringLiteral("150") : o.SPC_CB_din.Text());
@@ -201,7 +204,8 @@ void TPorovnanie::porovnaj()
     }
     m_vyska = ED_vyska.Text();
     m_dn = ED_dn.Text();
-    m_varianty = predaj::porovnaj(Prostredie::instancia().cesta(), m_vyska, m_dn, tlacidla);
+    m_varianty =
+        predaj::porovnaj(m_postav, Prostredie::instancia().cesta(), m_vyska, m_dn, tlacidla);
     zobraz();
 }
 
@@ -227,7 +231,7 @@ void TPorovnanie::otvor_ako_ponuku(int i)
     if (i < 0 || std::size_t(i) >= m_varianty.size() || !m_varianty[std::size_t(i)].postavena())
         return;
     const predaj::Variant &v = m_varianty[std::size_t(i)];
-    TFUMORA_systems &o = *m_aplikacia.FUMORA_systems;
+    TFUMORA_systems &o = m_okno;
     if (!o.nazov_cenovej_ponuky.isEmpty()) {
         CP_zavriet(o);
         if (!o.nazov_cenovej_ponuky.isEmpty())
@@ -238,7 +242,7 @@ void TPorovnanie::otvor_ako_ponuku(int i)
     if (!nova.ok())
         chyba = nova.chyba;
     else
-        chyba = predaj::zostav(o, {v.tlacidlo, v.dn, m_vyska});
+        chyba = zostavenie::zostav(o, {v.tlacidlo, v.dn, m_vyska});
     if (chyba) {
         ShowMessage(QStringLiteral("Variant sa nepodarilo otvoriť ako ponuku: ") + *chyba);
         return;
@@ -248,7 +252,7 @@ void TPorovnanie::otvor_ako_ponuku(int i)
 
 void TPorovnanie::tlacit()
 {
-    Tlaciaren *t = m_aplikacia.tlacovy_formular ? m_aplikacia.tlacovy_formular->tlaciaren : nullptr;
+    Tlaciaren *t = m_tlac ? m_tlac->tlaciaren : nullptr;
     QPagedPaintDevice *d =
         t ? t->PrintDialog(QStringLiteral("FUMORA porovnanie variantov")) : nullptr;
     if (!d)
@@ -262,7 +266,7 @@ void TPorovnanie::tlacit()
 
 void TPorovnanie::uloz_pdf()
 {
-    const TFUMORA_systems &o = *m_aplikacia.FUMORA_systems;
+    const TFUMORA_systems &o = m_okno;
     std::optional<QString> subor = Prostredie::instancia().dialogy().ulozSubor(
         {QStringLiteral("Uložiť ako PDF"), o.cesta_ponuky,
          QStringLiteral("Porovnanie variantov.pdf"), QStringLiteral("PDF (*.pdf)"),
@@ -319,12 +323,10 @@ predaj::KresliStranu strany_porovnania(const std::vector<predaj::Variant> &varia
     };
 }
 
-void zapoj_porovnanie(Aplikacia &aplikacia)
+void zapoj_porovnanie(TFUMORA_systems &okno, TPorovnanie &porovnanie)
 {
-    TFUMORA_systems &o = *aplikacia.FUMORA_systems;
-    o.op.TL_m_porovnatClick = [&aplikacia] {
-        if (aplikacia.Porovnanie)
-            aplikacia.Porovnanie->otvor();
+    okno.op.TL_m_porovnatClick = [&porovnanie] {
+        porovnanie.otvor();
     };
 }
 

@@ -4,8 +4,9 @@
 // in up to four systems on windows of their own, side by side, each one
 // opening as a quote with one click; printed and saved as PDF.
 
-#include "app/model/formular.h"
-#include "app/model/oblast.h"
+#include "engine/zostavenie.h"
+#include "okna/formular.h"
+#include "okna/oblast.h"
 #include "predaj/porovnanie.h"
 #include "predaj/stranky.h"
 #include "tables/pubstrgrid.h"
@@ -15,13 +16,15 @@
 
 namespace fumora {
 
-class Aplikacia;
 class TFUMORA_systems;
+class Ttlacovy_formular;
 
 class TPorovnanie : public TFormular
 {
 public:
-    explicit TPorovnanie(Aplikacia &aplikacia);
+    // tlac: the print window whose printer prints the comparison (none: no
+    // printing); postav builds each variant on a window of its own.
+    TPorovnanie(TFUMORA_systems &okno, Ttlacovy_formular *tlac, zostavenie::Postav postav);
 
     FUMORA_OVLADAC(TLabel, LA_vyska);
     FUMORA_OVLADAC(TEdit, ED_vyska);
@@ -73,7 +76,9 @@ public:
 private:
     void zobraz();
 
-    Aplikacia &m_aplikacia;
+    TFUMORA_systems &m_okno;
+    Ttlacovy_formular *m_tlac;
+    zostavenie::Postav m_postav;
     QStringList m_tlacidla; // the system buttons behind the lists' items
     std::vector<predaj::Variant> m_varianty;
     QString m_vyska, m_dn;
@@ -84,6 +89,6 @@ predaj::KresliStranu strany_porovnania(const std::vector<predaj::Variant> &varia
                                        const QString &vyska, const QString &dn);
 
 // The quote menu's item "Porovnať varianty".
-void zapoj_porovnanie(Aplikacia &aplikacia);
+void zapoj_porovnanie(TFUMORA_systems &okno, TPorovnanie &porovnanie);
 
 } // namespace fumora

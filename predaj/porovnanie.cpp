@@ -1,6 +1,6 @@
 #include "predaj/porovnanie.h"
 
-#include "app/model/hlavne_okno.h"
+#include "okna/hlavne_okno.h"
 #include "tables/funkcie.h"
 
 #include <algorithm>
@@ -8,30 +8,31 @@
 
 namespace fumora::predaj {
 
-std::vector<Variant> porovnaj(const QString &cesta, const QString &vyska, const QString &dn,
-                              const QStringList &tlacidla,
+std::vector<Variant> porovnaj(const zostavenie::Postav &postav, const QString &cesta,
+                              const QString &vyska, const QString &dn, const QStringList &tlacidla,
                               const std::function<void(int, TFUMORA_systems &)> &po)
 {
     std::vector<Variant> varianty;
     for (int i = 0; i < tlacidla.size(); ++i) {
         Variant v;
         v.tlacidlo = tlacidla.at(i);
-        const Vysledok r = postav(cesta, {v.tlacidlo, dn, vyska, true}, [&](TFUMORA_systems &o) {
-            const auto *t = o.ovladac<TButton>(v.tlacidlo);
-            v.system = t ? t->Caption() : v.tlacidlo;
-            if (!o.SPC_nazov.Caption().isEmpty())
-                v.system = o.SPC_nazov.Caption();
-            v.cena_bez_dph = o.SPC_LA_cena_bez_DPH.Caption();
-            v.cena_s_dph = o.SPC_LA_cena_s_DPH.Caption();
-            v.hmotnost = o.SPC_LA_Hmotnost.Caption();
-            v.vyska = o.SPC_vyska.Caption();
-            const TPubStrGrid &s = o.Tabulka_specifikacie;
-            for (int r = 1; r < s.RowCount(); ++r)
-                if (!s.Cells(1, r).isEmpty())
-                    ++v.prvkov;
-            if (po)
-                po(i, o);
-        });
+        const zostavenie::Vysledok r =
+            postav(cesta, {v.tlacidlo, dn, vyska, true}, [&](TFUMORA_systems &o) {
+                const auto *t = o.ovladac<TButton>(v.tlacidlo);
+                v.system = t ? t->Caption() : v.tlacidlo;
+                if (!o.SPC_nazov.Caption().isEmpty())
+                    v.system = o.SPC_nazov.Caption();
+                v.cena_bez_dph = o.SPC_LA_cena_bez_DPH.Caption();
+                v.cena_s_dph = o.SPC_LA_cena_s_DPH.Caption();
+                v.hmotnost = o.SPC_LA_Hmotnost.Caption();
+                v.vyska = o.SPC_vyska.Caption();
+                const TPubStrGrid &s = o.Tabulka_specifikacie;
+                for (int r = 1; r < s.RowCount(); ++r)
+                    if (!s.Cells(1, r).isEmpty())
+                        ++v.prvkov;
+                if (po)
+                    po(i, o);
+            });
         v.chyba = r.chyba;
         v.spravy = r.spravy;
         v.dn = r.dn;

@@ -3,7 +3,7 @@
 // The comparison of variants: the same chimney (height, flue size) built in
 // up to four systems, each with its own default options, side by side.
 
-#include "predaj/zostavovac.h"
+#include "engine/zostavenie.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,8 +33,8 @@ struct Variant
 
 // Builds each button's variant on a window of its own (postav). po sees
 // each built window, with its index in tlacidla.
-std::vector<Variant> porovnaj(const QString &cesta, const QString &vyska, const QString &dn,
-                              const QStringList &tlacidla,
+std::vector<Variant> porovnaj(const zostavenie::Postav &postav, const QString &cesta,
+                              const QString &vyska, const QString &dn, const QStringList &tlacidla,
                               const std::function<void(int, TFUMORA_systems &)> &po = {});
 
 // "DN 150" or "DN 160 (zadané 150)" when the size differs.

@@ -1,10 +1,10 @@
 #include "print/strana_cp.h"
 
-#include "app/model/hlavne_okno.h"
-#include "app/model/okno_tlac.h"
-#include "print/vyrobca.h"
+#include "okna/hlavne_okno.h"
+#include "print/okno_tlac.h"
 #include "tables/funkcie.h"
 #include "tables/pubstrgrid.h"
+#include "tables/vyrobca.h"
 
 #include <QFileInfo>
 

@@ -1,15 +1,15 @@
 #include "print/tlac.h"
 
-#include "app/model/hlavne_okno.h"
-#include "app/model/okno_tlac.h"
-#include "predaj/vykres.h"
+#include "okna/hlavne_okno.h"
+#include "print/okno_tlac.h"
 #include "print/strana_cp.h"
-#include "print/vyrobca.h"
+#include "print/vykres.h"
 #include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/prostredie.h"
+#include "tables/vyrobca.h"
 
 #include <QFileInfo>
 #include <QPagedPaintDevice>
@@ -117,7 +117,7 @@ void nahlad(Ttlacovy_formular &t, const TFUMORA_systems &o)
         StavStrany stav;
         if (vykres) {
             t.List_Strany = &p;
-            predaj::kresli_stranu_vykresu(t, predaj::vykres_zostavy(o));
+            nacrt::kresli_stranu_vykresu(t, nacrt::vykres_zostavy(o));
         }
         // The pages after the shown one change nothing that is seen.
         for (int j = 1; !vykres && j <= strana; ++j) {
@@ -202,7 +202,7 @@ int vytlac_strany(Ttlacovy_formular &t, const TFUMORA_systems &o, QPagedPaintDev
             zariadenie.newPage();
         if (t.chb_vykres.Checked()) {
             zariadenie.newPage();
-            predaj::kresli_stranu_vykresu(t, predaj::vykres_zostavy(o));
+            nacrt::kresli_stranu_vykresu(t, nacrt::vykres_zostavy(o));
         }
     } catch (...) {
         t.List_Strany = nullptr;

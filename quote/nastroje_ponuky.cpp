@@ -1,8 +1,9 @@
 #include "quote/nastroje_ponuky.h"
 
-#include "app/model/aplikacia.h"
-#include "app/model/hlavne_okno.h"
 #include "engine/specifikacia.h"
+#include "okna/hlavne_okno.h"
+#include "okna/program.h"
+#include "quote/okno_najst_ponuku.h"
 #include "quote/zivotny_cyklus.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
@@ -120,7 +121,7 @@ void zapoj_nastroje_ponuky(TFUMORA_systems &okno)
     o.TL_m_export_csv.OnClick = [&o] {
         export_csv(o);
     };
-    TNajst_ponuku *hladanie = o.aplikacia().Najst_ponuku.get();
+    auto *hladanie = static_cast<TNajst_ponuku *>(o.program().okno(QStringLiteral("Najst_ponuku")));
     if (!hladanie)
         return;
     hladanie->otvor = [&o](const QString &subor) {

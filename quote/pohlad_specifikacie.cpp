@@ -1,7 +1,7 @@
 #include "quote/pohlad_specifikacie.h"
 
-#include "app/model/hlavne_okno.h"
 #include "engine/specifikacia.h"
+#include "okna/hlavne_okno.h"
 #include "tables/pubsortstrgrid.h"
 #include "tables/pubstrgrid.h"
 

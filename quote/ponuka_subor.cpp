@@ -1,7 +1,7 @@
 #include "quote/ponuka_subor.h"
 
-#include "app/model/hlavne_okno.h"
 #include "engine/povod.h"
+#include "okna/hlavne_okno.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"

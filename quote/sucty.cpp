@@ -1,6 +1,6 @@
 #include "quote/sucty.h"
 
-#include "app/model/hlavne_okno.h"
+#include "okna/hlavne_okno.h"
 #include "tables/format.h"
 #include "tables/funkcie.h"
 

@@ -1,8 +1,9 @@
 #include "quote/zivotny_cyklus.h"
 
-#include "app/model/aplikacia.h"
-#include "app/model/hlavne_okno.h"
+#include "engine/okno_databaza.h"
 #include "engine/systemy.h"
+#include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
 #include "tables/dialogy.h"
@@ -210,8 +211,8 @@ void CP_vytvorit(TFUMORA_systems &o)
 void CP_otvorit(TFUMORA_systems &o)
 {
     o.ponuka_ulozena = false;
-    if (o.aplikacia().Databaza)
-        o.aplikacia().Databaza->TL_nacitaj_databazuClick();
+    if (auto *databaza = static_cast<TDatabaza *>(o.program().okno(QStringLiteral("Databaza"))))
+        databaza->TL_nacitaj_databazuClick();
 
     if (je_otvorena(o) || !o.nazov_cenovej_ponuky_vygenerovany.isEmpty()) {
         // The user chooses Open again once it is closed.
@@ -237,8 +238,8 @@ bool CP_otvorit_subor(TFUMORA_systems &o, const QString &subor)
             return false; // the user kept it open
     }
     o.ponuka_ulozena = false;
-    if (o.aplikacia().Databaza)
-        o.aplikacia().Databaza->TL_nacitaj_databazuClick();
+    if (auto *databaza = static_cast<TDatabaza *>(o.program().okno(QStringLiteral("Databaza"))))
+        databaza->TL_nacitaj_databazuClick();
     otvor_subor(o, subor);
     zobraz_panel_keramy(o);
     return je_otvorena(o);

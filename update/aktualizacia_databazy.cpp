@@ -1,10 +1,10 @@
-#include "app/model/okno_databaza.h"
-#include "app/model/okno_update.h"
+#include "engine/okno_databaza.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
 #include "tables/kodovanie.h"
 #include "tables/prostredie.h"
+#include "update/okno_update.h"
 
 #include <QCoreApplication>
 #include <QDir>

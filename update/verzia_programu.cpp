@@ -1,11 +1,14 @@
 #include "update/verzia_programu.h"
 
-#include "app/model/aplikacia.h"
+#include "okna/hlavne_okno.h"
+#include "okna/platforma.h"
+#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
+#include "update/okno_update.h"
 
 #include <QFile>
 #include <QTimeZone>
@@ -165,10 +168,10 @@ QString AktualizaciaProgramu::subor_instalatora() const
 
 bool AktualizaciaProgramu::OnlineTest()
 {
-    if (m_okno.aplikacia().ParamStr(1) == QLatin1String("noup"))
+    if (m_okno.program().ParamStr(1) == QLatin1String("noup"))
         return false;
     const NastaveniaAktualizacie n = nastavenia();
-    const std::optional<bool> pripojeny = m_okno.aplikacia().platforma().pripojenie(
+    const std::optional<bool> pripojeny = m_okno.program().platforma().pripojenie(
         QUrl(n.server), std::min(n.cakanieMs, kNajviacNaPripojenie));
     if (!pripojeny) {
         const QString t = QStringLiteral("Error: 116 on/off-line detect!!");
@@ -303,7 +306,7 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
     if (polozka.Tag() != 1)
         return Instalacia::ChybaPrenosu;
     const Platforma::OverenieInstalatora overenie =
-        m_okno.aplikacia().platforma().over_instalator(cesta, QStringLiteral(FUMORA_VYDAVATEL));
+        m_okno.program().platforma().over_instalator(cesta, QStringLiteral(FUMORA_VYDAVATEL));
     if (!overenie.platny) {
         QFile::remove(cesta);
         QFile::remove(podpis);
@@ -319,7 +322,7 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
         return Instalacia::Overeny;
     ShowMessage(QStringLiteral(
         "Automatické ukončenie programu \ra spustenie inštalácie novej verzie programu."));
-    if (!m_okno.aplikacia().platforma().spusti_instalator(cesta)) {
+    if (!m_okno.program().platforma().spusti_instalator(cesta)) {
         const QString t = QStringLiteral("Inštaláciu sa nepodarilo spustiť: >%1<").arg(cesta);
         zaloguj_chybu(t);
         MessageDlg(t, DruhSpravy::Chyba, {Tlacidlo::Ok});
@@ -331,7 +334,7 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
 
 void AktualizaciaProgramu::Stiahnprogram1Click()
 {
-    m_okno.aplikacia().platforma().otvor_adresu(nastavenia().server + kInstalator);
+    m_okno.program().platforma().otvor_adresu(nastavenia().server + kInstalator);
 }
 
 void AktualizaciaProgramu::IdHTTP1WorkBegin(qint64 celkom)
@@ -369,7 +372,7 @@ void AktualizaciaProgramu::IdHTTP1WorkEnd(bool ok)
     }
 }
 
-void zapoj_aktualizaciu(TFUMORA_systems &okno)
+void zapoj_aktualizaciu(TFUMORA_systems &okno, TForm_Update *aktualizacia, TDatabaza *databaza)
 {
     auto a = std::make_shared<AktualizaciaProgramu>(okno);
     Operacie &op = okno.op;
@@ -386,13 +389,12 @@ void zapoj_aktualizaciu(TFUMORA_systems &okno)
     op.Stiahnprogram1Click = [a] {
         a->Stiahnprogram1Click();
     };
-    Aplikacia &app = okno.aplikacia();
-    op.Overidostupnosnovejverziedatabzy1Click = [&app] {
-        if (app.Form_Update)
-            app.Form_Update->Show();
+    op.Overidostupnosnovejverziedatabzy1Click = [aktualizacia] {
+        if (aktualizacia)
+            aktualizacia->Show();
     };
-    if (app.Form_Update)
-        app.Form_Update->nastav_databazu(app.Databaza.get());
+    if (aktualizacia)
+        aktualizacia->nastav_databazu(databaza);
 }
 
 } // namespace fumora

@@ -10,6 +10,8 @@
 namespace fumora {
 
 class TFUMORA_systems;
+class TForm_Update;
+class TDatabaza;
 
 // The update server and how long to wait for it: the build settings
 // FUMORA_UPDATE_URL and a 15 s wait, each replaceable by a line of the
@@ -83,6 +85,6 @@ private:
 
 // Plugs the version check, the download and the catalogue update window into
 // the main window's menus and start-up.
-void zapoj_aktualizaciu(TFUMORA_systems &okno);
+void zapoj_aktualizaciu(TFUMORA_systems &okno, TForm_Update *aktualizacia, TDatabaza *databaza);
 
 } // namespace fumora

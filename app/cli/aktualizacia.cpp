@@ -2,11 +2,12 @@
 // of the help menu and the catalogue update window's run, headless.
 
 #include "app/cli/prikazy.h"
-#include "app/model/aplikacia.h"
-#include "app/model/okno_update.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
 #include "tables/dialogy.h"
 #include "tables/kodovanie.h"
 #include "tables/prostredie.h"
+#include "update/okno_update.h"
 #include "update/verzia_programu.h"
 
 #include <QDir>

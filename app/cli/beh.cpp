@@ -1,9 +1,9 @@
 #include "app/cli/beh.h"
 
 #include "app/cli/prikazy.h"
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
+#include "beh/aplikacia.h"
 #include "engine/povod.h"
+#include "okna/pouzivatel.h"
 #include "tables/kodovanie.h"
 #include "tables/pubstrgrid.h"
 
@@ -92,7 +92,7 @@ void pridaj_ovladace(const TOvladac &rodic, QJsonObject &ovladace)
 // sign-in, and a command-line run neither needs nor prints a code.
 void zobraz_bez_prihlasenia(Aplikacia &app)
 {
-    predaj::zobraz_bez_prihlasenia(app);
+    beh::zobraz_bez_prihlasenia(app);
 }
 
 ProgramBehu::ProgramBehu(const QString &cesta)

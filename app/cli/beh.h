@@ -4,9 +4,9 @@
 // dialogs, the main window without the sign-in, controls brought within reach
 // as a user brings them, and the state of the window printed as text or JSON.
 
-#include "app/model/aplikacia.h"
-#include "app/model/platforma.h"
-#include "predaj/zostavovac.h"
+#include "beh/aplikacia.h"
+#include "beh/bez_okna.h"
+#include "beh/linux_platforma.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
 
@@ -30,7 +30,7 @@ class TOvladac;
 namespace fumora::cli {
 
 // Points the process's program folder and dialogs at this run, and back.
-using Prostredie_behu = predaj::ProstredieBehu;
+using Prostredie_behu = beh::ProstredieBehu;
 
 // The run's dialogs: recorded; a message gets its first button; the next
 // open and save dialog each get the answer given for it (once), any other a

@@ -4,7 +4,7 @@
 
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
-#include "app/model/aplikacia.h"
+#include "beh/aplikacia.h"
 #include "tables/funkcie.h"
 #include "tables/pubstrgrid.h"
 

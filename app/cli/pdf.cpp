@@ -3,8 +3,8 @@
 
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
+#include "beh/aplikacia.h"
+#include "okna/pouzivatel.h"
 #include "print/tlac.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"

@@ -4,8 +4,8 @@
 
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
+#include "beh/aplikacia.h"
+#include "okna/pouzivatel.h"
 #include "quote/nastroje_ponuky.h"
 #include "tables/pubstrgrid.h"
 

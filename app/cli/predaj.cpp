@@ -3,7 +3,7 @@
 
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
-#include "app/model/aplikacia.h"
+#include "beh/aplikacia.h"
 #include "predaj/cennik.h"
 #include "predaj/porovnanie.h"
 #include "tables/funkcie.h"
@@ -101,7 +101,7 @@ Volby citaj_volby(const QStringList &argumenty, const QString &prikaz, const QSt
 // The buttons must be system buttons a user can click on a new quote.
 void over_tlacidla(const QString &cesta, const QStringList &tlacidla)
 {
-    const QStringList ponuka = predaj::tlacidla_systemov(cesta);
+    const QStringList ponuka = beh::tlacidla_systemov(cesta);
     for (const QString &t : tlacidla) {
         if (t == QLatin1String("TL_KOMBI"))
             throw ChybnaVolba{QStringLiteral(
@@ -235,7 +235,7 @@ int porovnaj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chy
 
     std::vector<QJsonObject> hodnoty(v.tlacidla.size());
     const std::vector<predaj::Variant> varianty =
-        predaj::porovnaj(*cesta, *v.vyska, *v.dn, v.tlacidla,
+        predaj::porovnaj(&beh::postav, *cesta, *v.vyska, *v.dn, v.tlacidla,
                          [&](int i, TFUMORA_systems &o) { hodnoty[i] = hodnoty_json(o); });
 
     bool vsetky = true;
@@ -331,7 +331,7 @@ int cennik(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         return navrat;
 
     const predaj::Cennik c =
-        predaj::zostav_cennik(*cesta, v.tlacidla, od, po, [&](int hotovo, int spolu) {
+        predaj::zostav_cennik(&beh::postav, *cesta, v.tlacidla, od, po, [&](int hotovo, int spolu) {
             if (terminal) {
                 chyby << QStringLiteral("\rCenník: %1 / %2 zostáv").arg(hotovo).arg(spolu);
                 chyby.flush();

@@ -4,8 +4,9 @@
 
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "okna/pouzivatel.h"
 #include "tables/dialogy.h"
 #include "tables/kodovanie.h"
 

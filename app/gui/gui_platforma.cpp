@@ -1,4 +1,5 @@
 #include "app/gui/gui_platforma.h"
+#include "beh/linux_platforma.h"
 
 #include "app/gui/rozlozenie.h"
 

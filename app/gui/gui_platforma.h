@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/platforma.h"
+#include "beh/linux_platforma.h"
 
 #include <QFont>
 

@@ -1,8 +1,8 @@
 #include "app/gui/okno_databazy.h"
 
 #include "app/gui/pohladtabulky.h"
-#include "app/model/okno_databaza.h"
-#include "app/model/pouzivatel.h"
+#include "engine/okno_databaza.h"
+#include "okna/pouzivatel.h"
 #include "tables/dialogy.h"
 
 #include <QCloseEvent>

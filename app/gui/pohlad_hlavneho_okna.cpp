@@ -1,7 +1,7 @@
 #include "app/gui/pohlad_hlavneho_okna.h"
 
-#include "app/model/hlavne_okno.h"
-#include "app/model/pouzivatel.h"
+#include "okna/hlavne_okno.h"
+#include "okna/pouzivatel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

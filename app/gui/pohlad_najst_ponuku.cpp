@@ -2,8 +2,8 @@
 
 #include "app/gui/pohlad_ovladacov.h"
 #include "app/gui/pohladtabulky.h"
-#include "app/model/okno_najst_ponuku.h"
-#include "app/model/pouzivatel.h"
+#include "okna/pouzivatel.h"
+#include "quote/okno_najst_ponuku.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

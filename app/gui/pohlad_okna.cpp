@@ -1,6 +1,6 @@
 #include "app/gui/pohlad_okna.h"
 
-#include "app/model/pouzivatel.h"
+#include "okna/pouzivatel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "app/gui/pohlad_ovladacov.h"
 
 #include "app/gui/pohladtabulky.h"
-#include "app/model/pouzivatel.h"
+#include "okna/pouzivatel.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // a widget (a binding, Vazba) placed at the control's bounds on the widget of
 // its parent, mirrors every change of the model into it with the widget's
 // signals blocked, and hands what the user does back through the user-action
-// API (app/model/pouzivatel.h), so the model raises the events, never Qt.
+// API (okna/pouzivatel.h), so the model raises the events, never Qt.
 //
 // Changes are collected and mirrored once: right after each user action, or
 // once the event loop runs again for changes made elsewhere (timers, other
@@ -14,7 +14,7 @@
 // new controls of the known kinds need nothing.
 
 #include "app/gui/rozlozenie.h"
-#include "app/model/formular.h"
+#include "okna/formular.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "app/gui/pohlad_prvok_info.h"
 
-#include "app/model/okno_prvok_info.h"
+#include "engine/okno_prvok_info.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "app/gui/pohlad_ovladacov.h"
 #include "app/gui/pohladtabulky.h"
-#include "app/model/hlavne_okno.h"
-#include "app/model/pouzivatel.h"
 #include "engine/povod.h"
+#include "okna/hlavne_okno.h"
+#include "okna/pouzivatel.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/gui/pohlad_okna.h"
-#include "app/model/okno_tlac.h"
+#include "print/okno_tlac.h"
 
 #include <memory>
 

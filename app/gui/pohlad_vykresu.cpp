@@ -1,7 +1,8 @@
 #include "app/gui/pohlad_vykresu.h"
 
 #include "app/gui/pohlad_ovladacov.h"
-#include "app/model/oblast_vykres.h"
+#include "okna/oblast_vykres.h"
+#include "print/vykres.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -43,7 +44,7 @@ protected:
         platno.List_Strany = &p;
         platno.PixelsPerMmX = mierka;
         platno.PixelsPerMmY = mierka;
-        predaj::kresli_vykres(platno, m_o.Vykres(), 2, 2, sirkaMm - 4, vyskaMm - 4);
+        nacrt::kresli_vykres(platno, nacrt::vykres_panela(m_o), 2, 2, sirkaMm - 4, vyskaMm - 4);
     }
 
 private:

@@ -8,7 +8,7 @@
 #include "app/gui/pohlad_specifikacie.h"
 #include "app/gui/pohlad_tlac.h"
 #include "app/gui/pohlad_vykresu.h"
-#include "app/model/aplikacia.h"
+#include "beh/aplikacia.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,8 @@
 // The settings dialog and its five-line file.
 
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "okna/pouzivatel.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The toolkit rules that the operations rely on, and what the user-action API
 // lets a user reach.
 
-#include "app/model/formular.h"
-#include "app/model/oblast.h"
-#include "app/model/pouzivatel.h"
+#include "okna/formular.h"
+#include "okna/oblast.h"
+#include "okna/pouzivatel.h"
 
 #include <gtest/gtest.h>
 

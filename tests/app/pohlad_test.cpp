@@ -2,8 +2,9 @@
 
 #include "app/gui/pohlad_hlavneho_okna.h"
 #include "app/gui/pohlad_okna.h"
-#include "app/model/aplikacia.h"
-#include "app/model/oblast.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "okna/oblast.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>

@@ -1,10 +1,11 @@
 // Start-up, sign-in, user types, menus and shell commands, driven headless
 // through the model with scripted dialogs.
 
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
-#include "app/model/prihlasenie.h"
-#include "app/model/prikazovy_riadok.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "beh/prikazovy_riadok.h"
+#include "okna/pouzivatel.h"
+#include "okna/prihlasenie.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>

@@ -9,10 +9,10 @@
 #include "app/gui/gui_platforma.h"
 #include "app/gui/pohlad_hlavneho_okna.h"
 #include "app/gui/pohlady.h"
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
-#include "app/model/prihlasenie.h"
+#include "beh/aplikacia.h"
 #include "engine/systemy.h"
+#include "okna/pouzivatel.h"
+#include "okna/prihlasenie.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>

@@ -4,7 +4,8 @@
 // or "koniec" (ended). While running, the line "zavri" on its input closes the
 // main window as the user would, and it prints "zavrete".
 
-#include "app/model/aplikacia.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
 

@@ -1,6 +1,6 @@
 // The second-copy guard between real processes.
 
-#include "app/model/platforma.h"
+#include "beh/linux_platforma.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>

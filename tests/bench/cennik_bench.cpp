@@ -2,8 +2,8 @@
 // every DN of its list x the heights 4-15 m, each a single build on a window
 // of its own. The aim is under a minute (a Release build).
 
+#include "beh/bez_okna.h"
 #include "predaj/cennik.h"
-#include "predaj/zostavovac.h"
 #include "tests/support/testsupport.h"
 
 #include <benchmark/benchmark.h>
@@ -15,11 +15,11 @@ namespace {
 void CelyCennik(benchmark::State &stav)
 {
     test::ProgramovyPriecinok p{true};
-    QStringList tlacidla = predaj::tlacidla_systemov(p.cesta());
+    QStringList tlacidla = beh::tlacidla_systemov(p.cesta());
     tlacidla.removeAll(QStringLiteral("TL_KOMBI"));
     std::size_t zostav = 0;
     for (auto _ : stav) {
-        const predaj::Cennik c = predaj::zostav_cennik(p.cesta(), tlacidla, 4, 15);
+        const predaj::Cennik c = predaj::zostav_cennik(&beh::postav, p.cesta(), tlacidla, 4, 15);
         zostav = c.bunky.size();
         benchmark::DoNotOptimize(zostav);
     }

@@ -6,10 +6,10 @@
 // 50 000 update rows into the loaded catalogue and reports "k_nacitaniu":
 // its time divided by that of BM_NacitanieAVyhladanie.
 
-#include "app/model/okno_databaza.h"
-#include "app/model/okno_update.h"
+#include "engine/okno_databaza.h"
 #include "tables/kodovanie.h"
 #include "tables/pubstrgrid.h"
+#include "update/okno_update.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,9 +6,10 @@
 //   dlhy_beh [CYCLES] [ROWS]   (defaults 1000 and 10000; exit code 1 when
 //                              memory grew)
 
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
-#include "app/model/prihlasenie.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "okna/pouzivatel.h"
+#include "okna/prihlasenie.h"
 #include "tests/support/generator_riadky.h"
 #include "tests/support/testsupport.h"
 

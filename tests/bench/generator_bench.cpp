@@ -2,7 +2,8 @@
 // (one flue, with a shaft, two flues; every DN; heights 3 to 14 m; both
 // angles), each closed, created, built, read back and reset as in the window.
 
-#include "app/model/aplikacia.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
 #include "tests/support/generator_riadky.h"
 #include "tests/support/testsupport.h"
 

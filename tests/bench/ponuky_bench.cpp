@@ -2,7 +2,7 @@
 // grid loader and the quote reader, then the list filled; and the filter as
 // the user types.
 
-#include "app/model/okno_najst_ponuku.h"
+#include "quote/okno_najst_ponuku.h"
 #include "tables/pubstrgrid.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,8 @@
 // standard variant, and the extended one with a picture and a detail line
 // on every row (the bundled element pictures).
 
-#include "app/model/aplikacia.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
 #include "print/tlac.h"
 #include "tests/print/ponuka.h"
 #include "tests/support/testsupport.h"

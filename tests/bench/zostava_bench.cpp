@@ -3,7 +3,8 @@
 // data (a stainless and a ceramic system) and on the bundled catalogue grown
 // to 50 000 elements.
 
-#include "app/model/aplikacia.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
 #include "engine/maska_spec.h"
 #include "engine/systemy.h"
 #include "tables/kodovanie.h"

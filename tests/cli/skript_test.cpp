@@ -3,7 +3,7 @@
 // script's own mistakes.
 
 #include "app/cli/prikazy.h"
-#include "app/model/hlavne_okno.h"
+#include "okna/hlavne_okno.h"
 #include "quote/zivotny_cyklus.h"
 #include "tests/support/testsupport.h"
 

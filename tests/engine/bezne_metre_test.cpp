@@ -2,11 +2,12 @@
 // branches on small masks built the way a user builds them, the commands that
 // run the calculation, and the mended failures.
 
-#include "app/model/pouzivatel.h"
-#include "app/model/prihlasenie.h"
+#include "beh/linux_platforma.h"
 #include "engine/bezne_metre.h"
 #include "engine/bezne_metre_pomocne.h"
 #include "engine/specifikacia.h"
+#include "okna/pouzivatel.h"
+#include "okna/prihlasenie.h"
 #include "quote/zivotny_cyklus.h"
 #include "tables/funkcie.h"
 #include "tests/engine/zostava.h"

@@ -3,7 +3,8 @@
 // A headless application over a temporary program folder, and small
 // catalogue files written by the tests.
 
-#include "app/model/aplikacia.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
 #include "tables/kodovanie.h"
 #include "tests/support/testsupport.h"
 

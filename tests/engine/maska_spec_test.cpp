@@ -3,9 +3,10 @@
 // click and the build command; and every system of the bundled data built
 // the way a user builds it.
 
-#include "app/model/pouzivatel.h"
-#include "app/model/prihlasenie.h"
+#include "beh/linux_platforma.h"
 #include "engine/systemy.h"
+#include "okna/pouzivatel.h"
+#include "okna/prihlasenie.h"
 #include "quote/zivotny_cyklus.h"
 #include "tests/engine/zostava.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/gui/gui_platforma.h"
 #include "app/gui/pohlady.h"
-#include "app/model/aplikacia.h"
+#include "beh/aplikacia.h"
 #include "engine/maska_spec.h"
 #include "engine/prvok_info.h"
 #include "engine/systemy.h"
@@ -35,13 +35,13 @@ int main(int argc, char *argv[])
     o.OBR_show.setChecked(true);
     if (qEnvironmentVariableIsSet("UKAZKA_NEPRIESVITNE")) // Xvfb has no compositor
         app.Prvok_info->setAlphaBlendValue(255);
-    QTimer::singleShot(1500, [&o] {
+    QTimer::singleShot(1500, [&o, &app] {
         for (const QString &meno : prvky_s_informaciou()) {
             TOvladac *c = o.ovladac(meno);
             if (c && c->Visible() && !c->Hint().isEmpty()) {
                 c->OnMouseMove(5, 5);
                 qWarning("%s %s %d", qPrintable(meno), qPrintable(c->Hint()),
-                         int(o.aplikacia().Prvok_info->Visible()));
+                         int(app.Prvok_info->Visible()));
                 break;
             }
         }

@@ -2,9 +2,9 @@
 // calculation, the recalculation with its worked examples, the tidy-up and
 // the commands of the context menu, driven through the main-window model.
 
-#include "app/model/pouzivatel.h"
 #include "engine/povod.h"
 #include "engine/specifikacia.h"
+#include "okna/pouzivatel.h"
 #include "tables/funkcie_tabulky.h"
 #include "tests/engine/katalog.h"
 

@@ -1,10 +1,11 @@
 // The system choice, masks, DN lists and the basic-settings panel, driven
 // through the started main window with small fixture masks.
 
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
-#include "app/model/prihlasenie.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
 #include "engine/systemy.h"
+#include "okna/pouzivatel.h"
+#include "okna/prihlasenie.h"
 #include "tables/pubstrgrid.h"
 #include "tests/support/testsupport.h"
 

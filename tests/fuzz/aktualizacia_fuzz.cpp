@@ -1,8 +1,8 @@
 // A catalogue update file: the semicolon loader, then the merge by "SAP_KOD"
 // into a small catalogue.
 
-#include "app/model/aplikacia.h"
-#include "app/model/platforma.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
 #include "tables/funkcie_tabulky.h"
 #include "tests/fuzz/podpora.h"
 

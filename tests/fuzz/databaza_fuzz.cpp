@@ -1,7 +1,7 @@
 // The catalogue loader, followed by the lookups every other part makes.
 
-#include "app/model/aplikacia.h"
-#include "app/model/platforma.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
 #include "tests/fuzz/podpora.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // The first byte picks the system variant and its DN, the second the height;
 // the rest is the mask file.
 
-#include "app/model/aplikacia.h"
-#include "app/model/platforma.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
 #include "engine/maska_spec.h"
 #include "engine/systemy.h"
 #include "tables/funkcie_tabulky.h"

@@ -1,8 +1,8 @@
 // A quote file: the grid table file loader, then the window restored from the
 // grid, as opening a quote does.
 
-#include "app/model/aplikacia.h"
-#include "app/model/platforma.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
 #include "quote/ponuka_subor.h"
 #include "quote/zivotny_cyklus.h"
 #include "tests/fuzz/podpora.h"

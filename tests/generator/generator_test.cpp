@@ -2,8 +2,9 @@
 // and saving, the run row by row, skipped rows, cancel.
 
 #include "app/cli/beh.h"
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "okna/pouzivatel.h"
 #include "tables/kodovanie.h"
 #include "tests/support/testsupport.h"
 

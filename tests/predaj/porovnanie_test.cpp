@@ -2,11 +2,12 @@
 // open quote stays as it was, each variant opens as a quote, and the nearest
 // offered size stands in for one a system does not have.
 
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
+#include "beh/aplikacia.h"
+#include "beh/bez_okna.h"
+#include "beh/linux_platforma.h"
+#include "okna/pouzivatel.h"
 #include "predaj/cennik.h"
 #include "predaj/okno_porovnanie.h"
-#include "predaj/zostavovac.h"
 #include "tables/pubstrgrid.h"
 #include "tests/support/testsupport.h"
 
@@ -44,7 +45,8 @@ TEST(NajblizsieDN, Tabulka)
         {{QStringLiteral("x"), QStringLiteral("200")}, "120", "200"},
     };
     for (const auto &p : pripady)
-        EXPECT_EQ(predaj::najblizsie_dn(p.ponuka, QLatin1String(p.dn)), QLatin1String(p.ocakavane))
+        EXPECT_EQ(zostavenie::najblizsie_dn(p.ponuka, QLatin1String(p.dn)),
+                  QLatin1String(p.ocakavane))
             << p.dn;
 }
 
@@ -53,9 +55,9 @@ class Porovnanie : public ::testing::Test
 protected:
     void SetUp() override
     {
-        predaj::zobraz_bez_prihlasenia(app);
+        beh::zobraz_bez_prihlasenia(app);
         ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("TL_CP_vytvorit")).ok());
-        ASSERT_EQ(predaj::zostav(
+        ASSERT_EQ(zostavenie::zostav(
                       o(), {QStringLiteral("TL_tria"), QStringLiteral("150"), QStringLiteral("7")}),
                   std::nullopt);
     }

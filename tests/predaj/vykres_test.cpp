@@ -1,11 +1,12 @@
 // The chimney drawing follows what was built: the stacked heights add up to
 // the reached height, and a line with no place is listed, not guessed.
 
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
+#include "beh/aplikacia.h"
+#include "beh/bez_okna.h"
+#include "beh/linux_platforma.h"
 #include "engine/specifikacia.h"
-#include "predaj/vykres.h"
-#include "predaj/zostavovac.h"
+#include "okna/pouzivatel.h"
+#include "print/vykres.h"
 #include "tables/funkcie.h"
 #include "tables/pubstrgrid.h"
 #include "tests/support/testsupport.h"
@@ -22,18 +23,18 @@ class Vykres : public ::testing::Test
 protected:
     void SetUp() override
     {
-        predaj::zobraz_bez_prihlasenia(app);
+        beh::zobraz_bez_prihlasenia(app);
         ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("TL_CP_vytvorit")).ok());
     }
     TFUMORA_systems &o() { return *app.FUMORA_systems; }
 
     // The stack ends where the window says the chimney ends, piece on piece.
-    static void over_stoh(const TFUMORA_systems &okno, const predaj::Vykres &v)
+    static void over_stoh(const TFUMORA_systems &okno, const nacrt::Vykres &v)
     {
         ASSERT_FALSE(v.prazdny());
         EXPECT_EQ(cislo_na_text(float(v.vyska_stohu() / 1000.0)), okno.SPC_vyska.Caption());
         double y = 0;
-        for (const predaj::DielVykresu &d : v.diely) {
+        for (const nacrt::DielVykresu &d : v.diely) {
             EXPECT_EQ(d.od, y) << d.nazov.toStdString();
             y = d.po;
         }
@@ -58,19 +59,19 @@ TEST_F(Vykres, StohDosahujeVyskuZostavy)
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.tlacidlo);
         // Each on a window of its own.
-        const predaj::Vysledok r = predaj::postav(
+        const zostavenie::Vysledok r = beh::postav(
             p.cesta(),
             {QLatin1String(c.tlacidlo), QLatin1String(c.dn), QLatin1String(c.vyska), true},
             [&](TFUMORA_systems &okno) {
-                const predaj::Vykres v = predaj::vykres_zostavy(okno);
+                const nacrt::Vykres v = nacrt::vykres_zostavy(okno);
                 if (c.prieduchy == 2) {
                     EXPECT_EQ(okno.SPC_DN1.Caption(), okno.SPC_DN2.Caption());
                 }
                 over_stoh(okno, v);
                 EXPECT_EQ(v.prieduchy, c.prieduchy);
                 EXPECT_TRUE(std::any_of(v.diely.begin(), v.diely.end(),
-                                        [](const predaj::DielVykresu &d) { return d.uhol == 90; }));
-                EXPECT_EQ(v.diely.front().skupina, predaj::DielVykresu::Skupina::Zaklad);
+                                        [](const nacrt::DielVykresu &d) { return d.uhol == 90; }));
+                EXPECT_EQ(v.diely.front().skupina, nacrt::DielVykresu::Skupina::Zaklad);
             });
         EXPECT_EQ(r.chyba, std::nullopt);
     }
@@ -78,7 +79,7 @@ TEST_F(Vykres, StohDosahujeVyskuZostavy)
 
 TEST_F(Vykres, NasledujeZmenyPouzivatela)
 {
-    ASSERT_EQ(predaj::zostav(
+    ASSERT_EQ(zostavenie::zostav(
                   o(), {QStringLiteral("TL_tria"), QStringLiteral("150"), QStringLiteral("8")}),
               std::nullopt);
     // Without the running metres, unticking the condensate bowl lowers the
@@ -87,13 +88,13 @@ TEST_F(Vykres, NasledujeZmenyPouzivatela)
     ASSERT_TRUE(o().d_miska1.Checked());
     ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("d_miska1")).ok());
     ASSERT_NE(o().SPC_vyska.Caption(), QStringLiteral("8"));
-    over_stoh(o(), predaj::vykres_zostavy(o()));
+    over_stoh(o(), nacrt::vykres_zostavy(o()));
 }
 
 TEST_F(Vykres, PanelOknaNasledujeZostavu)
 {
     const TVykresZostavy &panel = o().VYK_vykres;
-    EXPECT_TRUE(panel.Vykres().prazdny());
+    EXPECT_TRUE(nacrt::vykres_panela(panel).prazdny());
     int oznamy = 0;
     const int pozorovatel = o().ovladace().prihlas([&](TOvladac &c) {
         if (&c == &panel)
@@ -103,23 +104,23 @@ TEST_F(Vykres, PanelOknaNasledujeZostavu)
         SCOPED_TRACE(krok);
         EXPECT_GT(oznamy, 0);
         oznamy = 0;
-        const predaj::Vykres teraz = predaj::vykres_zostavy(o());
-        ASSERT_FALSE(panel.Vykres().prazdny());
-        EXPECT_EQ(panel.Vykres().vyska_stohu(), teraz.vyska_stohu());
-        EXPECT_EQ(panel.Vykres().diely.size(), teraz.diely.size());
-        EXPECT_EQ(panel.Vykres().nezaradene, teraz.nezaradene);
+        const nacrt::Vykres teraz = nacrt::vykres_zostavy(o());
+        ASSERT_FALSE(nacrt::vykres_panela(panel).prazdny());
+        EXPECT_EQ(nacrt::vykres_panela(panel).vyska_stohu(), teraz.vyska_stohu());
+        EXPECT_EQ(nacrt::vykres_panela(panel).diely.size(), teraz.diely.size());
+        EXPECT_EQ(nacrt::vykres_panela(panel).nezaradene, teraz.nezaradene);
         EXPECT_TRUE(panel.Visible());
     };
-    ASSERT_EQ(predaj::zostav(
+    ASSERT_EQ(zostavenie::zostav(
                   o(), {QStringLiteral("TL_tria"), QStringLiteral("150"), QStringLiteral("8")}),
               std::nullopt);
     over("zostavená");
-    const double pred = panel.Vykres().vyska_stohu();
+    const double pred = nacrt::vykres_panela(panel).vyska_stohu();
     // A change the user makes rebuilds the table; the pane follows it.
     ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("CH_BM_auto")).ok());
     ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("d_miska1")).ok());
     over("bez misky");
-    EXPECT_NE(panel.Vykres().vyska_stohu(), pred);
+    EXPECT_NE(nacrt::vykres_panela(panel).vyska_stohu(), pred);
     // An edit by hand in the table too.
     TPubStrGrid &t = o().Tabulka_specifikacie;
     t.SetCell(spc::DLZKA, 1, QStringLiteral("120"));
@@ -130,7 +131,7 @@ TEST_F(Vykres, PanelOknaNasledujeZostavu)
 
 TEST_F(Vykres, RiadokBezMiestaJeVZozname)
 {
-    ASSERT_EQ(predaj::zostav(
+    ASSERT_EQ(zostavenie::zostav(
                   o(), {QStringLiteral("TL_tria"), QStringLiteral("150"), QStringLiteral("8")}),
               std::nullopt);
     // An anchoring clamp given a length by hand has no place in the stack.
@@ -141,8 +142,8 @@ TEST_F(Vykres, RiadokBezMiestaJeVZozname)
             riadok = r;
     ASSERT_GT(riadok, 0);
     t.SetCell(spc::DLZKA, riadok, QStringLiteral("120"));
-    const predaj::Vykres v = predaj::vykres_zostavy(o());
-    for (const predaj::DielVykresu &d : v.diely)
+    const nacrt::Vykres v = nacrt::vykres_zostavy(o());
+    for (const nacrt::DielVykresu &d : v.diely)
         EXPECT_NE(d.kod, QStringLiteral("30279"));
     EXPECT_TRUE(v.nezaradene.contains(QStringLiteral("1 × ") + t.Cells(spc::NAZOV, riadok)));
     // Clips (no length) are listed too.
@@ -153,7 +154,7 @@ TEST_F(Vykres, RiadokBezMiestaJeVZozname)
     ZaznamStrany zaznam;
     TlacovePlatno platno;
     platno.zaznam = &zaznam;
-    predaj::kresli_vykres(platno, v, 10, 10, 190, 260);
+    nacrt::kresli_vykres(platno, v, 10, 10, 190, 260);
     QStringList texty;
     for (const Kresba &k : zaznam)
         if (k.druh == Kresba::Druh::Text)

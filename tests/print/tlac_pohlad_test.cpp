@@ -3,8 +3,9 @@
 // scroll bar is the model's position too.
 
 #include "app/gui/pohlady.h"
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "okna/pouzivatel.h"
 #include "tests/print/ponuka.h"
 #include "tests/support/testsupport.h"
 

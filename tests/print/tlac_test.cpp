@@ -2,8 +2,9 @@
 // three print buttons and the sheets they print, a cancelled dialog, the two
 // zoom views, wheel scrolling, and PDF files checked with poppler's tools.
 
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "okna/pouzivatel.h"
 #include "print/strana_cp.h"
 #include "print/tlac.h"
 #include "tables/kodovanie.h"

@@ -4,9 +4,10 @@
 // the user data written: for the tests of the quote file, its lifecycle, the
 // specification table view and the quick search.
 
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
-#include "app/model/prihlasenie.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "okna/pouzivatel.h"
+#include "okna/prihlasenie.h"
 #include "tables/kodovanie.h"
 #include "tests/support/testsupport.h"
 

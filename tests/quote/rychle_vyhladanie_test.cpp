@@ -1,7 +1,7 @@
 // The quick element search: the lists and their filters, code and name kept
 // in step, "vložiť" and "Doplniť prázdy riadok".
 
-#include "app/model/okno_databaza.h"
+#include "engine/okno_databaza.h"
 #include "engine/specifikacia.h"
 #include "tests/quote/ponuka.h"
 

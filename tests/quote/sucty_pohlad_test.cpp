@@ -3,8 +3,9 @@
 // click restores the composition's price.
 
 #include "app/gui/pohlady.h"
-#include "app/model/aplikacia.h"
-#include "app/model/prihlasenie.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "okna/prihlasenie.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>

@@ -3,9 +3,10 @@
 // from a float or double one, the recalculation triggers, the key filter,
 // the own-price mark, the date picker and unreadable input.
 
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
-#include "app/model/prihlasenie.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "okna/pouzivatel.h"
+#include "okna/prihlasenie.h"
 #include "quote/sucty.h"
 #include "tables/kodovanie.h"
 #include "tests/support/testsupport.h"

@@ -2,9 +2,10 @@
 // write error, a full disk, a read-only folder, and the process killed in the
 // middle of the write. The previous file stays whole and the user is told.
 
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
-#include "app/model/prihlasenie.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "okna/pouzivatel.h"
+#include "okna/prihlasenie.h"
 #include "quote/zivotny_cyklus.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"

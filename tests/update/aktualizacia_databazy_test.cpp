@@ -1,7 +1,8 @@
 // The catalogue update window: the file list, the update run (backup, merge,
 // catalogue written back) and the merge by "SAP_KOD".
 
-#include "app/model/aplikacia.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/kodovanie.h"

@@ -1,7 +1,7 @@
 // The update window on screen: its progress bar and the clicks of its button.
 
 #include "app/gui/pohlad_okna.h"
-#include "app/model/okno_update.h"
+#include "update/okno_update.h"
 
 #include <QProgressBar>
 #include <QPushButton>

@@ -2,8 +2,9 @@
 // 127.0.0.1, and the signature check of the installer with certificates the
 // test makes.
 
-#include "app/model/aplikacia.h"
-#include "app/model/pouzivatel.h"
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "okna/pouzivatel.h"
 #include "tables/kodovanie.h"
 #include "tests/support/testsupport.h"
 #include "tests/update/certifikaty.h"

@@ -1,0 +1,107 @@
+#include "beh/aplikacia.h"
+
+#include "beh/bez_okna.h"
+#include "beh/zapojenie.h"
+
+namespace fumora {
+
+Aplikacia::Aplikacia(Platforma &platforma, const QStringList &parametre)
+    : m_platforma(platforma)
+    , m_parametre(parametre)
+{}
+
+// The secondary windows may refer to the main window: they go first.
+Aplikacia::~Aplikacia()
+{
+    Porovnanie.reset();
+    Form_Update.reset();
+    Generator.reset();
+    Prvok_info.reset();
+    Nastavenia.reset();
+    Databaza.reset();
+    tlacovy_formular.reset();
+    FUMORA_systems.reset();
+    FumoraSplashForm1.reset();
+}
+
+QString Aplikacia::ParamStr(int i) const
+{
+    return i >= 1 && i <= m_parametre.size() ? m_parametre.at(i - 1) : QString();
+}
+
+void Aplikacia::vytvorene(TFormular &okno)
+{
+    if (priVytvoreniOkna)
+        priVytvoreniOkna(okno);
+}
+
+bool Aplikacia::spusti()
+{
+    Title = QStringLiteral("FUMORA Systems");
+    splash();
+    vytvor_okna();
+    return zobraz_hlavne_okno();
+}
+
+void Aplikacia::splash()
+{
+    FumoraSplashForm1 = std::make_unique<TFumoraSplashForm1>();
+    vytvorene(*FumoraSplashForm1);
+    FumoraSplashForm1->Show();
+    while (FumoraSplashForm1->Visible()) {
+        if (spracujUdalosti)
+            spracujUdalosti();
+        else
+            FumoraSplashForm1->Timer1.tik();
+    }
+}
+
+bool Aplikacia::zobraz_hlavne_okno()
+{
+    FUMORA_systems->Show();
+    return !ukoncena();
+}
+
+void Aplikacia::vytvor_okna()
+{
+    FUMORA_systems = std::make_unique<TFUMORA_systems>(*this);
+    FUMORA_systems->FormCreate();
+    vytvorene(*FUMORA_systems);
+    tlacovy_formular = std::make_unique<Ttlacovy_formular>();
+    vytvorene(*tlacovy_formular);
+    Databaza = std::make_unique<TDatabaza>();
+    vytvorene(*Databaza);
+    Nastavenia = std::make_unique<TNastavenia>(*FUMORA_systems);
+    vytvorene(*Nastavenia);
+    Prvok_info = std::make_unique<TPrvok_info>();
+    vytvorene(*Prvok_info);
+    Generator = std::make_unique<TGenerator>();
+    vytvorene(*Generator);
+    Form_Update = std::make_unique<TForm_Update>();
+    vytvorene(*Form_Update);
+    Porovnanie =
+        std::make_unique<TPorovnanie>(*FUMORA_systems, tlacovy_formular.get(), &beh::postav);
+    vytvorene(*Porovnanie);
+    Najst_ponuku = std::make_unique<TNajst_ponuku>();
+    vytvorene(*Najst_ponuku);
+    zapoj_subsystemy(*this);
+}
+
+TFormular *Aplikacia::okno(const QString &meno) const
+{
+    const std::initializer_list<TFormular *> okna = {
+        FUMORA_systems.get(), tlacovy_formular.get(), Databaza.get(),
+        Nastavenia.get(),     Prvok_info.get(),       Generator.get(),
+        Form_Update.get(),    Porovnanie.get(),       Najst_ponuku.get()};
+    for (TFormular *o : okna)
+        if (o && o->Name() == meno)
+            return o;
+    return nullptr;
+}
+
+bool Aplikacia::ukoncena() const
+{
+    return m_ukoncena || (FUMORA_systems && FUMORA_systems->jeZatvorene());
+}
+
+} // namespace fumora

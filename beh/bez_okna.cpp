@@ -1,0 +1,67 @@
+#include "beh/bez_okna.h"
+
+#include "beh/linux_platforma.h"
+
+#include "beh/aplikacia.h"
+#include "okna/pouzivatel.h"
+
+#include <QDir>
+
+#include <cmath>
+
+namespace fumora::beh {
+
+void zobraz_bez_prihlasenia(Aplikacia &app)
+{
+    app.Title = QStringLiteral("FUMORA Systems");
+    app.vytvor_okna();
+    TFUMORA_systems &o = *app.FUMORA_systems;
+    o.OnShow = [&app, &o] {
+        const QSize plocha = app.platforma().pracovna_plocha();
+        o.setWindowState(TFormular::Stav::Maximalizovane);
+        o.setBounds(0, 0, plocha.width(), plocha.height());
+        // The settings dialog would ask for the user data and write them:
+        // this run leaves them as they are.
+        auto nastavenia = std::move(app.Nastavenia);
+        o.inicializacia_FUMORA();
+        app.Nastavenia = std::move(nastavenia);
+    };
+    o.Show();
+}
+
+QStringList tlacidla_systemov(const QString &cesta)
+{
+    ZaznamDialogy dialogy;
+    ProstredieBehu prostredie(cesta, dialogy);
+    ZaznamPlatforma platforma{QDir::tempPath()};
+    Aplikacia app(platforma);
+    zobraz_bez_prihlasenia(app);
+    if (!pouzivatel::klik(*app.FUMORA_systems, QStringLiteral("TL_CP_vytvorit")).ok())
+        return {};
+    return zostavenie::tlacidla_systemov(*app.FUMORA_systems);
+}
+
+zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
+                            const std::function<void(TFUMORA_systems &)> &po)
+{
+    ZaznamDialogy dialogy;
+    ProstredieBehu prostredie(cesta, dialogy);
+    // No marker or document is ever asked for: the build is alone by design.
+    ZaznamPlatforma platforma{QDir::tempPath()};
+    Aplikacia app(platforma);
+    zobraz_bez_prihlasenia(app);
+    TFUMORA_systems &o = *app.FUMORA_systems;
+
+    zostavenie::Vysledok r;
+    const pouzivatel::Vysledok nova = pouzivatel::klik(o, QStringLiteral("TL_CP_vytvorit"));
+    if (!nova.ok())
+        r.chyba = nova.chyba;
+    else
+        r.chyba = zostavenie::zostav(o, z, &r.dn);
+    if (po)
+        po(o);
+    r.spravy = dialogy.spravy();
+    return r;
+}
+
+} // namespace fumora::beh

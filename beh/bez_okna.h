@@ -1,0 +1,64 @@
+#pragma once
+
+// A program run without widgets: the run's folder and dialogs, the main window
+// as the start-up leaves it, and builds of an assembly on a window of their
+// own, so that the user's open quote is never touched and every figure equals
+// a single build.
+
+#include "engine/zostavenie.h"
+#include "tables/dialogy.h"
+#include "tables/prostredie.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace fumora {
+class Aplikacia;
+class TFUMORA_systems;
+} // namespace fumora
+
+namespace fumora::beh {
+
+// Points the process's program folder and dialogs at one run, and back.
+class ProstredieBehu
+{
+public:
+    ProstredieBehu(const QString &cesta, Dialogy &dialogy)
+        : m_cesta(Prostredie::instancia().cesta())
+        , m_dialogy(&Prostredie::instancia().dialogy())
+    {
+        Prostredie::instancia().nastavCestu(cesta);
+        Prostredie::instancia().nastavDialogy(&dialogy);
+    }
+    ~ProstredieBehu()
+    {
+        Prostredie::instancia().nastavDialogy(m_dialogy);
+        Prostredie::instancia().nastavCestu(m_cesta);
+    }
+    ProstredieBehu(const ProstredieBehu &) = delete;
+    ProstredieBehu &operator=(const ProstredieBehu &) = delete;
+
+private:
+    QString m_cesta;
+    Dialogy *m_dialogy;
+};
+
+// The main window as the start-up leaves it for a new quote, but without the
+// second-copy guard, the update check and the sign-in; the settings dialog
+// is not opened (the user data stay as they are).
+void zobraz_bez_prihlasenia(Aplikacia &app);
+
+// The system buttons a user can click on a new quote in the program folder
+// cesta.
+QStringList tlacidla_systemov(const QString &cesta);
+
+// One build on a main window of its own in the program folder cesta; po sees
+// the window once built (also when the build failed after the system was
+// chosen). Dialogs are recorded, never shown.
+zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
+                            const std::function<void(TFUMORA_systems &)> &po = {});
+
+} // namespace fumora::beh

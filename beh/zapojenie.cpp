@@ -1,0 +1,63 @@
+#include "beh/zapojenie.h"
+
+#include "beh/aplikacia.h"
+#include "engine/bezne_metre.h"
+#include "engine/databaza.h"
+#include "engine/maska_spec.h"
+#include "engine/prvok_info.h"
+#include "engine/redukcie.h"
+#include "engine/rychle_vyhladanie.h"
+#include "engine/specifikacia.h"
+#include "engine/systemy.h"
+#include "generator/generator.h"
+#include "predaj/okno_porovnanie.h"
+#include "print/tlac.h"
+#include "print/vykres.h"
+#include "quote/nastroje_ponuky.h"
+#include "quote/pohlad_specifikacie.h"
+#include "quote/ponuka_subor.h"
+#include "quote/sucty.h"
+#include "quote/zivotny_cyklus.h"
+#include "update/verzia_programu.h"
+
+namespace fumora {
+
+void zapoj_subsystemy(Aplikacia &aplikacia)
+{
+    zapoj_databazu(*aplikacia.FUMORA_systems);
+    zapoj_specifikaciu(*aplikacia.FUMORA_systems);
+    zapoj_systemy(*aplikacia.FUMORA_systems);
+    zapoj_sucasti(*aplikacia.FUMORA_systems);
+    zapoj_redukcie(*aplikacia.FUMORA_systems);
+    zapoj_prvok_info(*aplikacia.FUMORA_systems);
+    zapoj_bezne_metre(*aplikacia.FUMORA_systems);
+    zapoj_zivotny_cyklus(*aplikacia.FUMORA_systems);
+    zapoj_sucty(*aplikacia.FUMORA_systems);
+    zapoj_aktualizaciu(*aplikacia.FUMORA_systems, aplikacia.Form_Update.get(),
+                       aplikacia.Databaza.get());
+    zapoj_ponuka_subor(*aplikacia.FUMORA_systems);
+    zapoj_pohlad_specifikacie(*aplikacia.FUMORA_systems);
+    zapoj_rychle_vyhladanie(*aplikacia.FUMORA_systems);
+    if (aplikacia.Generator)
+        zapoj_generator(*aplikacia.Generator, *aplikacia.FUMORA_systems);
+    zapoj_nastroje_ponuky(*aplikacia.FUMORA_systems);
+    zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular);
+    zapoj_porovnanie(*aplikacia.FUMORA_systems, *aplikacia.Porovnanie);
+    zapoj_vykres(*aplikacia.FUMORA_systems);
+
+    Operacie &op = aplikacia.FUMORA_systems->op;
+    op.zobraz_nastavenia = [&aplikacia] {
+        if (aplikacia.Nastavenia)
+            aplikacia.Nastavenia->ShowModal();
+    };
+    op.zobraz_generator = [&aplikacia] {
+        if (aplikacia.Generator)
+            aplikacia.Generator->Show();
+    };
+    op.tlac_bez_cien = [&aplikacia](bool viditelne) {
+        if (aplikacia.tlacovy_formular)
+            aplikacia.tlacovy_formular->TL_tlac_bez_cien.setVisible(viditelne);
+    };
+}
+
+} // namespace fumora

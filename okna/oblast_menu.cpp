@@ -1,0 +1,23 @@
+#include "okna/oblast_menu.h"
+
+namespace fumora {
+
+OblastMenu::OblastMenu(Registr &registr)
+    : Oblast(registr)
+{
+    TL_m_ulozit_ako.Hide();
+    Hlavika1.setChecked(true);
+    Zobrazovasumr1.setChecked(true);
+    MakerWebSite1.setCaption(QStringLiteral(FUMORA_WEB));
+    MenuAutoUpgrade.Hide();
+
+    refresh1.setShortCut(QStringLiteral("Ctrl+R"));
+    Editovatabuku1.Hide();
+    TL_zmaz_riadok.setShortCut(QStringLiteral("Ctrl+D"));
+    CH_BM_auto.setAutoCheck(true);
+    CH_BM_auto.setChecked(true);
+    TL_m_kopirovat_ako_novu.setEnabled(false);
+    TL_m_export_csv.setEnabled(false);
+}
+
+} // namespace fumora

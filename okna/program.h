@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace fumora {
+
+class Platforma;
+class TFormular;
+
+// What the windows ask of the program run they belong to. The run itself
+// (beh/aplikacia.h) puts the windows together above this layer.
+class Program
+{
+public:
+    virtual ~Program() = default;
+
+    virtual Platforma &platforma() const = 0;
+    // Argument i counted from 1, as the toolkit counts; empty when missing.
+    virtual QString ParamStr(int i) const = 0;
+    // Ends the program at once: no closing steps run.
+    virtual void Terminate() = 0;
+    // Terminate() was called, or the main window was closed.
+    virtual bool ukoncena() const = 0;
+    // One of the run's windows by its name ("Databaza"); null when it has none.
+    virtual TFormular *okno(const QString &meno) const = 0;
+};
+
+} // namespace fumora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "okna/formular.h"
+#include "okna/oblast.h"
+#include "tables/pubstrgrid.h"
+
+#include <functional>
+
+namespace fumora {
+
+class TDatabaza;
+
+// The catalogue update window "Aktualizácia": lists the update files of the
+// update folder and merges them into the catalogue by their "SAP_KOD"
+// (update/aktualizacia_databazy.cpp).
+class TForm_Update : public TFormular
+{
+public:
+    TForm_Update();
+    ~TForm_Update() override;
+
+    FUMORA_OVLADAC(TLabel, Label1);
+    FUMORA_OVLADAC(TLabel, la_ZoznamAktualizacii);
+    FUMORA_OVLADAC(TMemo, ZoznamSuborovUPD);
+    FUMORA_OVLADAC(TMemo, MemoVystup);
+    FUMORA_OVLADAC(TProgressBar, ProgressBar1);
+    FUMORA_OVLADAC(TButton, Button1);
+    FUMORA_OVLADAC(TButton, Button2);
+    FUMORA_OVLADAC(TCheckBox, CheckBox1); // no behaviour of its own
+    // The update file being merged (hidden): line i in row i, field j in column j.
+    TPubStrGrid TAB1;
+    TMriezka TAB1_ovladac{r, QStringLiteral("TAB1"), TAB1};
+
+    // The catalogue window whose grid the run merges into and writes back.
+    void nastav_databazu(TDatabaza *databaza) { m_databaza = databaza; }
+
+    // "settings\TEMP\" of the program folder, a real path with a trailing "/".
+    static QString priecinok_aktualizacii();
+
+    void FormShow();
+    // The update files of a folder, one name a line, by name as a Windows
+    // folder lists them; "Adresár neexistuje!" for a missing folder.
+    static void zoznam_aktualizacii(const QString &priecinok, TMemo &memo);
+    // "Aktualizovať".
+    void Button1Click() { aktualizuj(); }
+    // The run; false when it ended on an error (the message was shown).
+    bool aktualizuj();
+    // Merges the update grid S into the catalogue grid T and reports; false
+    // when either lacks the "SAP_KOD" column (nothing changed).
+    bool zluc_podla_kodu(TPubStrGrid &S, TPubStrGrid &T);
+
+    // Lets the window's events run during a long merge; by default the
+    // application's pending events.
+    std::function<void()> spracujUdalosti;
+
+private:
+    void pridaj(const QString &riadok);
+
+    TDatabaza *m_databaza = nullptr;
+    bool m_bezi = false;
+};
+
+} // namespace fumora
