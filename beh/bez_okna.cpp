@@ -53,11 +53,7 @@ zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
     TFUMORA_systems &o = *app.FUMORA_systems;
 
     zostavenie::Vysledok r;
-    const pouzivatel::Vysledok nova = pouzivatel::klik(o, QStringLiteral("TL_CP_vytvorit"));
-    if (!nova.ok())
-        r.chyba = nova.chyba;
-    else
-        r.chyba = zostavenie::zostav(o, z, &r.dn);
+    r.chyba = zostavenie::zostav(o, z, &r.dn);
     if (po)
         po(o);
     r.spravy = dialogy.spravy();

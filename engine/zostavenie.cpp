@@ -8,8 +8,6 @@
 
 namespace fumora::zostavenie {
 
-namespace {
-
 bool specifikacia_prazdna(const TFUMORA_systems &o)
 {
     const TPubStrGrid &t = o.Tabulka_specifikacie;
@@ -18,8 +16,6 @@ bool specifikacia_prazdna(const TFUMORA_systems &o)
             return false;
     return true;
 }
-
-} // namespace
 
 namespace {
 
@@ -67,36 +63,92 @@ QStringList tlacidla_systemov(const TFUMORA_systems &o)
     return t;
 }
 
-std::optional<QString> zostav(TFUMORA_systems &o, const Zadanie &z, QString *dn)
+std::optional<QString> Ruky::klik(TFUMORA_systems &o, Krok, const QString &meno)
 {
-    const auto *t = o.ovladac<TButton>(z.tlacidlo);
-    if (!t || t->Parent() != &o.Panel_volba_systemu)
-        return QStringLiteral(">%1< nie je tlačidlo systému.").arg(z.tlacidlo);
-    pouzivatel::Vysledok v = pouzivatel::klik(o, z.tlacidlo);
-    if (!v.ok())
-        return v.chyba;
+    const pouzivatel::Vysledok v = pouzivatel::klik(o, meno);
+    return v.ok() ? std::nullopt : std::optional<QString>(v.chyba);
+}
 
-    QString velkost = z.dn;
-    const QStringList ponuka = o.SPC_CB_din.Items();
-    if (!ponuka.contains(velkost)) {
-        if (z.najblizsie_dn)
-            velkost = najblizsie_dn(ponuka, z.dn);
+std::optional<QString> Ruky::vyber(TFUMORA_systems &o, Krok, const QString &meno,
+                                   const QString &polozka)
+{
+    const pouzivatel::Vysledok v = pouzivatel::vyber(o, meno, polozka);
+    return v.ok() ? std::nullopt : std::optional<QString>(v.chyba);
+}
+
+std::optional<QString> Ruky::pis(TFUMORA_systems &o, Krok, const QString &meno, const QString &text)
+{
+    const pouzivatel::Vysledok v = pouzivatel::pis(o, meno, text);
+    return v.ok() ? std::nullopt : std::optional<QString>(v.chyba);
+}
+
+namespace {
+
+// Picks the size from the list; a size the list does not offer is the
+// build's result, not a step the user could not take.
+std::optional<QString> vyber_dn(TFUMORA_systems &o, Ruky &ruky, const QString &zoznam,
+                                const QString &chcem, bool najblizsie, QString *dn)
+{
+    ruky.dosiahni(o, Krok::DN, zoznam);
+    const auto *c = o.ovladac<TComboBox>(zoznam);
+    const QStringList ponuka = c ? c->Items() : QStringList();
+    QString velkost = chcem;
+    if (ruky.len_ponukane_dn() && !ponuka.contains(velkost)) {
+        if (najblizsie)
+            velkost = najblizsie_dn(ponuka, chcem);
         if (!ponuka.contains(velkost))
-            return QStringLiteral("DN >%1< nie je v zozname >SPC_CB_din<.").arg(z.dn);
+            return QStringLiteral("DN >%1< nie je v zozname >%2<.").arg(chcem, zoznam);
     }
     if (dn)
         *dn = velkost;
-    if (!(v = pouzivatel::vyber(o, QStringLiteral("SPC_CB_din"), velkost)).ok())
-        return v.chyba;
-    if (!(v = pouzivatel::pis(o, QStringLiteral("SPC_CB_vyska"), z.vyska)).ok())
-        return v.chyba;
+    return ruky.vyber(o, Krok::DN, zoznam, velkost);
+}
+
+} // namespace
+
+std::optional<QString> zostav(TFUMORA_systems &o, const Zadanie &z, Ruky &ruky, QString *dn)
+{
+    if (auto chyba = ruky.klik(o, Krok::NovaPonuka, QStringLiteral("TL_CP_vytvorit")))
+        return chyba;
+    const auto *t = o.ovladac<TButton>(z.tlacidlo);
+    if (!t || t->Parent() != &o.Panel_volba_systemu)
+        return ruky.odmietni(Krok::Tlacidlo,
+                             QStringLiteral(">%1< nie je tlačidlo systému.").arg(z.tlacidlo));
+    if (auto chyba = ruky.klik(o, Krok::Tlacidlo, z.tlacidlo))
+        return chyba;
+
+    if (z.tlacidlo == QLatin1String("TL_KOMBI")) {
+        if (auto chyba = vyber_dn(o, ruky, QStringLiteral("SPC_CB_dinOMNA"), z.dn, false, dn))
+            return chyba;
+        if (auto chyba =
+                vyber_dn(o, ruky, QStringLiteral("SPC_CB_dinVENTA"), z.dn_venta, false, nullptr))
+            return chyba;
+    } else if (auto chyba =
+                   vyber_dn(o, ruky, QStringLiteral("SPC_CB_din"), z.dn, z.najblizsie_dn, dn)) {
+        return chyba;
+    }
+
+    if (z.nastavenia)
+        if (auto chyba = z.nastavenia(o))
+            return chyba;
+
+    if (auto chyba = ruky.pis(o, Krok::Vyska, QStringLiteral("SPC_CB_vyska"), z.vyska))
+        return chyba;
     // The key filter drops what is no part of a number: "8.5" would be 85 m.
     if (o.SPC_CB_vyska.Text() != z.vyska)
         return QStringLiteral("Výška >%1< sa nedá napísať.").arg(z.vyska);
-    if (!(v = pouzivatel::klik(o, QStringLiteral("MASKA_TL_vygenerovat_zostavu"))).ok())
-        return v.chyba;
+    if (auto chyba = ruky.klik(o, Krok::Vytvorenie, QStringLiteral("MASKA_TL_vygenerovat_zostavu")))
+        return chyba;
     if (o.Panel_zakladne_nastavenia.Visible())
         return QStringLiteral("Komínová zostava sa nevytvorila.");
+    return std::nullopt;
+}
+
+std::optional<QString> zostav(TFUMORA_systems &o, const Zadanie &z, QString *dn)
+{
+    Ruky ruky;
+    if (auto chyba = zostav(o, z, ruky, dn))
+        return chyba;
     if (specifikacia_prazdna(o))
         return QStringLiteral("Špecifikácia je prázdna.");
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "generator/generator.h"
 
+#include "engine/zostavenie.h"
 #include "generator/okno_generator.h"
 #include "okna/hlavne_okno.h"
 #include "quote/zivotny_cyklus.h"
@@ -40,6 +41,41 @@ void klikni(TButton &tlacidlo)
     if (tlacidlo.OnClick)
         tlacidlo.OnClick();
 }
+
+// A row the window leaves out.
+const QString kVynechany = QStringLiteral("vynechaný riadok");
+
+// The window's own steps: a new quote and the buttons' handlers called in
+// code, the DN and the height set as texts, so the lists' change handlers do
+// not run; a DN the list does not offer is set all the same.
+class RukyGeneratora : public zostavenie::Ruky
+{
+public:
+    std::optional<QString> klik(TFUMORA_systems &o, zostavenie::Krok krok,
+                                const QString &meno) override
+    {
+        if (krok == zostavenie::Krok::NovaPonuka)
+            CP_vytvorit(o);
+        else if (auto *t = o.ovladac<TButton>(meno))
+            klikni(*t);
+        return std::nullopt;
+    }
+    std::optional<QString> vyber(TFUMORA_systems &o, zostavenie::Krok, const QString &meno,
+                                 const QString &polozka) override
+    {
+        if (auto *c = o.ovladac<TComboBox>(meno))
+            c->setText(polozka);
+        return std::nullopt;
+    }
+    std::optional<QString> pis(TFUMORA_systems &o, zostavenie::Krok, const QString &meno,
+                               const QString &text) override
+    {
+        if (auto *c = o.ovladac<TComboBox>(meno))
+            c->setText(text);
+        return std::nullopt;
+    }
+    bool len_ponukane_dn() const override { return false; }
+};
 
 QString dovod(const std::exception &e)
 {
@@ -272,25 +308,27 @@ TGenerator::Beh TGenerator::generovaťClick()
                                       .arg(r);
                     break;
                 }
-                CP_vytvorit(o);
-                klikni(*tlacidlo);
-                // In code: the list's own change handler does not run.
-                o.SPC_CB_din.setText(dvoj ? g.Cells(Dn1, r) + g.Cells(Dn2, r) : g.Cells(Dn1, r));
-                o.SPC_CB_vyska.setText(g.Cells(Vyska, r));
-                (g.Cells(Nap1, r) == QLatin1String("45") ? o.PP_1rb45 : o.PP_1rb90)
-                    .setChecked(true);
-                if (dvoj)
-                    (g.Cells(Nap2, r) == QLatin1String("45") ? o.PP_2rb45 : o.PP_2rb90)
+                const QString dn = dvoj ? g.Cells(Dn1, r) + g.Cells(Dn2, r) : g.Cells(Dn1, r);
+                zostavenie::Zadanie z{tlacidlo->Name(), dn, g.Cells(Vyska, r)};
+                z.nastavenia = [&](TFUMORA_systems &okno) -> std::optional<QString> {
+                    okno.SPC_CB_vyska.setText(g.Cells(Vyska, r));
+                    (g.Cells(Nap1, r) == QLatin1String("45") ? okno.PP_1rb45 : okno.PP_1rb90)
                         .setChecked(true);
-
-                // Without a DN (or a height) the build does nothing, and the
-                // labels still show an earlier assembly: no figures then.
-                if (o.SPC_CB_din.ItemIndex() < 0 || o.SPC_CB_vyska.Text().isEmpty()) {
+                    if (dvoj)
+                        (g.Cells(Nap2, r) == QLatin1String("45") ? okno.PP_2rb45 : okno.PP_2rb90)
+                            .setChecked(true);
+                    // Without a DN (or a height) the build does nothing, and
+                    // the labels still show an earlier assembly: no figures.
+                    if (okno.SPC_CB_din.ItemIndex() < 0 || okno.SPC_CB_vyska.Text().isEmpty())
+                        return kVynechany;
+                    return std::nullopt;
+                };
+                RukyGeneratora ruky;
+                if (zostavenie::zostav(o, z, ruky) == kVynechany) {
                     for (int c = PrvyVysledok; c <= PoslednyVysledok; ++c)
                         g.SetCell(c, r, QString());
                     b.vynechane << r;
                 } else {
-                    klikni(o.MASKA_TL_vygenerovat_zostavu);
                     const QString vysledky[] = {
                         o.SPC_nazov.Caption(),          o.SPC_LA_Hmotnost.Caption(),
                         o.SPC_LA_cena_s_DPH.Caption(),  o.SPC_vyska.Caption(),

@@ -237,13 +237,7 @@ void TPorovnanie::otvor_ako_ponuku(int i)
         if (!o.nazov_cenovej_ponuky.isEmpty())
             return;
     }
-    const pouzivatel::Vysledok nova = pouzivatel::klik(o, QStringLiteral("TL_CP_vytvorit"));
-    std::optional<QString> chyba;
-    if (!nova.ok())
-        chyba = nova.chyba;
-    else
-        chyba = zostavenie::zostav(o, {v.tlacidlo, v.dn, m_vyska});
-    if (chyba) {
+    if (const std::optional<QString> chyba = zostavenie::zostav(o, {v.tlacidlo, v.dn, m_vyska})) {
         ShowMessage(QStringLiteral("Variant sa nepodarilo otvoriť ako ponuku: ") + *chyba);
         return;
     }

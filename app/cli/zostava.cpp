@@ -5,6 +5,7 @@
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
 #include "beh/aplikacia.h"
+#include "engine/zostavenie.h"
 #include "okna/pouzivatel.h"
 #include "tables/dialogy.h"
 #include "tables/kodovanie.h"
@@ -324,48 +325,72 @@ void vykonaj(TFUMORA_systems &o, const Akcia &a)
 
 // ---------------------------------------------------------------- the run
 
-bool specifikacia_prazdna(const TFUMORA_systems &o)
+void dosiahni_pre_volbu(TFUMORA_systems &o, const QString &volba, const QString &meno)
 {
-    const TPubStrGrid &t = o.Tabulka_specifikacie;
-    for (int r = 1; r < t.RowCount(); ++r)
-        if (!t.Cells(1, r).isEmpty())
-            return false;
-    return true;
+    dosiahni(o, volba, meno);
 }
 
-// Runs the user's steps; a failure of the result (not of the call) is
-// returned, a wrong call or an unreachable control is thrown.
-std::optional<QString> zostav(TFUMORA_systems &o, const Volby &v)
+// fumora-cli's hands: each control brought within reach as a user brings
+// it, and a step the user cannot take is a wrong call named by its option.
+class RukyVolieb : public zostavenie::Ruky
 {
-    // 1. New quote and the system.
-    klikni(o, QStringLiteral("nová ponuka"), QStringLiteral("TL_CP_vytvorit"));
-    const QString &tlacidlo = *v.tlacidlo;
-    const auto *t = o.ovladac<TButton>(tlacidlo);
-    if (!t || t->Parent() != &o.Panel_volba_systemu)
-        zle(QStringLiteral("--tlacidlo: >%1< nie je tlačidlo systému.").arg(tlacidlo));
-    klikni(o, QStringLiteral("--tlacidlo"), tlacidlo);
-
-    // 2. The DN: a DN the list does not offer is a result, not a wrong call.
-    auto vyberDN = [&o](const QString &volba, const QString &zoznam,
-                        const QString &dn) -> std::optional<QString> {
-        TOvladac &c = dosiahni(o, volba, zoznam);
-        if (!static_cast<TComboBox &>(c).Items().contains(dn))
-            return QStringLiteral("DN >%1< nie je v zozname >%2<.").arg(dn, zoznam);
-        over(volba, pouzivatel::vyber(o, zoznam, dn));
+public:
+    std::optional<QString> klik(TFUMORA_systems &o, zostavenie::Krok krok,
+                                const QString &meno) override
+    {
+        klikni(o, volba(krok, meno), meno);
         return std::nullopt;
-    };
-    if (tlacidlo == kKombi) {
-        if (auto chyba =
-                vyberDN(QStringLiteral("--dn-omna"), QStringLiteral("SPC_CB_dinOMNA"), *v.dnOmna))
-            return chyba;
-        if (auto chyba = vyberDN(QStringLiteral("--dn-venta"), QStringLiteral("SPC_CB_dinVENTA"),
-                                 *v.dnVenta))
-            return chyba;
-    } else if (auto chyba = vyberDN(QStringLiteral("--dn"), QStringLiteral("SPC_CB_din"), *v.dn)) {
-        return chyba;
+    }
+    std::optional<QString> vyber(TFUMORA_systems &o, zostavenie::Krok krok, const QString &meno,
+                                 const QString &polozka) override
+    {
+        over(volba(krok, meno), pouzivatel::vyber(o, meno, polozka));
+        return std::nullopt;
+    }
+    std::optional<QString> pis(TFUMORA_systems &o, zostavenie::Krok krok, const QString &meno,
+                               const QString &text) override
+    {
+        napis(o, volba(krok, meno), meno, text);
+        return std::nullopt;
+    }
+    void dosiahni(TFUMORA_systems &o, zostavenie::Krok krok, const QString &meno) override
+    {
+        dosiahni_pre_volbu(o, volba(krok, meno), meno);
+    }
+    QString odmietni(zostavenie::Krok krok, const QString &dovod) override
+    {
+        zle(volba(krok, {}) + QStringLiteral(": ") + dovod);
     }
 
-    // 3. The basic settings.
+private:
+    static QString volba(zostavenie::Krok krok, const QString &meno)
+    {
+        using zostavenie::Krok;
+        switch (krok) {
+        case Krok::NovaPonuka:
+            return QStringLiteral("nová ponuka");
+        case Krok::Tlacidlo:
+            return QStringLiteral("--tlacidlo");
+        case Krok::DN:
+            if (meno == QLatin1String("SPC_CB_dinOMNA"))
+                return QStringLiteral("--dn-omna");
+            if (meno == QLatin1String("SPC_CB_dinVENTA"))
+                return QStringLiteral("--dn-venta");
+            return QStringLiteral("--dn");
+        case Krok::Nastavenia:
+            break;
+        case Krok::Vyska:
+            return QStringLiteral("--vyska");
+        case Krok::Vytvorenie:
+            return QStringLiteral("Vytvoriť komínovú zostavu");
+        }
+        return {};
+    }
+};
+
+// The basic settings the options ask for, as the user sets them.
+void nastav(TFUMORA_systems &o, const Volby &v)
+{
     auto uhol = [](const QString &hodnota, const char *meno45, const char *meno90) {
         return QLatin1String(hodnota == QLatin1String("45") ? meno45 : meno90);
     };
@@ -392,13 +417,23 @@ std::optional<QString> zostav(TFUMORA_systems &o, const Volby &v)
     if (v.kompletna)
         zaskrtni(o, QStringLiteral("--kompletna"), QStringLiteral("CHB_kompl_dozstava"),
                  *v.kompletna == QLatin1String("1"));
+}
 
-    // 4. The height and the build.
-    napis(o, QStringLiteral("--vyska"), QStringLiteral("SPC_CB_vyska"), *v.vyska);
-    klikni(o, QStringLiteral("Vytvoriť komínovú zostavu"),
-           QStringLiteral("MASKA_TL_vygenerovat_zostavu"));
-    if (o.Panel_zakladne_nastavenia.Visible())
-        return QStringLiteral("Komínová zostava sa nevytvorila.");
+// Runs the user's steps; a failure of the result (not of the call) is
+// returned, a wrong call or an unreachable control is thrown.
+std::optional<QString> zostav(TFUMORA_systems &o, const Volby &v)
+{
+    const bool kombi = *v.tlacidlo == kKombi;
+    zostavenie::Zadanie z{*v.tlacidlo, kombi ? *v.dnOmna : *v.dn, *v.vyska};
+    if (kombi)
+        z.dn_venta = *v.dnVenta;
+    z.nastavenia = [&v](TFUMORA_systems &okno) -> std::optional<QString> {
+        nastav(okno, v);
+        return std::nullopt;
+    };
+    RukyVolieb ruky;
+    if (auto chyba = zostavenie::zostav(o, z, ruky))
+        return chyba;
 
     // The quantity and the VAT lie on the specification and summary panels,
     // which only the build shows: the user sets them now. A new VAT rate
@@ -417,7 +452,7 @@ std::optional<QString> zostav(TFUMORA_systems &o, const Volby &v)
     for (const Akcia &a : v.akcie)
         vykonaj(o, a);
 
-    if (specifikacia_prazdna(o))
+    if (zostavenie::specifikacia_prazdna(o))
         return QStringLiteral("Špecifikácia je prázdna.");
     return std::nullopt;
 }

@@ -56,7 +56,6 @@ protected:
     void SetUp() override
     {
         beh::zobraz_bez_prihlasenia(app);
-        ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("TL_CP_vytvorit")).ok());
         ASSERT_EQ(zostavenie::zostav(
                       o(), {QStringLiteral("TL_tria"), QStringLiteral("150"), QStringLiteral("7")}),
                   std::nullopt);

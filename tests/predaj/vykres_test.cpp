@@ -21,11 +21,7 @@ namespace {
 class Vykres : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        beh::zobraz_bez_prihlasenia(app);
-        ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("TL_CP_vytvorit")).ok());
-    }
+    void SetUp() override { beh::zobraz_bez_prihlasenia(app); }
     TFUMORA_systems &o() { return *app.FUMORA_systems; }
 
     // The stack ends where the window says the chimney ends, piece on piece.
