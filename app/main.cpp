@@ -3,7 +3,6 @@
 #include "app/gui/qt_dialogy.h"
 #include "beh/aplikacia.h"
 #include "beh/prikazovy_riadok.h"
-#include "tables/kodovanie.h"
 #include "tables/prostredie.h"
 
 #include <QApplication>
@@ -22,15 +21,8 @@ int main(int argc, char *argv[])
     const PrikazovyRiadok riadok = spracuj_prikazovy_riadok(QApplication::arguments().mid(1),
                                                             qEnvironmentVariable("FUMORA_CESTA"),
                                                             QApplication::applicationDirPath());
-    if (!QDir(riadok.cesta).exists()) {
-        QMessageBox::critical(
-            nullptr, QStringLiteral("FUMORA Systems"),
-            QStringLiteral("Priečinok programu >%1< neexistuje.").arg(riadok.cesta));
-        return 1;
-    }
-    if (!kodovanie_dostupne()) {
-        QMessageBox::critical(nullptr, QStringLiteral("FUMORA Systems"),
-                              QStringLiteral("Kódovanie Windows-1250 nie je k dispozícii."));
+    if (const auto chyba = over_priecinok_programu(riadok.cesta)) {
+        QMessageBox::critical(nullptr, QStringLiteral("FUMORA Systems"), chyba->sprava);
         return 1;
     }
     Prostredie::instancia().nastavCestu(QDir(riadok.cesta).absolutePath());

@@ -1,6 +1,29 @@
 #include "beh/prikazovy_riadok.h"
 
+#include "tables/kodovanie.h"
+
+#include <QFileInfo>
+
 namespace fumora {
+
+QString priecinok_programu(const QString &zVolby, const QString &premennaFumoraCesta,
+                           const QString &priecinokProgramu)
+{
+    if (!zVolby.isEmpty())
+        return zVolby;
+    if (!premennaFumoraCesta.isEmpty())
+        return premennaFumoraCesta;
+    return priecinokProgramu;
+}
+
+std::optional<ChybaPriecinka> over_priecinok_programu(const QString &cesta)
+{
+    if (!QFileInfo(cesta).isDir())
+        return ChybaPriecinka{QStringLiteral("Priečinok programu >%1< neexistuje.").arg(cesta)};
+    if (!kodovanie_dostupne())
+        return ChybaPriecinka{QStringLiteral("Kódovanie Windows-1250 nie je k dispozícii."), true};
+    return std::nullopt;
+}
 
 PrikazovyRiadok spracuj_prikazovy_riadok(const QStringList &argumenty,
                                          const QString &premennaFumoraCesta,
@@ -19,12 +42,7 @@ PrikazovyRiadok spracuj_prikazovy_riadok(const QStringList &argumenty,
             v.parametre.append(a);
         }
     }
-    if (!zVolby.isEmpty())
-        v.cesta = zVolby;
-    else if (!premennaFumoraCesta.isEmpty())
-        v.cesta = premennaFumoraCesta;
-    else
-        v.cesta = priecinokProgramu;
+    v.cesta = priecinok_programu(zVolby, premennaFumoraCesta, priecinokProgramu);
     return v;
 }
 

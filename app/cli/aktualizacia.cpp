@@ -2,16 +2,15 @@
 // of the help menu and the catalogue update window's run, headless.
 
 #include "app/cli/prikazy.h"
+#include "app/cli/tabulka.h"
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
 #include "tables/dialogy.h"
-#include "tables/kodovanie.h"
 #include "tables/prostredie.h"
 #include "update/okno_update.h"
 #include "update/verzia_programu.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTextStream>
 #include <QUrl>
 
@@ -76,57 +75,18 @@ private:
     Dialogy *m_dialogy;
 };
 
-struct Volby
+// The update server this run asks instead of the configured one; the reason
+// when --server names none.
+std::optional<QString> over_server(const std::optional<QString> &server)
 {
-    std::optional<QString> cesta;
-    std::optional<QString> server;
-    bool stiahni = false;
-    bool pomoc = false;
-};
-
-// Reads the options a command takes; the error text when they are wrong.
-std::optional<QString> citaj_volby(const QStringList &argumenty, bool sServerom, Volby &v)
-{
-    for (int i = 0; i < argumenty.size(); ++i) {
-        const QString &a = argumenty.at(i);
-        if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
-            v.pomoc = true;
-        } else if (a == QLatin1String("--cesta") || (sServerom && a == QLatin1String("--server"))) {
-            if (i + 1 >= argumenty.size())
-                return QStringLiteral("Voľba %1 čaká hodnotu.").arg(a);
-            (a == QLatin1String("--cesta") ? v.cesta : v.server) = argumenty.at(++i);
-        } else if (sServerom && a == QLatin1String("--stiahni")) {
-            v.stiahni = true;
-        } else {
-            return QStringLiteral("Neznáma voľba >%1<.").arg(a);
-        }
-    }
-    if (v.server) {
-        const QUrl u(*v.server);
-        if (!u.isValid() || u.host().isEmpty() ||
-            (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https")))
-            return QStringLiteral("Voľba --server čaká adresu http:// alebo https://, nie >%1<.")
-                .arg(*v.server);
-    }
+    if (!server)
+        return std::nullopt;
+    const QUrl u(*server);
+    if (!u.isValid() || u.host().isEmpty() ||
+        (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https")))
+        return QStringLiteral("Voľba --server čaká adresu http:// alebo https://, nie >%1<.")
+            .arg(*server);
     return std::nullopt;
-}
-
-// The program folder the options name; empty (with the reason printed) when
-// it cannot be used.
-QString priecinok(const Volby &v, const QString &priecinokProgramu, QTextStream &chyby)
-{
-    QString cesta = v.cesta.value_or(qEnvironmentVariable("FUMORA_CESTA"));
-    if (cesta.isEmpty())
-        cesta = priecinokProgramu;
-    if (!QFileInfo(cesta).isDir()) {
-        chyby << QStringLiteral("Priečinok programu >%1< neexistuje.\n").arg(cesta);
-        return {};
-    }
-    if (!kodovanie_dostupne()) {
-        chyby << QStringLiteral("Kódovanie Windows-1250 nie je k dispozícii.\n");
-        return {};
-    }
-    return QDir(cesta).absolutePath();
 }
 
 } // namespace
@@ -166,21 +126,20 @@ QString navod_aktualizuj()
         "Návratový kód: 0 aktualizácia prebehla; 1 skončila chybou; 2 chybná voľba.\n");
 }
 
-int verzia(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+int verzia(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu)
 {
-    Volby v;
-    if (const auto chyba = citaj_volby(argumenty, true, v)) {
+    const std::optional<QString> server = z.hodnota(QStringLiteral("--server"));
+    const bool stiahni = z.ma(QStringLiteral("--stiahni"));
+    if (const auto chyba = over_server(server)) {
         chyby << *chyba << QLatin1Char('\n');
         return ChybneVolanie;
     }
-    if (v.pomoc) {
-        vystup << navod_verzia();
-        return Hotovo;
-    }
-    const QString cesta = priecinok(v, priecinokProgramu, chyby);
-    if (cesta.isEmpty())
-        return ChybneVolanie;
+    int navrat = Hotovo;
+    const std::optional<QString> priecinok = priecinok_behu(z, priecinokProgramu, chyby, navrat);
+    if (!priecinok)
+        return navrat;
+    const QString &cesta = *priecinok;
 
     VypisDialogy dialogy(vystup);
     Prostredie_behu prostredie(cesta, dialogy);
@@ -190,11 +149,11 @@ int verzia(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
     TFUMORA_systems &o = *app.FUMORA_systems;
 
     AktualizaciaProgramu a(o);
-    a.server = v.server;
+    a.server = server;
     a.spustatInstalator = false;
     std::optional<AktualizaciaProgramu::Instalacia> instalacia;
     a.priNovejVerzii = [&] {
-        if (v.stiahni)
+        if (stiahni)
             instalacia = a.StiahnutInstalovatClick();
     };
     const bool overene = a.Internet_over_novu_verziu();
@@ -215,21 +174,14 @@ int verzia(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
     return Zlyhanie;
 }
 
-int aktualizuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+int aktualizuj(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
                const QString &priecinokProgramu)
 {
-    Volby v;
-    if (const auto chyba = citaj_volby(argumenty, false, v)) {
-        chyby << *chyba << QLatin1Char('\n');
-        return ChybneVolanie;
-    }
-    if (v.pomoc) {
-        vystup << navod_aktualizuj();
-        return Hotovo;
-    }
-    const QString cesta = priecinok(v, priecinokProgramu, chyby);
-    if (cesta.isEmpty())
-        return ChybneVolanie;
+    int navrat = Hotovo;
+    const std::optional<QString> priecinok = priecinok_behu(z, priecinokProgramu, chyby, navrat);
+    if (!priecinok)
+        return navrat;
+    const QString &cesta = *priecinok;
 
     VypisDialogy dialogy(vystup);
     Prostredie_behu prostredie(cesta, dialogy);

@@ -4,7 +4,6 @@
 #include "beh/aplikacia.h"
 #include "engine/povod.h"
 #include "okna/pouzivatel.h"
-#include "tables/kodovanie.h"
 #include "tables/pubstrgrid.h"
 
 #include <QDir>
@@ -101,26 +100,6 @@ ProgramBehu::ProgramBehu(const QString &cesta)
     , app(platforma)
 {
     zobraz_bez_prihlasenia(app);
-}
-
-std::optional<QString> priecinok_behu(const std::optional<QString> &cesta,
-                                      const QString &priecinokProgramu, QTextStream &chyby,
-                                      int &navrat)
-{
-    QString c = cesta.value_or(qEnvironmentVariable("FUMORA_CESTA"));
-    if (c.isEmpty())
-        c = priecinokProgramu;
-    if (!QFileInfo(c).isDir()) {
-        chyby << QStringLiteral("Priečinok programu >%1< neexistuje.\n").arg(c);
-        navrat = ChybneVolanie;
-        return std::nullopt;
-    }
-    if (!kodovanie_dostupne()) {
-        chyby << QStringLiteral("Kódovanie Windows-1250 nie je k dispozícii.\n");
-        navrat = Zlyhanie;
-        return std::nullopt;
-    }
-    return QDir(c).absolutePath();
 }
 
 std::optional<QString> dosiahni(TFormular &okno, TOvladac &ovladac)

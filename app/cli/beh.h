@@ -57,14 +57,6 @@ private:
     std::optional<QString> m_uloz;
 };
 
-// The run's program folder: cesta, else FUMORA_CESTA, else the program's own
-// folder, as an absolute path. Nothing when it is missing (navrat:
-// ChybneVolanie) or the code page is not there (Zlyhanie); the reason goes
-// to chyby.
-std::optional<QString> priecinok_behu(const std::optional<QString> &cesta,
-                                      const QString &priecinokProgramu, QTextStream &chyby,
-                                      int &navrat);
-
 // The main window as the start-up leaves it for a new quote, but without the
 // second-copy guard, the update check and the sign-in.
 void zobraz_bez_prihlasenia(Aplikacia &app);

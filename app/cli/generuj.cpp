@@ -4,6 +4,7 @@
 
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
+#include "app/cli/tabulka.h"
 #include "beh/aplikacia.h"
 #include "tables/funkcie.h"
 #include "tables/pubstrgrid.h"
@@ -18,39 +19,13 @@ namespace fumora::cli {
 
 namespace {
 
-struct Volby
+// The two files; the reason when they are not.
+std::optional<QString> over_subory(const QStringList &subory)
 {
-    std::optional<QString> cesta;
-    QStringList subory;
-    bool pomoc = false;
-};
-
-std::optional<QString> citaj_volby(const QStringList &argumenty, Volby &v)
-{
-    for (int i = 0; i < argumenty.size(); ++i) {
-        const QString &a = argumenty.at(i);
-        if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
-            v.pomoc = true;
-        } else if (a == QLatin1String("--cesta") || a.startsWith(QLatin1String("--cesta="))) {
-            if (v.cesta)
-                return QStringLiteral("Voľba --cesta je zadaná dvakrát.");
-            if (a.size() > 7)
-                v.cesta = a.mid(8);
-            else if (i + 1 < argumenty.size() &&
-                     !argumenty.at(i + 1).startsWith(QLatin1String("--")))
-                v.cesta = argumenty.at(++i);
-            else
-                return QStringLiteral("Voľbe --cesta chýba hodnota.");
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return QStringLiteral("Neznáma voľba >%1<. Návod: fumora-cli generuj --help").arg(a);
-        } else {
-            v.subory << a;
-        }
-    }
-    if (!v.pomoc && v.subory.size() != 2)
+    if (subory.size() != 2)
         return QStringLiteral("Čakám dva súbory: VSTUP.csv a VÝSTUP.csv. Návod: "
                               "fumora-cli generuj --help");
-    for (const QString &s : std::as_const(v.subory))
+    for (const QString &s : subory)
         if (s.isEmpty())
             return QStringLiteral("Názov súboru je prázdny.");
     return std::nullopt;
@@ -100,24 +75,20 @@ QString navod_generuj()
         "alebo sa generovanie zastavilo; 2 chybná voľba alebo priečinok programu.\n");
 }
 
-int generuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+int generuj(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
             const QString &priecinokProgramu)
 {
-    Volby v;
-    if (const auto chyba = citaj_volby(argumenty, v)) {
+    if (const auto chyba = over_subory(z.argumenty)) {
         chyby << *chyba << QLatin1Char('\n');
         return ChybneVolanie;
     }
-    if (v.pomoc) {
-        vystup << navod_generuj();
-        return Hotovo;
-    }
     int navrat = Hotovo;
-    const std::optional<QString> cesta = priecinok_behu(v.cesta, priecinokProgramu, chyby, navrat);
+    const std::optional<QString> cesta = priecinok_behu(z, priecinokProgramu, chyby, navrat);
     if (!cesta)
         return navrat;
-    const QString vstup = cesta_z_prikazoveho_riadku(v.subory.at(0));
-    const QString vystupny = cesta_z_prikazoveho_riadku(v.subory.at(1));
+    const QStringList &subory = z.argumenty;
+    const QString vstup = cesta_z_prikazoveho_riadku(subory.at(0));
+    const QString vystupny = cesta_z_prikazoveho_riadku(subory.at(1));
 
     ProgramBehu program(*cesta);
     DialogyBehu &dialogy = program.dialogy;
@@ -127,7 +98,7 @@ int generuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyb
     try {
         g.nacitaj(vstup);
     } catch (const std::exception &e) {
-        chyby << QStringLiteral("Súbor >%1< sa nedá načítať: %2\n").arg(v.subory.at(0), dovod(e));
+        chyby << QStringLiteral("Súbor >%1< sa nedá načítať: %2\n").arg(subory.at(0), dovod(e));
         return Zlyhanie;
     }
 
@@ -148,7 +119,7 @@ int generuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyb
     try {
         g.uloz(vystupny);
     } catch (const std::exception &e) {
-        chyby << QStringLiteral("Súbor >%1< sa nedá zapísať: %2\n").arg(v.subory.at(1), dovod(e));
+        chyby << QStringLiteral("Súbor >%1< sa nedá zapísať: %2\n").arg(subory.at(1), dovod(e));
         return Zlyhanie;
     }
     QStringList vynechane;

@@ -3,6 +3,7 @@
 
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
+#include "app/cli/tabulka.h"
 #include "beh/aplikacia.h"
 #include "okna/pouzivatel.h"
 #include "print/tlac.h"
@@ -20,71 +21,23 @@ namespace {
 
 struct Volby
 {
-    std::optional<QString> cesta, variant, cenaZaKus;
+    std::optional<QString> variant, cenaZaKus;
     bool obrazky = false;
     bool podrobnosti = false;
     bool vykres = false;
-    bool pomoc = false;
     QStringList subory; // the quote and the PDF
 };
 
-Volby citaj_volby(const QStringList &argumenty)
+// What the values mean; the options themselves are read by the table.
+Volby citaj_volby(const Zadanie &z)
 {
     Volby v;
-    for (int i = 0; i < argumenty.size(); ++i) {
-        QString volba = argumenty.at(i);
-        std::optional<QString> priama; // "--volba=hodnota"
-        if (volba.startsWith(QLatin1String("--"))) {
-            const int rovna = volba.indexOf(QLatin1Char('='));
-            if (rovna > 0) {
-                priama = volba.mid(rovna + 1);
-                volba.truncate(rovna);
-            }
-        }
-        const auto hodnota = [&]() -> QString {
-            if (priama)
-                return *priama;
-            if (i + 1 >= argumenty.size() || argumenty.at(i + 1).startsWith(QLatin1String("--")))
-                throw ChybnaVolba{QStringLiteral("Voľbe %1 chýba hodnota.").arg(volba)};
-            return argumenty.at(++i);
-        };
-        const auto bezHodnoty = [&] {
-            if (priama)
-                throw ChybnaVolba{QStringLiteral("Voľba %1 nemá hodnotu.").arg(volba)};
-        };
-        const auto raz = [&](std::optional<QString> &pole) {
-            if (pole)
-                throw ChybnaVolba{QStringLiteral("Voľba %1 je zadaná dvakrát.").arg(volba)};
-            pole = hodnota();
-        };
-
-        if (volba == QLatin1String("-h") || volba == QLatin1String("--help")) {
-            bezHodnoty();
-            v.pomoc = true;
-        } else if (volba == QLatin1String("--cesta")) {
-            raz(v.cesta);
-        } else if (volba == QLatin1String("--variant")) {
-            raz(v.variant);
-        } else if (volba == QLatin1String("--cena-za-kus")) {
-            raz(v.cenaZaKus);
-        } else if (volba == QLatin1String("--obrazky")) {
-            bezHodnoty();
-            v.obrazky = true;
-        } else if (volba == QLatin1String("--vykres")) {
-            bezHodnoty();
-            v.vykres = true;
-        } else if (volba == QLatin1String("--podrobnosti")) {
-            bezHodnoty();
-            v.podrobnosti = true;
-        } else if (volba.startsWith(QLatin1Char('-')) && volba != QLatin1String("-")) {
-            throw ChybnaVolba{
-                QStringLiteral("Neznáma voľba >%1<. Návod: fumora-cli pdf --help").arg(volba)};
-        } else {
-            v.subory << argumenty.at(i);
-        }
-    }
-    if (v.pomoc)
-        return v;
+    v.variant = z.hodnota(QStringLiteral("--variant"));
+    v.cenaZaKus = z.hodnota(QStringLiteral("--cena-za-kus"));
+    v.obrazky = z.ma(QStringLiteral("--obrazky"));
+    v.podrobnosti = z.ma(QStringLiteral("--podrobnosti"));
+    v.vykres = z.ma(QStringLiteral("--vykres"));
+    v.subory = z.argumenty;
     if (v.variant && *v.variant != QLatin1String("standard") &&
         *v.variant != QLatin1String("rozsirena") && *v.variant != QLatin1String("bez-cien"))
         throw ChybnaVolba{
@@ -125,23 +78,18 @@ QString navod_pdf()
         "2 chybná voľba.\n");
 }
 
-int pdf(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
-        const QString &priecinokProgramu)
+int pdf(const Zadanie &z, QTextStream &vystup, QTextStream &chyby, const QString &priecinokProgramu)
 {
     Volby v;
     try {
-        v = citaj_volby(argumenty);
+        v = citaj_volby(z);
     } catch (const ChybnaVolba &c) {
         chyby << c.sprava << QLatin1Char('\n');
         return ChybneVolanie;
     }
-    if (v.pomoc) {
-        vystup << navod_pdf();
-        return Hotovo;
-    }
 
     int navrat = Hotovo;
-    const std::optional<QString> cesta = priecinok_behu(v.cesta, priecinokProgramu, chyby, navrat);
+    const std::optional<QString> cesta = priecinok_behu(z, priecinokProgramu, chyby, navrat);
     if (!cesta)
         return navrat;
     const QString ponuka = cesta_z_prikazoveho_riadku(v.subory.at(0));

@@ -4,6 +4,7 @@
 
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
+#include "app/cli/tabulka.h"
 #include "beh/aplikacia.h"
 #include "okna/pouzivatel.h"
 #include "quote/nastroje_ponuky.h"
@@ -21,80 +22,29 @@ namespace {
 
 struct Volby
 {
-    std::optional<QString> cesta;
     std::optional<QString> subor;
     bool uloz = false;
     std::optional<QString> ulozDo;
     std::optional<QString> csv;
     bool json = false;
-    bool pomoc = false;
 };
 
-Volby citaj_volby(const QStringList &argumenty)
+// What the values mean; the options themselves are read by the table.
+Volby citaj_volby(const Zadanie &z)
 {
     Volby v;
-    for (int i = 0; i < argumenty.size(); ++i) {
-        QString volba = argumenty.at(i);
-        std::optional<QString> priama; // "--volba=hodnota"
-        if (volba.startsWith(QLatin1String("--"))) {
-            const int rovna = volba.indexOf(QLatin1Char('='));
-            if (rovna > 0) {
-                priama = volba.mid(rovna + 1);
-                volba.truncate(rovna);
-            }
-        }
-        auto bezHodnoty = [&] {
-            if (priama)
-                throw ChybnaVolba{QStringLiteral("Voľba %1 nemá hodnotu.").arg(volba)};
-        };
-        if (volba == QLatin1String("-h") || volba == QLatin1String("--help")) {
-            bezHodnoty();
-            v.pomoc = true;
-        } else if (volba == QLatin1String("--json")) {
-            bezHodnoty();
-            v.json = true;
-        } else if (volba == QLatin1String("--cesta")) {
-            if (v.cesta)
-                throw ChybnaVolba{QStringLiteral("Voľba --cesta je zadaná dvakrát.")};
-            if (priama)
-                v.cesta = *priama;
-            else if (i + 1 < argumenty.size() &&
-                     !argumenty.at(i + 1).startsWith(QLatin1String("--")))
-                v.cesta = argumenty.at(++i);
-            else
-                throw ChybnaVolba{QStringLiteral("Voľbe --cesta chýba hodnota.")};
-        } else if (volba == QLatin1String("--csv")) {
-            if (v.csv)
-                throw ChybnaVolba{QStringLiteral("Voľba --csv je zadaná dvakrát.")};
-            if (priama)
-                v.csv = *priama;
-            else if (i + 1 < argumenty.size() &&
-                     !argumenty.at(i + 1).startsWith(QLatin1String("--")))
-                v.csv = argumenty.at(++i);
-            if (!v.csv || v.csv->isEmpty())
-                throw ChybnaVolba{QStringLiteral("Voľbe --csv chýba súbor.")};
-        } else if (volba == QLatin1String("--uloz")) {
-            if (v.uloz)
-                throw ChybnaVolba{QStringLiteral("Voľba --uloz je zadaná dvakrát.")};
-            v.uloz = true;
-            // The file is optional: a following option is not one.
-            if (priama)
-                v.ulozDo = *priama;
-            else if (i + 1 < argumenty.size() &&
-                     !argumenty.at(i + 1).startsWith(QLatin1String("--")))
-                v.ulozDo = argumenty.at(++i);
-        } else if (volba.startsWith(QLatin1String("--"))) {
-            throw ChybnaVolba{QStringLiteral("Neznáma voľba >%1<. Návod: fumora-cli ponuka --help")
-                                  .arg(argumenty.at(i))};
-        } else if (v.subor) {
-            throw ChybnaVolba{QStringLiteral("Súbor ponuky je zadaný dvakrát: >%1< a >%2<.")
-                                  .arg(*v.subor, volba)};
-        } else {
-            v.subor = volba;
-        }
-    }
-    if (!v.pomoc && (!v.subor || v.subor->isEmpty()))
+    v.uloz = z.ma(QStringLiteral("--uloz"));
+    v.ulozDo = z.hodnota(QStringLiteral("--uloz"));
+    v.csv = z.hodnota(QStringLiteral("--csv"));
+    v.json = z.ma(QStringLiteral("--json"));
+    if (v.csv && v.csv->isEmpty())
+        throw ChybnaVolba{QStringLiteral("Voľbe --csv chýba súbor.")};
+    if (z.argumenty.size() > 1)
+        throw ChybnaVolba{QStringLiteral("Súbor ponuky je zadaný dvakrát: >%1< a >%2<.")
+                              .arg(z.argumenty.at(0), z.argumenty.at(1))};
+    if (z.argumenty.isEmpty() || z.argumenty.first().isEmpty())
         throw ChybnaVolba{QStringLiteral("Chýba súbor ponuky (SÚBOR.fcp).")};
+    v.subor = z.argumenty.first();
     return v;
 }
 
@@ -153,23 +103,19 @@ QString navod_ponuka()
         "2 chybná voľba.\n");
 }
 
-int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+int ponuka(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu)
 {
     Volby v;
     try {
-        v = citaj_volby(argumenty);
+        v = citaj_volby(z);
     } catch (const ChybnaVolba &c) {
         chyby << c.sprava << QLatin1Char('\n');
         return ChybneVolanie;
     }
-    if (v.pomoc) {
-        vystup << navod_ponuka();
-        return Hotovo;
-    }
 
     int navrat = Hotovo;
-    const std::optional<QString> cesta = priecinok_behu(v.cesta, priecinokProgramu, chyby, navrat);
+    const std::optional<QString> cesta = priecinok_behu(z, priecinokProgramu, chyby, navrat);
     if (!cesta)
         return navrat;
 

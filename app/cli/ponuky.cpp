@@ -3,6 +3,7 @@
 
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
+#include "app/cli/tabulka.h"
 #include "quote/zoznam_ponuk.h"
 
 #include <QDir>
@@ -15,57 +16,6 @@
 namespace fumora::cli {
 
 namespace {
-
-struct Volby
-{
-    std::optional<QString> cesta;
-    QString hladaj;
-    bool json = false;
-    bool pomoc = false;
-};
-
-Volby citaj_volby(const QStringList &argumenty)
-{
-    Volby v;
-    bool hladaj = false;
-    for (int i = 0; i < argumenty.size(); ++i) {
-        QString volba = argumenty.at(i);
-        std::optional<QString> priama; // "--volba=hodnota"
-        if (volba.startsWith(QLatin1String("--"))) {
-            const int rovna = volba.indexOf(QLatin1Char('='));
-            if (rovna > 0) {
-                priama = volba.mid(rovna + 1);
-                volba.truncate(rovna);
-            }
-        }
-        // The value of an option: "--volba=x" or the next argument.
-        auto hodnota = [&]() -> QString {
-            if (priama)
-                return *priama;
-            if (i + 1 < argumenty.size())
-                return argumenty.at(++i);
-            throw ChybnaVolba{QStringLiteral("Voľbe %1 chýba hodnota.").arg(volba)};
-        };
-        if ((volba == QLatin1String("-h") || volba == QLatin1String("--help")) && !priama) {
-            v.pomoc = true;
-        } else if (volba == QLatin1String("--json") && !priama) {
-            v.json = true;
-        } else if (volba == QLatin1String("--cesta")) {
-            if (v.cesta)
-                throw ChybnaVolba{QStringLiteral("Voľba --cesta je zadaná dvakrát.")};
-            v.cesta = hodnota();
-        } else if (volba == QLatin1String("--hladaj")) {
-            if (hladaj)
-                throw ChybnaVolba{QStringLiteral("Voľba --hladaj je zadaná dvakrát.")};
-            hladaj = true;
-            v.hladaj = hodnota();
-        } else {
-            throw ChybnaVolba{QStringLiteral("Neznáma voľba >%1<. Návod: fumora-cli ponuky --help")
-                                  .arg(argumenty.at(i))};
-        }
-    }
-    return v;
-}
 
 QJsonObject ponuka_json(const ZhrnutiePonuky &z)
 {
@@ -135,33 +85,23 @@ QString navod_ponuky()
         "nedá použiť; 2 chybná voľba.\n");
 }
 
-int ponuky(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+int ponuky(const Zadanie &zadanie, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu)
 {
-    Volby v;
-    try {
-        v = citaj_volby(argumenty);
-    } catch (const ChybnaVolba &c) {
-        chyby << c.sprava << QLatin1Char('\n');
-        return ChybneVolanie;
-    }
-    if (v.pomoc) {
-        vystup << navod_ponuky();
-        return Hotovo;
-    }
     int navrat = Hotovo;
-    const std::optional<QString> cesta = priecinok_behu(v.cesta, priecinokProgramu, chyby, navrat);
+    const std::optional<QString> cesta = priecinok_behu(zadanie, priecinokProgramu, chyby, navrat);
     if (!cesta)
         return navrat;
 
     const std::vector<ZhrnutiePonuky> vsetky =
         zoznam_ponuk(QDir(*cesta).filePath(QStringLiteral("ponuky")));
+    const QString hladaj = zadanie.hodnota(QStringLiteral("--hladaj")).value_or(QString());
     std::vector<const ZhrnutiePonuky *> zoznam;
     for (const ZhrnutiePonuky &z : vsetky)
-        if (vyhovuje(z, v.hladaj))
+        if (vyhovuje(z, hladaj))
             zoznam.push_back(&z);
 
-    if (v.json) {
+    if (zadanie.ma(QStringLiteral("--json"))) {
         QJsonArray j;
         for (const ZhrnutiePonuky *z : zoznam)
             j.append(ponuka_json(*z));

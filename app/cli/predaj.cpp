@@ -3,6 +3,7 @@
 
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
+#include "app/cli/tabulka.h"
 #include "beh/aplikacia.h"
 #include "predaj/cennik.h"
 #include "predaj/porovnanie.h"
@@ -16,9 +17,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
-#include <cstdio>
 #include <optional>
-#include <unistd.h>
 
 namespace fumora::cli {
 
@@ -26,74 +25,29 @@ namespace {
 
 struct Volby
 {
-    std::optional<QString> cesta, vyska, dn, vysky, csv, pdf;
+    std::optional<QString> vyska, dn, vysky, csv, pdf;
     QStringList tlacidla;
     bool json = false;
-    bool pomoc = false;
 };
 
-// Options of both commands; those a command does not know are refused.
-Volby citaj_volby(const QStringList &argumenty, const QString &prikaz, const QStringList &sHodnotou,
-                  bool json)
+// Options of both commands, as the table read them; a button named twice is
+// refused.
+Volby citaj_volby(const Zadanie &z)
 {
     Volby v;
-    for (int i = 0; i < argumenty.size(); ++i) {
-        QString volba = argumenty.at(i);
-        std::optional<QString> priama; // "--volba=hodnota"
-        if (volba.startsWith(QLatin1String("--"))) {
-            const int rovna = volba.indexOf(QLatin1Char('='));
-            if (rovna > 0) {
-                priama = volba.mid(rovna + 1);
-                volba.truncate(rovna);
-            }
-        }
-        const auto hodnota = [&]() -> QString {
-            if (priama)
-                return *priama;
-            if (i + 1 >= argumenty.size() || argumenty.at(i + 1).startsWith(QLatin1String("--")))
-                throw ChybnaVolba{QStringLiteral("Voľbe %1 chýba hodnota.").arg(volba)};
-            return argumenty.at(++i);
-        };
-        const auto bezHodnoty = [&] {
-            if (priama)
-                throw ChybnaVolba{QStringLiteral("Voľba %1 nemá hodnotu.").arg(volba)};
-        };
-        const auto raz = [&](std::optional<QString> &pole) {
-            if (pole)
-                throw ChybnaVolba{QStringLiteral("Voľba %1 je zadaná dvakrát.").arg(volba)};
-            pole = hodnota();
-        };
-        const std::pair<const char *, std::optional<QString> Volby::*> polia[] = {
-            {"--cesta", &Volby::cesta}, {"--vyska", &Volby::vyska}, {"--dn", &Volby::dn},
-            {"--vysky", &Volby::vysky}, {"--csv", &Volby::csv},     {"--pdf", &Volby::pdf}};
-
-        if (volba == QLatin1String("-h") || volba == QLatin1String("--help")) {
-            bezHodnoty();
-            v.pomoc = true;
-            continue;
-        }
-        if (json && volba == QLatin1String("--json")) {
-            bezHodnoty();
-            v.json = true;
-            continue;
-        }
-        if (volba == QLatin1String("--tlacidlo")) {
-            const QString t = hodnota();
-            if (v.tlacidla.contains(t))
-                throw ChybnaVolba{QStringLiteral("Tlačidlo >%1< je zadané dvakrát.").arg(t)};
-            v.tlacidla << t;
-            continue;
-        }
-        bool znama = false;
-        if (sHodnotou.contains(volba))
-            for (const auto &[meno, pole] : polia)
-                if (volba == QLatin1String(meno)) {
-                    raz(v.*pole);
-                    znama = true;
-                }
-        if (!znama)
-            throw ChybnaVolba{QStringLiteral("Neznáma voľba >%1<. Návod: fumora-cli %2 --help")
-                                  .arg(argumenty.at(i), prikaz)};
+    const std::pair<const char *, std::optional<QString> Volby::*> polia[] = {
+        {"--vyska", &Volby::vyska},
+        {"--dn", &Volby::dn},
+        {"--vysky", &Volby::vysky},
+        {"--csv", &Volby::csv},
+        {"--pdf", &Volby::pdf}};
+    for (const auto &[meno, pole] : polia)
+        v.*pole = z.hodnota(QLatin1String(meno));
+    v.json = z.ma(QStringLiteral("--json"));
+    for (const QString &t : z.hodnoty(QStringLiteral("--tlacidlo"))) {
+        if (v.tlacidla.contains(t))
+            throw ChybnaVolba{QStringLiteral("Tlačidlo >%1< je zadané dvakrát.").arg(t)};
+        v.tlacidla << t;
     }
     return v;
 }
@@ -115,13 +69,11 @@ void over_tlacidla(const QString &cesta, const QStringList &tlacidla)
 
 // The run's program folder, once the buttons are checked against it; the
 // reason to chyby otherwise.
-std::optional<QString> priecinok_s_tlacidlami(const std::optional<QString> &cestaVolby,
-                                              const QStringList &tlacidla,
+std::optional<QString> priecinok_s_tlacidlami(const Zadanie &z, const QStringList &tlacidla,
                                               const QString &priecinokProgramu, QTextStream &chyby,
                                               int &navrat)
 {
-    const std::optional<QString> cesta =
-        priecinok_behu(cestaVolby, priecinokProgramu, chyby, navrat);
+    const std::optional<QString> cesta = priecinok_behu(z, priecinokProgramu, chyby, navrat);
     if (!cesta)
         return std::nullopt;
     try {
@@ -202,18 +154,12 @@ QString navod_cennik()
         "zostava sa nevytvorila alebo sa súbor nezapísal; 2 chybná voľba.\n");
 }
 
-int porovnaj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+int porovnaj(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
              const QString &priecinokProgramu)
 {
     Volby v;
     try {
-        v = citaj_volby(
-            argumenty, QStringLiteral("porovnaj"),
-            {QStringLiteral("--cesta"), QStringLiteral("--vyska"), QStringLiteral("--dn")}, true);
-        if (v.pomoc) {
-            vystup << navod_porovnaj();
-            return Hotovo;
-        }
+        v = citaj_volby(z);
         if (!v.vyska || !je_vyska(*v.vyska))
             throw ChybnaVolba{
                 v.vyska ? QStringLiteral("--vyska: >%1< nie je výška v metroch.").arg(*v.vyska)
@@ -229,7 +175,7 @@ int porovnaj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chy
 
     int navrat = Hotovo;
     const std::optional<QString> cesta =
-        priecinok_s_tlacidlami(v.cesta, v.tlacidla, priecinokProgramu, chyby, navrat);
+        priecinok_s_tlacidlami(z, v.tlacidla, priecinokProgramu, chyby, navrat);
     if (!cesta)
         return navrat;
 
@@ -292,20 +238,13 @@ int porovnaj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chy
     return vsetky ? Hotovo : Zlyhanie;
 }
 
-int cennik(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+int cennik(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu, bool terminal)
 {
     Volby v;
     int od = 4, po = 15;
     try {
-        v = citaj_volby(argumenty, QStringLiteral("cennik"),
-                        {QStringLiteral("--cesta"), QStringLiteral("--vysky"),
-                         QStringLiteral("--csv"), QStringLiteral("--pdf")},
-                        false);
-        if (v.pomoc) {
-            vystup << navod_cennik();
-            return Hotovo;
-        }
+        v = citaj_volby(z);
         if (v.tlacidla.isEmpty())
             throw ChybnaVolba{QStringLiteral("Chýba voľba --tlacidlo.")};
         if (v.vysky) {
@@ -326,7 +265,7 @@ int cennik(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
 
     int navrat = Hotovo;
     const std::optional<QString> cesta =
-        priecinok_s_tlacidlami(v.cesta, v.tlacidla, priecinokProgramu, chyby, navrat);
+        priecinok_s_tlacidlami(z, v.tlacidla, priecinokProgramu, chyby, navrat);
     if (!cesta)
         return navrat;
 
@@ -375,12 +314,6 @@ int cennik(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         }
     }
     return zlych == 0 && c.chyby.isEmpty() && zapisane ? Hotovo : Zlyhanie;
-}
-
-int cennik(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
-           const QString &priecinokProgramu)
-{
-    return cennik(argumenty, vystup, chyby, priecinokProgramu, isatty(fileno(stderr)) != 0);
 }
 
 } // namespace fumora::cli

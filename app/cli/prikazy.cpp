@@ -1,5 +1,7 @@
 #include "app/cli/prikazy.h"
 
+#include "app/cli/tabulka.h"
+
 #include <QTextStream>
 
 namespace fumora::cli {
@@ -56,33 +58,47 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         chyby << navod();
         return ChybneVolanie;
     }
-    const QString &prikaz = argumenty.first();
-    if (prikaz == QLatin1String("-h") || prikaz == QLatin1String("--help")) {
+    const QString &meno = argumenty.first();
+    if (meno == QLatin1String("-h") || meno == QLatin1String("--help")) {
         vystup << navod();
         return Hotovo;
     }
-    if (prikaz == QLatin1String("zostava"))
-        return zostava(argumenty.mid(1), vystup, chyby, priecinokProgramu);
-    if (prikaz == QLatin1String("skript"))
-        return skript(argumenty.mid(1), vystup, chyby, priecinokProgramu);
-    if (prikaz == QLatin1String("verzia"))
-        return verzia(argumenty.mid(1), vystup, chyby, priecinokProgramu);
-    if (prikaz == QLatin1String("aktualizuj"))
-        return aktualizuj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
-    if (prikaz == QLatin1String("ponuka"))
-        return ponuka(argumenty.mid(1), vystup, chyby, priecinokProgramu);
-    if (prikaz == QLatin1String("generuj"))
-        return generuj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
-    if (prikaz == QLatin1String("ponuky"))
-        return ponuky(argumenty.mid(1), vystup, chyby, priecinokProgramu);
-    if (prikaz == QLatin1String("pdf"))
-        return pdf(argumenty.mid(1), vystup, chyby, priecinokProgramu);
-    if (prikaz == QLatin1String("porovnaj"))
-        return porovnaj(argumenty.mid(1), vystup, chyby, priecinokProgramu);
-    if (prikaz == QLatin1String("cennik"))
-        return cennik(argumenty.mid(1), vystup, chyby, priecinokProgramu);
-    chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(prikaz);
-    return ChybneVolanie;
+    const Prikaz *prikaz = najdi_prikaz(meno);
+    if (!prikaz) {
+        chyby << QStringLiteral("Neznámy príkaz >%1<. Návod: fumora-cli --help\n").arg(meno);
+        return ChybneVolanie;
+    }
+    Zadanie z;
+    if (const auto navrat = citaj_volanie(*prikaz, argumenty.mid(1), vystup, chyby, z))
+        return *navrat;
+    return prikaz->obsluha(z, vystup, chyby, priecinokProgramu);
+}
+
+bool potrebuje_pisma(const QString &prikaz)
+{
+    const Prikaz *p = najdi_prikaz(prikaz);
+    return p && p->pisma;
+}
+
+int skript(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu, QTextStream *vstup,
+           const std::function<void(TFUMORA_systems &)> &priprav)
+{
+    Zadanie z;
+    if (const auto navrat =
+            citaj_volanie(*najdi_prikaz(QStringLiteral("skript")), argumenty, vystup, chyby, z))
+        return *navrat;
+    return skript(z, vystup, chyby, priecinokProgramu, vstup, priprav);
+}
+
+int cennik(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+           const QString &priecinokProgramu, bool terminal)
+{
+    Zadanie z;
+    if (const auto navrat =
+            citaj_volanie(*najdi_prikaz(QStringLiteral("cennik")), argumenty, vystup, chyby, z))
+        return *navrat;
+    return cennik(z, vystup, chyby, priecinokProgramu, terminal);
 }
 
 } // namespace fumora::cli

@@ -28,9 +28,9 @@ enum Navrat : int {
 int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu);
 
-// `fumora-cli zostava ...`; argumenty: those after the word "zostava".
-int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
-            const QString &priecinokProgramu);
+// The command writes a PDF and so needs a QGuiApplication (fonts, the PDF
+// writer); the others run on a QCoreApplication.
+bool potrebuje_pisma(const QString &prikaz);
 
 // `fumora-cli skript ...`; argumenty: those after the word "skript". The
 // script comes from the file named, or from vstup (standard input when null).
@@ -39,34 +39,8 @@ int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyb
 int skript(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu, QTextStream *vstup = nullptr,
            const std::function<void(TFUMORA_systems &)> &priprav = {});
-// `fumora-cli verzia ...` and `fumora-cli aktualizuj ...` (app/cli/aktualizacia.cpp).
-int verzia(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
-           const QString &priecinokProgramu);
-int aktualizuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
-               const QString &priecinokProgramu);
-// `fumora-cli ponuka ...`; argumenty: those after the word "ponuka".
-int ponuka(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
-           const QString &priecinokProgramu);
-
-// `fumora-cli generuj ...` (app/cli/generuj.cpp).
-int generuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
-            const QString &priecinokProgramu);
-// `fumora-cli ponuky ...`; argumenty: those after the word "ponuky".
-int ponuky(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
-           const QString &priecinokProgramu);
-// `fumora-cli pdf ...`; argumenty: those after the word "pdf". Needs a
-// QGuiApplication (fonts, the PDF writer).
-int pdf(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
-        const QString &priecinokProgramu);
-
-// `fumora-cli porovnaj ...` and `fumora-cli cennik ...` (app/cli/predaj.cpp);
-// the price list shows its progress line on stderr when terminal is set
-// (the short form asks whether stderr is a terminal). cennik --pdf needs a
-// QGuiApplication.
-int porovnaj(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
-             const QString &priecinokProgramu);
-int cennik(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
-           const QString &priecinokProgramu);
+// `fumora-cli cennik ...`; the price list shows its progress line on stderr
+// when terminal is set.
 int cennik(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu, bool terminal);
 

@@ -4,15 +4,14 @@
 
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
+#include "app/cli/tabulka.h"
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
 #include "okna/pouzivatel.h"
 #include "tables/dialogy.h"
-#include "tables/kodovanie.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTextStream>
 
@@ -389,52 +388,23 @@ QString navod_skript()
         "používateľ v tej chvíli nemôže urobiť (správa uvedie riadok).\n");
 }
 
-int skript(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+int skript(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu, QTextStream *vstup,
            const std::function<void(TFUMORA_systems &)> &priprav)
 {
-    std::optional<QString> cesta;
-    std::optional<QString> subor;
-    bool json = false;
-    for (int i = 0; i < argumenty.size(); ++i) {
-        const QString &a = argumenty.at(i);
-        if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
-            vystup << navod_skript();
-            return Hotovo;
-        }
-        if (a == QLatin1String("--json")) {
-            json = true;
-        } else if (a == QLatin1String("--cesta") || a.startsWith(QLatin1String("--cesta="))) {
-            if (cesta) {
-                chyby << QStringLiteral("Voľba --cesta je zadaná dvakrát.\n");
-                return ChybneVolanie;
-            }
-            if (a.size() > 7) {
-                cesta = a.mid(8);
-            } else if (i + 1 < argumenty.size()) {
-                cesta = argumenty.at(++i);
-            } else {
-                chyby << QStringLiteral("Voľbe --cesta chýba hodnota.\n");
-                return ChybneVolanie;
-            }
-        } else if (a.startsWith(QLatin1String("--"))) {
-            chyby << QStringLiteral("Neznáma voľba >%1<. Návod: fumora-cli skript --help\n").arg(a);
-            return ChybneVolanie;
-        } else if (subor) {
-            chyby << QStringLiteral("Skript je zadaný dvakrát: >%1< a >%2<.\n").arg(*subor, a);
-            return ChybneVolanie;
-        } else {
-            subor = a;
-        }
-    }
-
-    QString priecinok = cesta.value_or(qEnvironmentVariable("FUMORA_CESTA"));
-    if (priecinok.isEmpty())
-        priecinok = priecinokProgramu;
-    if (!QFileInfo(priecinok).isDir()) {
-        chyby << QStringLiteral("Priečinok programu >%1< neexistuje.\n").arg(priecinok);
+    if (z.argumenty.size() > 1) {
+        chyby << QStringLiteral("Skript je zadaný dvakrát: >%1< a >%2<.\n")
+                     .arg(z.argumenty.at(0), z.argumenty.at(1));
         return ChybneVolanie;
     }
+    const std::optional<QString> subor =
+        z.argumenty.isEmpty() ? std::nullopt : std::optional(z.argumenty.first());
+    const bool json = z.ma(QStringLiteral("--json"));
+    int navrat = Hotovo;
+    const std::optional<QString> cesta = priecinok_behu(z, priecinokProgramu, chyby, navrat);
+    if (!cesta)
+        return navrat;
+    const QString &priecinok = *cesta;
 
     QFile f;
     std::unique_ptr<QTextStream> zo_suboru;
@@ -453,10 +423,6 @@ int skript(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
     if (f.isOpen()) {
         zo_suboru = std::make_unique<QTextStream>(&f);
         vstup = zo_suboru.get();
-    }
-    if (!kodovanie_dostupne()) {
-        chyby << QStringLiteral("Kódovanie Windows-1250 nie je k dispozícii.\n");
-        return Zlyhanie;
     }
 
     SkriptoveDialogy dialogy;

@@ -4,6 +4,7 @@
 
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
+#include "app/cli/tabulka.h"
 #include "beh/aplikacia.h"
 #include "engine/zostavenie.h"
 #include "okna/pouzivatel.h"
@@ -45,7 +46,7 @@ struct Akcia
 
 struct Volby
 {
-    std::optional<QString> cesta, tlacidlo, dn, dnOmna, dnVenta, vyska;
+    std::optional<QString> tlacidlo, dn, dnOmna, dnVenta, vyska;
     std::optional<QString> napojenie1, napojenie2, farba, pocetNapojeni, tvarnica, zalozenie,
         keramaNapojenie, keramaNapojenie2, kompletna, mnozstvo, dph;
     bool dvojplast = false;
@@ -53,7 +54,6 @@ struct Volby
     // --uloz: save as "Uložiť" does; the save dialog gets ulozDo, or a cancel.
     bool uloz = false;
     std::optional<QString> ulozDo;
-    bool pomoc = false;
     std::vector<Akcia> akcie;
 };
 
@@ -73,89 +73,49 @@ void over_vyber(const QString &volba, const QString &hodnota, const QStringList 
                 .arg(volba, moznosti.join(QLatin1Char('|')), hodnota));
 }
 
-Volby citaj_volby(const QStringList &argumenty)
+// What the values mean; the options themselves are read by the table.
+Volby citaj_volby(const Zadanie &z)
 {
     Volby v;
-    const QHash<QString, std::optional<QString> Volby::*> sHodnotou = {
-        {QStringLiteral("--cesta"), &Volby::cesta},
-        {QStringLiteral("--tlacidlo"), &Volby::tlacidlo},
-        {QStringLiteral("--dn"), &Volby::dn},
-        {QStringLiteral("--dn-omna"), &Volby::dnOmna},
-        {QStringLiteral("--dn-venta"), &Volby::dnVenta},
-        {QStringLiteral("--vyska"), &Volby::vyska},
-        {QStringLiteral("--napojenie1"), &Volby::napojenie1},
-        {QStringLiteral("--napojenie2"), &Volby::napojenie2},
-        {QStringLiteral("--farba"), &Volby::farba},
-        {QStringLiteral("--pocet-napojeni"), &Volby::pocetNapojeni},
-        {QStringLiteral("--tvarnica"), &Volby::tvarnica},
-        {QStringLiteral("--zalozenie"), &Volby::zalozenie},
-        {QStringLiteral("--kerama-napojenie"), &Volby::keramaNapojenie},
-        {QStringLiteral("--kerama-napojenie2"), &Volby::keramaNapojenie2},
-        {QStringLiteral("--kompletna"), &Volby::kompletna},
-        {QStringLiteral("--mnozstvo"), &Volby::mnozstvo},
-        {QStringLiteral("--dph"), &Volby::dph},
+    const std::pair<const char *, std::optional<QString> Volby::*> sHodnotou[] = {
+        {"--tlacidlo", &Volby::tlacidlo},
+        {"--dn", &Volby::dn},
+        {"--dn-omna", &Volby::dnOmna},
+        {"--dn-venta", &Volby::dnVenta},
+        {"--vyska", &Volby::vyska},
+        {"--napojenie1", &Volby::napojenie1},
+        {"--napojenie2", &Volby::napojenie2},
+        {"--farba", &Volby::farba},
+        {"--pocet-napojeni", &Volby::pocetNapojeni},
+        {"--tvarnica", &Volby::tvarnica},
+        {"--zalozenie", &Volby::zalozenie},
+        {"--kerama-napojenie", &Volby::keramaNapojenie},
+        {"--kerama-napojenie2", &Volby::keramaNapojenie2},
+        {"--kompletna", &Volby::kompletna},
+        {"--mnozstvo", &Volby::mnozstvo},
+        {"--dph", &Volby::dph},
     };
+    for (const auto &[volba, pole] : sHodnotou)
+        v.*pole = z.hodnota(QLatin1String(volba));
+    v.json = z.ma(QStringLiteral("--json"));
+    v.dvojplast = z.ma(QStringLiteral("--dvojplast"));
+    v.uloz = z.ma(QStringLiteral("--uloz"));
+    v.ulozDo = z.hodnota(QStringLiteral("--uloz"));
+
     const QHash<QString, Akcia::Druh> akcie = {
         {QStringLiteral("--zaskrtni"), Akcia::Druh::Zaskrtni},
         {QStringLiteral("--odskrtni"), Akcia::Druh::Odskrtni},
         {QStringLiteral("--pocet"), Akcia::Druh::Pocet},
         {QStringLiteral("--vyber"), Akcia::Druh::Vyber},
     };
-
-    for (int i = 0; i < argumenty.size(); ++i) {
-        QString volba = argumenty.at(i);
-        std::optional<QString> priama; // "--volba=hodnota"
-        if (volba.startsWith(QLatin1String("--"))) {
-            const int rovna = volba.indexOf(QLatin1Char('='));
-            if (rovna > 0) {
-                priama = volba.mid(rovna + 1);
-                volba.truncate(rovna);
-            }
-        }
-        auto hodnota = [&]() -> QString {
-            if (priama)
-                return *priama;
-            if (i + 1 >= argumenty.size() || argumenty.at(i + 1).startsWith(QLatin1String("--")))
-                zle(QStringLiteral("Voľbe %1 chýba hodnota.").arg(volba));
-            return argumenty.at(++i);
-        };
-        auto bezHodnoty = [&] {
-            if (priama)
-                zle(QStringLiteral("Voľba %1 nemá hodnotu.").arg(volba));
-        };
-
-        if (volba == QLatin1String("-h") || volba == QLatin1String("--help")) {
-            bezHodnoty();
-            v.pomoc = true;
-        } else if (volba == QLatin1String("--json")) {
-            bezHodnoty();
-            v.json = true;
-        } else if (volba == QLatin1String("--uloz")) {
-            if (v.uloz)
-                zle(QStringLiteral("Voľba --uloz je zadaná dvakrát."));
-            v.uloz = true;
-            // The file is optional: a following option is not one.
-            if (priama)
-                v.ulozDo = *priama;
-            else if (i + 1 < argumenty.size() &&
-                     !argumenty.at(i + 1).startsWith(QLatin1String("--")))
-                v.ulozDo = argumenty.at(++i);
-        } else if (volba == QLatin1String("--dvojplast")) {
-            bezHodnoty();
-            v.dvojplast = true;
-        } else if (volba == QLatin1String("--bez-bm")) {
-            bezHodnoty();
+    for (const Zadanie::Vyskyt &x : z.volby) {
+        const QString &volba = x.volba;
+        if (volba == QLatin1String("--bez-bm")) {
             v.akcie.push_back({Akcia::Druh::BezBM, volba, QStringLiteral("CH_BM_auto"), {}});
         } else if (volba == QLatin1String("--prednastavene")) {
-            bezHodnoty();
             v.akcie.push_back({Akcia::Druh::Prednastavene, volba, QStringLiteral("Button11"), {}});
-        } else if (const auto it = sHodnotou.constFind(volba); it != sHodnotou.constEnd()) {
-            std::optional<QString> &pole = v.*(it.value());
-            if (pole)
-                zle(QStringLiteral("Voľba %1 je zadaná dvakrát.").arg(volba));
-            pole = hodnota();
         } else if (const auto ak = akcie.constFind(volba); ak != akcie.constEnd()) {
-            const QString h = hodnota();
+            const QString &h = *x.hodnota;
             Akcia a{ak.value(), volba, h, {}};
             if (a.druh == Akcia::Druh::Pocet || a.druh == Akcia::Druh::Vyber) {
                 const int rovna = h.indexOf(QLatin1Char('='));
@@ -165,13 +125,8 @@ Volby citaj_volby(const QStringList &argumenty)
                 a.polozka = h.mid(rovna + 1);
             }
             v.akcie.push_back(a);
-        } else {
-            zle(QStringLiteral("Neznáma voľba >%1<. Návod: fumora-cli zostava --help")
-                    .arg(argumenty.at(i)));
         }
     }
-    if (v.pomoc)
-        return v;
 
     const QStringList uhly = {QStringLiteral("45"), QStringLiteral("90")};
     const std::pair<const char *, const std::optional<QString> *> uhlove[] = {
@@ -518,23 +473,19 @@ QString navod_zostava()
         "používateľ v tej chvíli nedostane (skrytý, zakázaný, položka mimo zoznamu).\n");
 }
 
-int zostava(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
+int zostava(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
             const QString &priecinokProgramu)
 {
     Volby v;
     try {
-        v = citaj_volby(argumenty);
+        v = citaj_volby(z);
     } catch (const Prerusenie &p) {
         chyby << p.sprava << QLatin1Char('\n');
         return p.navrat;
     }
-    if (v.pomoc) {
-        vystup << navod_zostava();
-        return Hotovo;
-    }
 
     int navrat = Hotovo;
-    const std::optional<QString> cesta = priecinok_behu(v.cesta, priecinokProgramu, chyby, navrat);
+    const std::optional<QString> cesta = priecinok_behu(z, priecinokProgramu, chyby, navrat);
     if (!cesta)
         return navrat;
 
