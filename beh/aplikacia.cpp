@@ -69,7 +69,7 @@ void Aplikacia::vytvor_okna()
     vytvorene(*FUMORA_systems);
     tlacovy_formular = std::make_unique<Ttlacovy_formular>();
     vytvorene(*tlacovy_formular);
-    Databaza = std::make_unique<TDatabaza>();
+    Databaza = std::make_unique<TDatabaza>(katalog);
     vytvorene(*Databaza);
     Nastavenia = std::make_unique<TNastavenia>(*FUMORA_systems);
     vytvorene(*Nastavenia);
@@ -85,18 +85,6 @@ void Aplikacia::vytvor_okna()
     Najst_ponuku = std::make_unique<TNajst_ponuku>();
     vytvorene(*Najst_ponuku);
     zapoj_subsystemy(*this);
-}
-
-TFormular *Aplikacia::okno(const QString &meno) const
-{
-    const std::initializer_list<TFormular *> okna = {
-        FUMORA_systems.get(), tlacovy_formular.get(), Databaza.get(),
-        Nastavenia.get(),     Prvok_info.get(),       Generator.get(),
-        Form_Update.get(),    Porovnanie.get(),       Najst_ponuku.get()};
-    for (TFormular *o : okna)
-        if (o && o->Name() == meno)
-            return o;
-    return nullptr;
 }
 
 bool Aplikacia::ukoncena() const

@@ -8,6 +8,7 @@
 //   if (app.spusti())             // splash, windows, the main window's FormShow
 //       ... run the event loop ...
 
+#include "engine/katalog.h"
 #include "engine/okno_databaza.h"
 #include "engine/okno_prvok_info.h"
 #include "generator/okno_generator.h"
@@ -42,6 +43,9 @@ public:
     QString ParamStr(int i) const override;
 
     QString Title;
+
+    // The element catalogue the operations read; the catalogue window shows it.
+    Katalog katalog;
 
     // The windows; null until created. All but the splash live for the run.
     std::unique_ptr<TFumoraSplashForm1> FumoraSplashForm1;
@@ -79,7 +83,6 @@ public:
     void Terminate() override { m_ukoncena = true; }
     // Terminate() was called, or the main window was closed.
     bool ukoncena() const override;
-    TFormular *okno(const QString &meno) const override;
 
 private:
     void vytvorene(TFormular &okno);

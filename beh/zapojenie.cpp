@@ -24,23 +24,24 @@ namespace fumora {
 
 void zapoj_subsystemy(Aplikacia &aplikacia)
 {
-    zapoj_databazu(*aplikacia.FUMORA_systems);
-    zapoj_specifikaciu(*aplikacia.FUMORA_systems);
-    zapoj_systemy(*aplikacia.FUMORA_systems);
-    zapoj_sucasti(*aplikacia.FUMORA_systems);
-    zapoj_redukcie(*aplikacia.FUMORA_systems);
-    zapoj_prvok_info(*aplikacia.FUMORA_systems);
-    zapoj_bezne_metre(*aplikacia.FUMORA_systems);
+    Katalog &katalog = aplikacia.katalog;
+    zapoj_databazu(*aplikacia.FUMORA_systems, *aplikacia.Databaza);
+    zapoj_specifikaciu(*aplikacia.FUMORA_systems, katalog);
+    zapoj_systemy(*aplikacia.FUMORA_systems, katalog);
+    zapoj_sucasti(*aplikacia.FUMORA_systems, katalog);
+    zapoj_redukcie(*aplikacia.FUMORA_systems, katalog);
+    zapoj_prvok_info(*aplikacia.FUMORA_systems, *aplikacia.Prvok_info, katalog);
+    zapoj_bezne_metre(*aplikacia.FUMORA_systems, katalog);
     zapoj_zivotny_cyklus(*aplikacia.FUMORA_systems);
     zapoj_sucty(*aplikacia.FUMORA_systems);
-    zapoj_aktualizaciu(*aplikacia.FUMORA_systems, aplikacia.Form_Update.get(),
+    zapoj_aktualizaciu(*aplikacia.FUMORA_systems, aplikacia.Form_Update.get(), &katalog,
                        aplikacia.Databaza.get());
     zapoj_ponuka_subor(*aplikacia.FUMORA_systems);
-    zapoj_pohlad_specifikacie(*aplikacia.FUMORA_systems);
-    zapoj_rychle_vyhladanie(*aplikacia.FUMORA_systems);
+    zapoj_pohlad_specifikacie(*aplikacia.FUMORA_systems, katalog);
+    zapoj_rychle_vyhladanie(*aplikacia.FUMORA_systems, katalog);
     if (aplikacia.Generator)
         zapoj_generator(*aplikacia.Generator, *aplikacia.FUMORA_systems);
-    zapoj_nastroje_ponuky(*aplikacia.FUMORA_systems);
+    zapoj_nastroje_ponuky(*aplikacia.FUMORA_systems, aplikacia.Najst_ponuku.get());
     zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular);
     zapoj_porovnanie(*aplikacia.FUMORA_systems, *aplikacia.Porovnanie);
     zapoj_vykres(*aplikacia.FUMORA_systems);

@@ -1,10 +1,9 @@
 #include "engine/aktivacia.h"
 
+#include "engine/katalog.h"
 #include "engine/maska_spec.h"
-#include "engine/okno_databaza.h"
 #include "engine/systemy.h"
 #include "okna/hlavne_okno.h"
-#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
@@ -104,7 +103,8 @@ QString meno_triedy(const TOvladac &o)
 
 // Check boxes and radio buttons go through the same steps.
 template <class T>
-void nastav(TFUMORA_systems &okno, const QString &kod, const QString &predvolene, T &prvok)
+void nastav(TFUMORA_systems &okno, const Katalog &katalog, const QString &kod,
+            const QString &predvolene, T &prvok)
 {
     const bool je = !kod.isEmpty();
     prvok.setVisible(je);
@@ -112,12 +112,10 @@ void nastav(TFUMORA_systems &okno, const QString &kod, const QString &predvolene
     if (!je)
         return;
     prvok.setHint(kod);
-    const TDatabaza *databaza =
-        static_cast<TDatabaza *>(okno.program().okno(QStringLiteral("Databaza")));
-    if (databaza && databaza->Existuje_prvok(kod)) {
-        QString caption = databaza->Text_Prvok_STLPEC(kod, 8);
+    if (katalog.Existuje_prvok(kod)) {
+        QString caption = katalog.Text_Prvok_STLPEC(kod, 8);
         if (okno.dvojprieduch)
-            caption = databaza->Text_Prvok_STLPEC(kod, 6) + QLatin1Char(' ') + caption;
+            caption = katalog.Text_Prvok_STLPEC(kod, 6) + QLatin1Char(' ') + caption;
         prvok.setCaption(caption);
         // Ticking raises the component's click, which rebuilds the specification.
         prvok.setChecked(predvolene != QLatin1String("0"));
@@ -134,6 +132,7 @@ void nastav(TFUMORA_systems &okno, const QString &kod, const QString &predvolene
 struct Aktivacia
 {
     TFUMORA_systems &o;
+    const Katalog &katalog;
     QString system;
     int stlpec = 0;
     int v = 0; // 1 with a ventilation shaft: some rows move down by one
@@ -141,7 +140,7 @@ struct Aktivacia
     QString bunka(int riadok) const { return o.spec_TABULKA.Cells(stlpec, riadok); }
     void viaz(TOvladac &c, int riadok) const
     {
-        nastav_prvok_masky(o, o.spec_TABULKA, stlpec, c, riadok);
+        nastav_prvok_masky(o, katalog, o.spec_TABULKA, stlpec, c, riadok);
     }
     // Binds a component and shows its count box like it.
     void viaz(TCheckBox &c, int riadok, TComboBox &pocet) const
@@ -1042,8 +1041,8 @@ bool je_prepojenych_pat(const QString &system)
     return jeden_z(system, {"NOBILA STEEL", "OMNA NOBILA", "OMNA", "PYRA", "PYRA STEEL"});
 }
 
-void nastav_prvok_masky(TFUMORA_systems &okno, const TPubStrGrid &maska, int stlpec,
-                        TOvladac &ovladac, int riadok)
+void nastav_prvok_masky(TFUMORA_systems &okno, const Katalog &katalog, const TPubStrGrid &maska,
+                        int stlpec, TOvladac &ovladac, int riadok)
 {
     const QString kod = maska.Cells(stlpec, riadok);
     const QString predvolene = maska.Cells(7, riadok);
@@ -1051,13 +1050,13 @@ void nastav_prvok_masky(TFUMORA_systems &okno, const TPubStrGrid &maska, int stl
         QStringLiteral(">") + kod + QStringLiteral("<") + predvolene + QStringLiteral(">");
     if (auto *chb = dynamic_cast<TCheckBox *>(&ovladac)) {
         try {
-            nastav(okno, kod, predvolene, *chb);
+            nastav(okno, katalog, kod, predvolene, *chb);
         } catch (const std::exception &) {
             ShowMessage(QStringLiteral(" CHB. Chyba pri prvku: ") + chyba);
         }
     } else if (auto *rb = dynamic_cast<TRadioButton *>(&ovladac)) {
         try {
-            nastav(okno, kod, predvolene, *rb);
+            nastav(okno, katalog, kod, predvolene, *rb);
         } catch (const std::exception &) {
             ShowMessage(QStringLiteral(" RB. Chyba pri prvku: ") + chyba);
         }
@@ -1084,9 +1083,9 @@ int uloz_ovladac_na_panel(int &hore, int medzera, TOvladac &ovladac)
     return pridane;
 }
 
-void SPC_aktivuj_prvky(TFUMORA_systems &okno)
+void SPC_aktivuj_prvky(TFUMORA_systems &okno, const Katalog &katalog)
 {
-    Aktivacia a{okno, okno.otvoreny_system};
+    Aktivacia a{okno, katalog, okno.otvoreny_system};
     const QString dn = okno.SPC_CB_din.Text();
 
     chyba(a.system + QStringLiteral(" - ") + dn);
@@ -1146,7 +1145,7 @@ void SPC_aktivuj_prvky(TFUMORA_systems &okno)
 
 // ---------------------------------------------------------------- handlers
 
-void dcb_prisl_DLZClick(TFUMORA_systems &okno)
+void dcb_prisl_DLZClick(TFUMORA_systems &okno, const Katalog &katalog)
 {
     const QString d = okno.dcb_prisl_DLZ.Text();
     const int riadok = d == QLatin1String("150")   ? 109
@@ -1155,12 +1154,13 @@ void dcb_prisl_DLZClick(TFUMORA_systems &okno)
                                                    : 0;
     if (!riadok)
         return;
-    nastav_prvok_masky(okno, okno.spec_TABULKA, okno.DN_v_stlpci, okno.d_prisl_flexa_3, riadok);
+    nastav_prvok_masky(okno, katalog, okno.spec_TABULKA, okno.DN_v_stlpci, okno.d_prisl_flexa_3,
+                       riadok);
     // The table lists the new element at once, not after some later click.
-    d_MeidingerClick(okno, &okno.dcb_prisl_DLZ);
+    d_MeidingerClick(okno, katalog, &okno.dcb_prisl_DLZ);
 }
 
-void dcb_predlzenieClick(TFUMORA_systems &okno)
+void dcb_predlzenieClick(TFUMORA_systems &okno, const Katalog &katalog)
 {
     const QString d = okno.dcb_predlzenie.Text();
     const int riadok = d == QLatin1String("200")    ? 27
@@ -1170,12 +1170,12 @@ void dcb_predlzenieClick(TFUMORA_systems &okno)
                                                     : 0;
     if (!riadok)
         return;
-    nastav_prvok_masky(okno, okno.spec_TABULKA, okno.DN_v_stlpci, okno.d_prechod_jednoplast1,
-                       riadok);
-    d_MeidingerClick(okno, &okno.dcb_predlzenie);
+    nastav_prvok_masky(okno, katalog, okno.spec_TABULKA, okno.DN_v_stlpci,
+                       okno.d_prechod_jednoplast1, riadok);
+    d_MeidingerClick(okno, katalog, &okno.dcb_predlzenie);
 }
 
-void CB_nadstresna1Click(TFUMORA_systems &okno, TOvladac *Sender)
+void CB_nadstresna1Click(TFUMORA_systems &okno, const Katalog &katalog, TOvladac *Sender)
 {
     // One piece per 8,5 cm above the roof.
     auto kusy = [](const TComboBox &vyska) {
@@ -1184,28 +1184,28 @@ void CB_nadstresna1Click(TFUMORA_systems &okno, TOvladac *Sender)
     okno.dCB_pris3.setText(kusy(okno.CB_nadstresna1));
     okno.dCB_pris2.setText(kusy(okno.CB_nadstresna2));
     okno.dCB_pris7.setText(kusy(okno.CB_nadstresna3));
-    d_MeidingerClick(okno, Sender);
+    d_MeidingerClick(okno, katalog, Sender);
 }
 
-void Button1Click(TFUMORA_systems &okno)
+void Button1Click(TFUMORA_systems &okno, const Katalog &katalog)
 {
     TScrollBox &sucasti = okno.SPC_SC_sucasti_nerez;
     if (const TOvladac *rodic = sucasti.Parent()) {
         sucasti.setBounds(rodic->Width() - sucasti.Width(), 0, sucasti.Width(), rodic->Height());
     }
-    d_MeidingerClick(okno, &okno.Button1);
+    d_MeidingerClick(okno, katalog, &okno.Button1);
     okno.MASKA_ScrollBox1.setWidth(okno.Width() - sucasti.Width());
 }
 
-void Button11Click(TFUMORA_systems &okno)
+void Button11Click(TFUMORA_systems &okno, const Katalog &katalog)
 {
-    SPC_aktivuj_prvky(okno);
-    d_MeidingerClick(okno, &okno.Button11);
+    SPC_aktivuj_prvky(okno, katalog);
+    d_MeidingerClick(okno, katalog, &okno.Button11);
 }
 
-void Button2Click(TFUMORA_systems &okno)
+void Button2Click(TFUMORA_systems &okno, const Katalog &katalog)
 {
-    SPC_aktivuj_prvky(okno);
+    SPC_aktivuj_prvky(okno, katalog);
 }
 
 } // namespace fumora

@@ -14,6 +14,7 @@
 
 namespace fumora {
 
+class Katalog;
 class TFUMORA_systems;
 class TOvladac;
 class TPubStrGrid;
@@ -31,8 +32,8 @@ bool je_prepojenych_pat(const QString &system); // OMNA, OMNA NOBILA, NOBILA STE
 // the catalogue lacks hides and disables the control with a message. A hidden
 // control keeps its hint, caption and tick. Other kinds of control are left
 // alone.
-void nastav_prvok_masky(TFUMORA_systems &okno, const TPubStrGrid &maska, int stlpec,
-                        TOvladac &ovladac, int riadok);
+void nastav_prvok_masky(TFUMORA_systems &okno, const Katalog &katalog, const TPubStrGrid &maska,
+                        int stlpec, TOvladac &ovladac, int riadok);
 
 // Stacks an enabled and visible check box or radio button at hore + medzera,
 // 15 from the left, and moves hore below it; returns the space it took
@@ -40,19 +41,19 @@ void nastav_prvok_masky(TFUMORA_systems &okno, const TPubStrGrid &maska, int stl
 int uloz_ovladac_na_panel(int &hore, int medzera, TOvladac &ovladac);
 
 // Full activation for `otvoreny_system` and the DN of SPC_CB_din.
-void SPC_aktivuj_prvky(TFUMORA_systems &okno);
+void SPC_aktivuj_prvky(TFUMORA_systems &okno, const Katalog &katalog);
 
 // Handlers of the component panels. The two length choosers rebind their
 // component to the row of the chosen length, then the component click runs.
-void dcb_prisl_DLZClick(TFUMORA_systems &okno);
-void dcb_predlzenieClick(TFUMORA_systems &okno);
+void dcb_prisl_DLZClick(TFUMORA_systems &okno, const Katalog &katalog);
+void dcb_predlzenieClick(TFUMORA_systems &okno, const Katalog &katalog);
 // The three above-roof heights set their counts, then the component click runs.
-void CB_nadstresna1Click(TFUMORA_systems &okno, TOvladac *Sender);
+void CB_nadstresna1Click(TFUMORA_systems &okno, const Katalog &katalog, TOvladac *Sender);
 // ">>": the component panels to the right edge.
-void Button1Click(TFUMORA_systems &okno);
+void Button1Click(TFUMORA_systems &okno, const Katalog &katalog);
 // "Prednastavené": the mask's defaults replace the user's ticks.
-void Button11Click(TFUMORA_systems &okno);
+void Button11Click(TFUMORA_systems &okno, const Katalog &katalog);
 // Activation alone (developer button).
-void Button2Click(TFUMORA_systems &okno);
+void Button2Click(TFUMORA_systems &okno, const Katalog &katalog);
 
 } // namespace fumora

@@ -1,6 +1,7 @@
 #include "engine/bezne_metre.h"
 
 #include "engine/bezne_metre_pomocne.h"
+#include "engine/katalog.h"
 #include "engine/povod.h"
 #include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"
@@ -60,9 +61,9 @@ void zaloguj_chybu(const QString &sprava)
 class Vypocet
 {
 public:
-    explicit Vypocet(TFUMORA_systems &okno)
+    Vypocet(TFUMORA_systems &okno, const Katalog &katalog)
         : o(okno)
-        , db(databaza(okno))
+        , db(katalog)
         , t(okno.Tabulka_specifikacie)
         , system(okno.otvoreny_system)
         , S{QString(),         okno.BM_p1.Text(), okno.BM_p2.Text(),
@@ -159,7 +160,7 @@ private:
     void vycisti_prazdne_sloty();
 
     TFUMORA_systems &o;
-    const TDatabaza &db;
+    const Katalog &db;
     TPubStrGrid &t;
     const QString system;
     const QString S[6]; // slot codes 1 ... 5
@@ -470,14 +471,14 @@ void Vypocet::vycisti_prazdne_sloty()
 
 } // namespace
 
-void Prepocet_bezne_metre(TFUMORA_systems &okno)
+void Prepocet_bezne_metre(TFUMORA_systems &okno, const Katalog &katalog)
 {
     TPubStrGrid &t = okno.Tabulka_specifikacie;
     if (t.RowCount() > 1)
         t.SetFixedRows(1);
 
     const QString &system = okno.otvoreny_system;
-    Vypocet v(okno);
+    Vypocet v(okno, katalog);
     try {
         if (jeden_z(system,
                     {"TRIA DARA", "TRIA", "TRIA-RAL", "OVALA", "GASA", "AERA", "MONA", "FLEXA"}))
@@ -494,19 +495,19 @@ void Prepocet_bezne_metre(TFUMORA_systems &okno)
     }
 }
 
-void Button10Click(TFUMORA_systems &okno)
+void Button10Click(TFUMORA_systems &okno, const Katalog &katalog)
 {
     if (okno.CH_BM_auto.Checked())
-        Prepocet_bezne_metre(okno);
+        Prepocet_bezne_metre(okno, katalog);
 }
 
-void zapoj_bezne_metre(TFUMORA_systems &okno)
+void zapoj_bezne_metre(TFUMORA_systems &okno, const Katalog &katalog)
 {
-    okno.op.Prepocet_bezne_metre = [&okno] {
-        Prepocet_bezne_metre(okno);
+    okno.op.Prepocet_bezne_metre = [&okno, &katalog] {
+        Prepocet_bezne_metre(okno, katalog);
     };
-    okno.Button10.OnClick = [&okno] {
-        Button10Click(okno);
+    okno.Button10.OnClick = [&okno, &katalog] {
+        Button10Click(okno, katalog);
     };
 }
 

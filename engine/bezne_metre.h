@@ -11,14 +11,15 @@
 
 namespace fumora {
 
+class Katalog;
 class TFUMORA_systems;
 
-void Prepocet_bezne_metre(TFUMORA_systems &okno);
+void Prepocet_bezne_metre(TFUMORA_systems &okno, const Katalog &katalog);
 
 // Developer button "prepocet bezne metre".
-void Button10Click(TFUMORA_systems &okno);
+void Button10Click(TFUMORA_systems &okno, const Katalog &katalog);
 
 // Sets the operation hook and the developer button.
-void zapoj_bezne_metre(TFUMORA_systems &okno);
+void zapoj_bezne_metre(TFUMORA_systems &okno, const Katalog &katalog);
 
 } // namespace fumora

@@ -2,285 +2,20 @@
 
 #include "engine/okno_databaza.h"
 #include "okna/hlavne_okno.h"
-#include "okna/program.h"
 #include "tables/dialogy.h"
-#include "tables/funkcie.h"
-#include "tables/kodovanie.h"
 #include "tables/prostredie.h"
-#include "tables/pubstrgrid.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-#include <vector>
-
 namespace fumora {
-
-namespace {
-
-const QString kNeexistuje = QStringLiteral("Prvok neexistuje.");
-const QString kNepodarilo = QStringLiteral("Nepodarilo sa otvoriť databázu. Ukončite program.");
-
-// Fields a line may have; text beyond them fails the load.
-constexpr int kPoli = 35;
-// Fields kept in the grid (columns 1 ... 31).
-constexpr int kStlpcov = 31;
-// Index maintenance follows changes this many rows tall cell by cell; a
-// taller change (a sort, a bulk rewrite) is cheaper to rebuild from.
-constexpr int kNajviacRiadkovNaZmenu = 256;
-
-// Nothing is left to report to when the error log itself cannot be written.
-void zaloguj_chybu(const QString &sprava)
-{
-    try {
-        zapis_chybu(sprava);
-    } catch (const EInOutError &) {
-    }
-}
-
-// The lines of a text, split as rozdel_riadky splits them (CR LF, CR or LF;
-// a final line end starts no line), one at a time as views into the text.
-class Riadky
-{
-public:
-    explicit Riadky(QStringView text)
-        : m_text(text)
-    {}
-    bool dalsi()
-    {
-        const qsizetype n = m_text.size();
-        if (m_zaciatok >= n)
-            return false;
-        if (m_cr < m_zaciatok)
-            m_cr = najdi(u'\r');
-        if (m_lf < m_zaciatok)
-            m_lf = najdi(u'\n');
-        const qsizetype koniec = std::min(m_cr, m_lf);
-        m_riadok = m_text.mid(m_zaciatok, koniec - m_zaciatok);
-        m_zaciatok = koniec + 1;
-        if (koniec == m_cr && m_zaciatok < n && m_text.at(m_zaciatok) == u'\n')
-            ++m_zaciatok;
-        return true;
-    }
-    QStringView riadok() const { return m_riadok; }
-
-private:
-    qsizetype najdi(char16_t znak) const
-    {
-        const qsizetype i = m_text.indexOf(znak, m_zaciatok);
-        return i < 0 ? m_text.size() : i;
-    }
-
-    QStringView m_text;
-    QStringView m_riadok;
-    qsizetype m_zaciatok = 0;
-    qsizetype m_cr = -1;
-    qsizetype m_lf = -1;
-};
-
-// Texts that repeat down a column (system, unit, material, marks, prices)
-// share one copy: a catalogue loads with far fewer allocations and takes less
-// memory. A column that keeps showing new texts (codes, names) stops adding
-// them and only reuses what it holds.
-class SpolocneTexty
-{
-public:
-    QString text(QStringView v)
-    {
-        const size_t h = hash(v);
-        size_t i = najdi(v, h);
-        if (!m_sloty.empty() && !m_sloty[i].isNull())
-            return m_sloty[i];
-        QString t = v.toString();
-        if (m_pocet >= kNajviac)
-            return t;
-        if (2 * (m_pocet + 1) > m_sloty.size()) {
-            zvacsi();
-            i = najdi(v, h);
-        }
-        m_sloty[i] = t;
-        m_hashe[i] = h;
-        ++m_pocet;
-        return t;
-    }
-
-private:
-    static constexpr size_t kNajviac = 4096;
-
-    // Fields are short: a plain multiplicative hash beats a general one.
-    static size_t hash(QStringView v)
-    {
-        size_t h = 1469598103934665603ULL;
-        for (const char16_t c : std::u16string_view(v.utf16(), size_t(v.size())))
-            h = (h ^ c) * 1099511628211ULL;
-        return h ^ (h >> 29);
-    }
-
-    // The slot holding v, or the free slot where it would go. Open
-    // addressing, never more than half full: no allocation per text.
-    size_t najdi(QStringView v, size_t h) const
-    {
-        if (m_sloty.empty())
-            return 0;
-        const size_t maska = m_sloty.size() - 1;
-        for (size_t i = h & maska;; i = (i + 1) & maska)
-            if (m_sloty[i].isNull() || (m_hashe[i] == h && QStringView(m_sloty[i]) == v))
-                return i;
-    }
-
-    void zvacsi()
-    {
-        std::vector<QString> sloty(std::max<size_t>(64, 2 * m_sloty.size()));
-        std::vector<size_t> hashe(sloty.size());
-        const size_t maska = sloty.size() - 1;
-        for (size_t j = 0; j < m_sloty.size(); ++j) {
-            if (m_sloty[j].isNull())
-                continue;
-            size_t i = m_hashe[j] & maska;
-            while (!sloty[i].isNull())
-                i = (i + 1) & maska;
-            sloty[i] = std::move(m_sloty[j]);
-            hashe[i] = m_hashe[j];
-        }
-        m_sloty = std::move(sloty);
-        m_hashe = std::move(hashe);
-    }
-
-    std::vector<QString> m_sloty;
-    std::vector<size_t> m_hashe;
-    size_t m_pocet = 0;
-};
-
-// Cuts a line at every ";" into the 31 kept fields, field c into polia[c]
-// (1 ... 31, all empty before). False when a character would go beyond
-// field 35.
-bool rozdel_riadok(QStringView riadok, std::vector<QString> &polia,
-                   std::array<SpolocneTexty, kStlpcov> &texty)
-{
-    const char16_t *d = riadok.utf16();
-    const qsizetype n = riadok.size();
-    int pole = 1;
-    qsizetype zaciatok = 0;
-    while (true) {
-        qsizetype koniec = zaciatok;
-        while (koniec < n && d[koniec] != u';')
-            ++koniec;
-        if (koniec > zaciatok) {
-            if (pole > kPoli)
-                return false;
-            if (pole <= kStlpcov)
-                polia[static_cast<size_t>(pole)] = texty[static_cast<size_t>(pole - 1)].text(
-                    riadok.mid(zaciatok, koniec - zaciatok));
-        }
-        if (koniec >= n)
-            return true;
-        ++pole;
-        zaciatok = koniec + 1;
-    }
-}
-
-} // namespace
-
-// ---------------------------------------------------------------- index
-
-IndexStlpca::IndexStlpca(TPubStrGrid &grid, int stlpec)
-    : m_grid(grid)
-    , m_stlpec(stlpec)
-{
-    m_spojenia << QObject::connect(
-        &grid, &TPubStrGrid::bunkyZmenene, &grid,
-        [this](int c1, int r1, int c2, int r2) { zmenaBuniek(c1, r1, c2, r2); });
-    // Rows inserted, removed or uncovered shift or reveal texts: rebuild.
-    m_spojenia << QObject::connect(&grid, &TPubStrGrid::strukturaZmenena, &grid,
-                                   [this] { m_platny = false; });
-}
-
-IndexStlpca::~IndexStlpca()
-{
-    for (const auto &s : std::as_const(m_spojenia))
-        QObject::disconnect(s);
-}
-
-int IndexStlpca::prvy(const QString &text)
-{
-    if (text.isEmpty())
-        return -1;
-    if (!m_platny || m_verzia != m_grid.Verzia())
-        obnov();
-    const auto it = m_riadky.constFind(text);
-    if (it == m_riadky.constEnd())
-        return -1;
-    return it->front();
-}
-
-void IndexStlpca::obnov()
-{
-    const int pocet = m_grid.RowCount();
-    m_riadky.clear();
-    m_riadky.reserve(pocet);
-    m_texty.assign(static_cast<size_t>(pocet), QString());
-    for (int r = 1; r < pocet; ++r) {
-        QString t = m_grid.Cells(m_stlpec, r);
-        if (!t.isEmpty())
-            m_riadky[t].push_back(r);
-        m_texty[static_cast<size_t>(r)] = std::move(t);
-    }
-    m_verzia = m_grid.Verzia();
-    m_platny = true;
-}
-
-void IndexStlpca::zmenaBuniek(int c1, int r1, int c2, int r2)
-{
-    // Only a change that directly follows the state indexed can be applied;
-    // anything else in between was missed.
-    if (!m_platny || m_verzia + 1 != m_grid.Verzia()) {
-        m_platny = false;
-        return;
-    }
-    m_verzia = m_grid.Verzia();
-    if (m_stlpec < c1 || m_stlpec > c2)
-        return;
-    const int od = std::max(r1, 1);
-    const int po = std::min(r2, static_cast<int>(m_texty.size()) - 1);
-    if (po - od + 1 > kNajviacRiadkovNaZmenu) {
-        m_platny = false;
-        return;
-    }
-    for (int r = od; r <= po; ++r)
-        aktualizujRiadok(r);
-}
-
-void IndexStlpca::aktualizujRiadok(int riadok)
-{
-    QString &stary = m_texty[static_cast<size_t>(riadok)];
-    QString novy = m_grid.Cells(m_stlpec, riadok);
-    if (novy == stary)
-        return;
-    if (!stary.isEmpty()) {
-        const auto it = m_riadky.find(stary);
-        if (it != m_riadky.end()) {
-            QVarLengthArray<int, 1> &v = *it;
-            const auto p = std::lower_bound(v.begin(), v.end(), riadok);
-            if (p != v.end() && *p == riadok)
-                v.erase(p);
-            if (v.empty())
-                m_riadky.erase(it);
-        }
-    }
-    if (!novy.isEmpty()) {
-        QVarLengthArray<int, 1> &v = m_riadky[novy];
-        v.insert(std::lower_bound(v.begin(), v.end(), riadok), riadok);
-    }
-    stary = std::move(novy);
-}
 
 // ---------------------------------------------------------------- window
 
-TDatabaza::TDatabaza()
+TDatabaza::TDatabaza(Katalog &katalog)
     : TFormular(QStringLiteral("Databaza"))
+    , TAB1_ovladac(r, QStringLiteral("TAB1"), katalog.TAB1, &TabSheet1)
+    , m_katalog(katalog)
 {
     setCaption(QStringLiteral("Databaza"));
     setNaStredObrazovky(true);
@@ -300,25 +35,18 @@ TDatabaza::TDatabaza()
     PageControl1.setActivePageIndex(0);
     TAB1_ovladac.setBounds(0, 0, 892, 531);
 
-    TPubStrGrid &t = TAB1;
-    t.SetColCount(32);
-    t.SetRowCount(25);
-    t.SetFixedRows(2);
-    t.SetFixedCols(1);
-    t.SetCellDelimiter(QLatin1Char('|'));
-    t.SetAutoSave(true);
-    t.SetAutoBackup(true);
-    t.SetDefaultColWidth(96);
-    t.SetDefaultRowHeight(32);
-    t.SetColWidths(0, 32);
-    QStringList hlavicka;
-    for (int i = 0; i <= 26; ++i)
-        hlavicka << QString::number(i);
-    t.SetHCol(hlavicka);
-    t.Loaded();
+    m_katalog.zoznamy = [this](const QStringList &kody, const QStringList &nazvy) {
+        if (m_kody)
+            m_kody->setItems(kody);
+        if (m_nazvy)
+            m_nazvy->setItems(nazvy);
+    };
 }
 
-TDatabaza::~TDatabaza() = default;
+TDatabaza::~TDatabaza()
+{
+    m_katalog.zoznamy = nullptr;
+}
 
 void TDatabaza::nastav_zoznamy(TComboBox *kody, TComboBox *nazvy)
 {
@@ -334,183 +62,18 @@ void TDatabaza::TL_nacitaj_databazuClick()
         ShowMessage(QStringLiteral("neexistuje databaza ") + zobrazena);
         return;
     }
-    otvorenie(subor);
+    m_katalog.otvorenie(subor);
     LA_databazy.setCaption(zobrazena);
-}
-
-void TDatabaza::otvorenie(const QString &subor)
-{
-    // Read before anything is emptied: a file that cannot be read leaves the
-    // catalogue and the quick-search lists as they were.
-    QByteArray obsah;
-    try {
-        obsah = subory_tabulky::citajSubor(subor);
-    } catch (const EPubStrGridError &e) {
-        zaloguj_chybu(e.Message());
-        ShowMessage(kNepodarilo);
-        return;
-    }
-    auto stav_po = [this](const QString &f, QByteArray b, QStringList kody, QStringList nazvy) {
-        return Nahrata{f,
-                       std::move(b),
-                       TAB1.Verzia(),
-                       TAB1.Col(),
-                       TAB1.Row(),
-                       TAB1.Selection(),
-                       TAB1.VlastneVyskyRiadkov(),
-                       TAB1.VlastneSirkyStlpcov(),
-                       std::move(kody),
-                       std::move(nazvy)};
-    };
-    if (m_nahrata && m_nacitana && m_nahrata->subor == subor && m_nahrata->obsah == obsah) {
-        const Nahrata teraz = stav_po(subor, {}, {}, {});
-        if (teraz.verzia == m_nahrata->verzia && teraz.stlpec == m_nahrata->stlpec &&
-            teraz.riadok == m_nahrata->riadok && teraz.vyber == m_nahrata->vyber &&
-            teraz.vysky == m_nahrata->vysky && teraz.sirky == m_nahrata->sirky) {
-            if (m_kody)
-                m_kody->setItems(m_nahrata->kody);
-            if (m_nazvy)
-                m_nazvy->setItems(m_nahrata->nazvy);
-            return;
-        }
-    }
-    m_nahrata.reset();
-    const QString text = z_cp1250(obsah);
-
-    QStringList kody;
-    QStringList nazvy;
-    bool chyba = false;
-    std::array<SpolocneTexty, kStlpcov> texty;
-    // Column 0 and the fields; emptied again by every row written from it.
-    std::vector<QString> polia(kStlpcov + 1);
-    int k = 0;
-    {
-        // One reset for the views instead of a repaint per cell.
-        TAB1.BeginUpdate();
-        try {
-            // Column 0 of row k+1 holds k. It goes to the grid with the
-            // fields of that row, and by itself where the load stops.
-            for (Riadky r(text); r.dalsi(); ++k) {
-                TAB1.SetRowCount(k + 10);
-                if (!rozdel_riadok(r.riadok(), polia, texty)) {
-                    zaloguj_chybu(subor + QStringLiteral(": riadok ") + QString::number(k + 1));
-                    chyba = true;
-                    break;
-                }
-                kody << polia[3];
-                nazvy << polia[8];
-                polia[0] = k == 0 ? TAB1.Cells(0, 0) : QString::number(k - 1);
-                TAB1.NastavBunkyRiadku(k, 0, polia);
-            }
-            if (k > 0)
-                TAB1.SetCell(0, k, QString::number(k - 1));
-            if (chyba) // the line that broke off had its number written first
-                TAB1.SetCell(0, k + 1, QString::number(k));
-        } catch (const EPubStrGridError &e) {
-            // More lines than a grid can hold.
-            zaloguj_chybu(e.Message());
-            if (k > 0)
-                TAB1.SetCell(0, k, QString::number(k - 1));
-            chyba = true;
-        }
-        TAB1.EndUpdate();
-    }
-    if (m_kody)
-        m_kody->setItems(kody);
-    if (m_nazvy)
-        m_nazvy->setItems(nazvy);
-    m_nacitana = !chyba;
-    if (chyba)
-        ShowMessage(kNepodarilo);
-    else
-        m_nahrata = stav_po(subor, std::move(obsah), kody, nazvy);
-}
-
-IndexStlpca &TDatabaza::index(int stlpec) const
-{
-    auto &i = m_indexy[stlpec];
-    if (!i)
-        i = std::make_unique<IndexStlpca>(const_cast<TPubStrGrid &>(TAB1), stlpec);
-    return *i;
-}
-
-bool TDatabaza::Existuje_prvok(const QString &kod) const
-{
-    return !kod.isEmpty() && index(3).prvy(kod) >= 1;
-}
-
-int TDatabaza::PrvokToIndex(const QString &text, int stlpec) const
-{
-    if (text.isEmpty() || stlpec < 0)
-        return 1;
-    const int r = index(stlpec).prvy(text);
-    return r >= 1 ? r : 1;
-}
-
-void TDatabaza::Text_Prvok_STLPEC(const QString &kod, int stlpec, QString &vysledok) const
-{
-    if (kod.isEmpty())
-        return;
-    const int r = index(3).prvy(kod);
-    if (r >= 1) {
-        vysledok = TAB1.Cells(stlpec, r);
-        return;
-    }
-    vysledok = kNeexistuje;
-    const QString sprava = QStringLiteral("Chyba: nenašiel:") + kod;
-    ShowMessage(sprava);
-    zaloguj_chybu(sprava);
-}
-
-QString TDatabaza::Text_Prvok_STLPEC(const QString &kod, int stlpec) const
-{
-    QString vysledok;
-    Text_Prvok_STLPEC(kod, stlpec, vysledok);
-    return vysledok;
-}
-
-namespace {
-
-// Source indices that move od to kam and close up the ones between, for
-// PermutujRiadky/PermutujStlpce starting at min(od, kam).
-std::vector<int> presun(int od, int kam)
-{
-    std::vector<int> zdroje;
-    if (od < kam) {
-        for (int i = od + 1; i <= kam; ++i)
-            zdroje.push_back(i);
-        zdroje.push_back(od);
-    } else {
-        zdroje.push_back(od);
-        for (int i = kam; i < od; ++i)
-            zdroje.push_back(i);
-    }
-    return zdroje;
-}
-
-} // namespace
-
-void TDatabaza::presun_riadok(int od, int kam)
-{
-    if (od == kam || od < 0 || kam < 0 || od >= TAB1.RowCount() || kam >= TAB1.RowCount())
-        return;
-    TAB1.PermutujRiadky(std::min(od, kam), presun(od, kam));
-}
-
-void TDatabaza::presun_stlpec(int od, int kam)
-{
-    if (od == kam || od < 0 || kam < 0 || od >= TAB1.ColCount() || kam >= TAB1.ColCount())
-        return;
-    TAB1.PermutujStlpce(std::min(od, kam), presun(od, kam));
 }
 
 // ---------------------------------------------------------------- wiring
 
-void zapoj_databazu(TFUMORA_systems &okno)
+void zapoj_databazu(TFUMORA_systems &okno, TDatabaza &databaza)
 {
-    auto *databaza = static_cast<TDatabaza *>(okno.program().okno(QStringLiteral("Databaza")));
-    if (databaza)
-        databaza->nastav_zoznamy(&okno.CB_zoznam_KOD, &okno.CB_zoznam_NAZOV);
+    databaza.nastav_zoznamy(&okno.CB_zoznam_KOD, &okno.CB_zoznam_NAZOV);
+    okno.op.nacitaj_databazu = [&databaza] {
+        databaza.TL_nacitaj_databazuClick();
+    };
 }
 
 } // namespace fumora

@@ -1,11 +1,10 @@
 #include "engine/maska_spec.h"
 
 #include "engine/aktivacia.h"
-#include "engine/okno_databaza.h"
+#include "engine/katalog.h"
 #include "engine/povod.h"
 #include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"
-#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
@@ -92,7 +91,7 @@ void udalost(TFUMORA_systems &okno, F &&obsluha)
 struct Zostava
 {
     TFUMORA_systems &o;
-    const TDatabaza &db;
+    const Katalog &db;
     const QString system;
 
     void pridaj(const TOvladac &c, const QString &pocet)
@@ -300,9 +299,9 @@ void Zostava::prislusenstvo(bool manzeta)
 
 } // namespace
 
-void spc_MaskaToSPEC(TFUMORA_systems &okno)
+void spc_MaskaToSPEC(TFUMORA_systems &okno, const Katalog &katalog)
 {
-    Zostava z{okno, databaza(okno), okno.otvoreny_system};
+    Zostava z{okno, katalog, okno.otvoreny_system};
     TFUMORA_systems &o = okno;
 
     vymaz_tabulku(o.Tabulka_specifikacie);
@@ -358,10 +357,10 @@ void spc_MaskaToSPEC(TFUMORA_systems &okno)
     o.rozloz_panely();
 
     volaj(o.op.Prepocet_bezne_metre);
-    SPC_prepocitaj_tabulku(o);
+    SPC_prepocitaj_tabulku(o, katalog);
 }
 
-void d_MeidingerClick(TFUMORA_systems &okno, TOvladac *Sender)
+void d_MeidingerClick(TFUMORA_systems &okno, const Katalog &katalog, TOvladac *Sender)
 {
     TFUMORA_systems &o = okno;
     const QString &system = o.otvoreny_system;
@@ -418,12 +417,12 @@ void d_MeidingerClick(TFUMORA_systems &okno, TOvladac *Sender)
     o.d_izo_z902.setChecked(o.d_napo90_2.Checked());
     o.d_izo_z452.setChecked(o.d_napo45_2.Checked());
 
-    spc_MaskaToSPEC(o);
-    SPC_prepocitaj_tabulku(o);
+    spc_MaskaToSPEC(o, katalog);
+    SPC_prepocitaj_tabulku(o, katalog);
     Utriedit_tabulku_specifikacie(o);
 }
 
-void MASKA_TL_vygenerovat_zostavuClick(TFUMORA_systems &okno)
+void MASKA_TL_vygenerovat_zostavuClick(TFUMORA_systems &okno, const Katalog &katalog)
 {
     TFUMORA_systems &o = okno;
     if (o.SPC_CB_din.Text().isEmpty() || o.SPC_CB_vyska.Text().isEmpty())
@@ -451,14 +450,14 @@ void MASKA_TL_vygenerovat_zostavuClick(TFUMORA_systems &okno)
     // whose activation changes no tick would see the previous build's height.
     o.SPC_vyska_pozadovana.setCaption(o.SPC_CB_vyska.Text());
     // The second activation places what the first one's rebuilds moved.
-    SPC_aktivuj_prvky(o);
-    SPC_aktivuj_prvky(o);
+    SPC_aktivuj_prvky(o, katalog);
+    SPC_aktivuj_prvky(o, katalog);
     for (int i = 0; i < 4; ++i)
-        spc_MaskaToSPEC(o);
-    SPC_prepocitaj_tabulku(o);
-    SPC_prepocitaj_tabulku(o);
+        spc_MaskaToSPEC(o, katalog);
+    SPC_prepocitaj_tabulku(o, katalog);
+    SPC_prepocitaj_tabulku(o, katalog);
     Utriedit_tabulku_specifikacie(o);
-    SPC_prepocitaj_tabulku(o);
+    SPC_prepocitaj_tabulku(o, katalog);
     Utriedit_tabulku_specifikacie(o);
     volaj(o.op.CP_Spocitaj);
 
@@ -466,17 +465,17 @@ void MASKA_TL_vygenerovat_zostavuClick(TFUMORA_systems &okno)
 
     if (o.CH_BM_auto.Checked())
         volaj(o.op.Prepocet_bezne_metre);
-    SPC_prepocitaj_tabulku(o);
+    SPC_prepocitaj_tabulku(o, katalog);
     Utriedit_tabulku_specifikacie(o);
     volaj(o.op.CP_Spocitaj);
 }
 
-void Button3Click(TFUMORA_systems &okno)
+void Button3Click(TFUMORA_systems &okno, const Katalog &katalog)
 {
-    spc_MaskaToSPEC(okno);
+    spc_MaskaToSPEC(okno, katalog);
 }
 
-void zapoj_sucasti(TFUMORA_systems &okno)
+void zapoj_sucasti(TFUMORA_systems &okno, const Katalog &katalog)
 {
     // Components, group boxes and count boxes share the component click; the
     // reduction choosers have their own.
@@ -487,35 +486,35 @@ void zapoj_sucasti(TFUMORA_systems &okno)
                                c->Name().startsWith(QLatin1String("dCB")) && c != &okno.dCB_LS &&
                                c != &okno.dCB_RTYP;
             if (prvok || pocet)
-                c->OnClick = [&okno, c] {
-                    udalost(okno, [&] { d_MeidingerClick(okno, c); });
+                c->OnClick = [&okno, &katalog, c] {
+                    udalost(okno, [&] { d_MeidingerClick(okno, katalog, c); });
                 };
         }
     }
-    okno.dcb_prisl_DLZ.OnClick = [&okno] {
-        udalost(okno, [&] { dcb_prisl_DLZClick(okno); });
+    okno.dcb_prisl_DLZ.OnClick = [&okno, &katalog] {
+        udalost(okno, [&] { dcb_prisl_DLZClick(okno, katalog); });
     };
-    okno.dcb_predlzenie.OnClick = [&okno] {
-        udalost(okno, [&] { dcb_predlzenieClick(okno); });
+    okno.dcb_predlzenie.OnClick = [&okno, &katalog] {
+        udalost(okno, [&] { dcb_predlzenieClick(okno, katalog); });
     };
     for (TComboBox *c : {&okno.CB_nadstresna1, &okno.CB_nadstresna2, &okno.CB_nadstresna3})
-        c->OnClick = [&okno, c] {
-            udalost(okno, [&] { CB_nadstresna1Click(okno, c); });
+        c->OnClick = [&okno, &katalog, c] {
+            udalost(okno, [&] { CB_nadstresna1Click(okno, katalog, c); });
         };
-    okno.Button1.OnClick = [&okno] {
-        udalost(okno, [&] { Button1Click(okno); });
+    okno.Button1.OnClick = [&okno, &katalog] {
+        udalost(okno, [&] { Button1Click(okno, katalog); });
     };
-    okno.Button11.OnClick = [&okno] {
-        udalost(okno, [&] { Button11Click(okno); });
+    okno.Button11.OnClick = [&okno, &katalog] {
+        udalost(okno, [&] { Button11Click(okno, katalog); });
     };
-    okno.Button2.OnClick = [&okno] {
-        udalost(okno, [&] { Button2Click(okno); });
+    okno.Button2.OnClick = [&okno, &katalog] {
+        udalost(okno, [&] { Button2Click(okno, katalog); });
     };
-    okno.Button3.OnClick = [&okno] {
-        udalost(okno, [&] { Button3Click(okno); });
+    okno.Button3.OnClick = [&okno, &katalog] {
+        udalost(okno, [&] { Button3Click(okno, katalog); });
     };
-    auto zostav = [&okno] {
-        udalost(okno, [&] { MASKA_TL_vygenerovat_zostavuClick(okno); });
+    auto zostav = [&okno, &katalog] {
+        udalost(okno, [&] { MASKA_TL_vygenerovat_zostavuClick(okno, katalog); });
     };
     okno.Button5.OnClick = zostav;
     okno.MASKA_TL_vygenerovat_zostavu.OnClick = zostav;

@@ -1,10 +1,9 @@
 #include "engine/prvok_info.h"
 
-#include "engine/okno_databaza.h"
+#include "engine/katalog.h"
 #include "engine/okno_prvok_info.h"
 #include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"
-#include "okna/program.h"
 #include "tables/prostredie.h"
 
 #include <QFileInfo>
@@ -14,11 +13,6 @@
 namespace fumora {
 
 namespace {
-
-TPrvok_info &info(TFUMORA_systems &okno)
-{
-    return *static_cast<TPrvok_info *>(okno.program().okno(QStringLiteral("Prvok_info")));
-}
 
 // A picture file: a folder of that name (a button without a picture gives
 // the program folder itself) is none.
@@ -57,24 +51,23 @@ void zobraz_okno(TFUMORA_systems &okno, TPrvok_info &i, const QString &prvy, con
 
 } // namespace
 
-void zobraz_info_prvku(TFUMORA_systems &okno, const QString &kod)
+void zobraz_info_prvku(TFUMORA_systems &okno, TPrvok_info &info, const Katalog &db,
+                       const QString &kod)
 {
     if (kod.isEmpty() || kod == okno.nazov_prvku2)
         return;
-    const TDatabaza &db = databaza(okno);
     const QString dalsie = db.Text_Prvok_STLPEC(kod, 8) + QStringLiteral("\r\n Eur: ") +
                            db.Text_Prvok_STLPEC(kod, 17) + QStringLiteral("\r\n") +
                            db.Text_Prvok_STLPEC(kod, 4);
     const QString obrazok =
         Prostredie::instancia().subor(QStringLiteral("obr\\") + db.Text_Prvok_STLPEC(kod, 19));
-    Zobraz_Info(okno, obrazok, kod, dalsie);
+    Zobraz_Info(okno, info, obrazok, kod, dalsie);
     okno.nazov_prvku2 = kod;
 }
 
-void Zobraz_Info(TFUMORA_systems &okno, const QString &obrazok, const QString &prvy,
+void Zobraz_Info(TFUMORA_systems &okno, TPrvok_info &i, const QString &obrazok, const QString &prvy,
                  const QString &dalsie)
 {
-    TPrvok_info &i = info(okno);
     i.Image1.setStretch(false);
     zobraz_okno(okno, i, prvy, dalsie);
     i.Button1.Show();
@@ -94,10 +87,9 @@ void Zobraz_Info(TFUMORA_systems &okno, const QString &obrazok, const QString &p
     nastav_velkost(i, i.Image1.Width() + 3, i.Image1.Height() + 3);
 }
 
-void Zobraz_Info2(TFUMORA_systems &okno, const QString &obrazok, const QString &prvy,
-                  const QString &dalsie)
+void Zobraz_Info2(TFUMORA_systems &okno, TPrvok_info &i, const QString &obrazok,
+                  const QString &prvy, const QString &dalsie)
 {
-    TPrvok_info &i = info(okno);
     zobraz_okno(okno, i, prvy, dalsie);
     i.Button1.Hide();
     if (!existuje_obrazok(obrazok)) {
@@ -201,11 +193,11 @@ const QStringList &prvky_s_informaciou()
     return mena;
 }
 
-void dRura_1000mmMouseMove(TFUMORA_systems &okno, TOvladac *Sender)
+void dRura_1000mmMouseMove(TFUMORA_systems &okno, TPrvok_info &i, const Katalog &katalog,
+                           TOvladac *Sender)
 {
     if (!okno.OBR_show.Checked() || !Sender)
         return;
-    TPrvok_info &i = info(okno);
     const TOvladac *panely[] = {
         &okno.SPC_SC_sucasti_nerez,        &okno.MASKA_Panel_bm_nerez,
         &okno.MASKA_panel_nerez_rozne,     &okno.MASKA_panel_nerez_ukotvenie,
@@ -215,14 +207,14 @@ void dRura_1000mmMouseMove(TFUMORA_systems &okno, TOvladac *Sender)
         zatvor(i);
     static const QSet<QString> prvky(prvky_s_informaciou().begin(), prvky_s_informaciou().end());
     if (prvky.contains(Sender->Name()) && !i.zobrazeny)
-        zobraz_info_prvku(okno, Sender->Hint());
+        zobraz_info_prvku(okno, i, katalog, Sender->Hint());
     i.setLeft(915);
     i.setTop(10);
 }
 
-void d_konzolaMouseLeave(TFUMORA_systems &okno)
+void d_konzolaMouseLeave(TPrvok_info &info)
 {
-    info(okno).zobrazeny = false;
+    info.zobrazeny = false;
 }
 
 QString obrazok_systemu(const TOvladac &tlacidlo)
@@ -252,11 +244,10 @@ QString obrazok_systemu(const TOvladac &tlacidlo)
     return {};
 }
 
-void TL_OMNAMouseMove(TFUMORA_systems &okno, TOvladac *Sender)
+void TL_OMNAMouseMove(TFUMORA_systems &okno, TPrvok_info &i, TOvladac *Sender)
 {
     if (!Sender)
         return;
-    TPrvok_info &i = info(okno);
     const TPanel &panel = okno.Panel_volba_systemu;
     i.setTop(panel.Top() + 30);
     i.setLeft(panel.Left() + panel.Width() + 10);
@@ -264,7 +255,7 @@ void TL_OMNAMouseMove(TFUMORA_systems &okno, TOvladac *Sender)
     if (!relativna.isEmpty()) {
         const QString obrazok = Prostredie::instancia().subor(relativna);
         if (existuje_obrazok(obrazok) && obrazok != okno.ZobrazneKomin) {
-            Zobraz_Info2(okno, obrazok, QString(), QString());
+            Zobraz_Info2(okno, i, obrazok, QString(), QString());
             okno.ZobrazneKomin = obrazok;
         }
     }
@@ -272,15 +263,18 @@ void TL_OMNAMouseMove(TFUMORA_systems &okno, TOvladac *Sender)
         i.Hide();
 }
 
-void zapoj_prvok_info(TFUMORA_systems &okno)
+void zapoj_prvok_info(TFUMORA_systems &okno, TPrvok_info &info, const Katalog &katalog)
 {
+    okno.op.skry_prvok_info = [&info] {
+        info.Hide();
+    };
     TOvladac *panely[] = {&okno.SPC_SC_sucasti_nerez,        &okno.MASKA_Panel_bm_nerez,
                           &okno.MASKA_panel_nerez_rozne,     &okno.MASKA_panel_nerez_ukotvenie,
                           &okno.MASKA_panel_nerez_ukoncenie, &okno.MASKA_panel_nerez_napojenie,
                           &okno.MASKA_panel_nerez_zalozenie, &okno.MASKA_panel_nerez_kolena};
     for (TOvladac *p : panely)
-        p->OnMouseMove = [&okno, p](int, int) {
-            dRura_1000mmMouseMove(okno, p);
+        p->OnMouseMove = [&okno, &info, &katalog, p](int, int) {
+            dRura_1000mmMouseMove(okno, info, katalog, p);
         };
     // Every component control moves the window; the listed ones show their
     // element. The group boxes (first on each panel) are not components.
@@ -290,21 +284,21 @@ void zapoj_prvok_info(TFUMORA_systems &okno)
             TOvladac *c = deti[k];
             if (!dynamic_cast<TCheckBox *>(c) && !dynamic_cast<TRadioButton *>(c))
                 continue;
-            c->OnMouseMove = [&okno, c](int, int) {
-                dRura_1000mmMouseMove(okno, c);
+            c->OnMouseMove = [&okno, &info, &katalog, c](int, int) {
+                dRura_1000mmMouseMove(okno, info, katalog, c);
             };
-            c->OnMouseLeave = [&okno] {
-                d_konzolaMouseLeave(okno);
+            c->OnMouseLeave = [&info] {
+                d_konzolaMouseLeave(info);
             };
         }
     }
     for (TOvladac *c : okno.Panel_volba_systemu.deti())
         if (dynamic_cast<TButton *>(c))
-            c->OnMouseMove = [&okno, c](int, int) {
-                TL_OMNAMouseMove(okno, c);
+            c->OnMouseMove = [&okno, &info, c](int, int) {
+                TL_OMNAMouseMove(okno, info, c);
             };
-    okno.Panel_volba_systemu.OnMouseMove = [&okno](int, int) {
-        TL_OMNAMouseMove(okno, &okno.Panel_volba_systemu);
+    okno.Panel_volba_systemu.OnMouseMove = [&okno, &info](int, int) {
+        TL_OMNAMouseMove(okno, info, &okno.Panel_volba_systemu);
     };
 }
 

@@ -1,10 +1,9 @@
 #include "engine/redukcie.h"
 
 #include "engine/aktivacia.h"
-#include "engine/okno_databaza.h"
+#include "engine/katalog.h"
 #include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"
-#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
@@ -59,9 +58,8 @@ void skry(TFUMORA_systems &okno)
 }
 
 // Exact code first (step 3); a fallback row overrides it (step 4).
-void ukaz(TFUMORA_systems &okno, const QString &kod, int najdeny)
+void ukaz(TFUMORA_systems &okno, const Katalog &db, const QString &kod, int najdeny)
 {
-    const TDatabaza &db = databaza(okno);
     if (db.Existuje_prvok(kod)) {
         okno.d_red1.setHint(kod);
         ponukni(okno, db.Text_Prvok_STLPEC(kod, kNazov), kod);
@@ -75,9 +73,8 @@ void ukaz(TFUMORA_systems &okno, const QString &kod, int najdeny)
     }
 }
 
-void trojplast(TFUMORA_systems &okno)
+void trojplast(TFUMORA_systems &okno, const Katalog &db)
 {
-    const TDatabaza &db = databaza(okno);
     const QString od = okno.dR_DN1.Text();
     const QString na = okno.dR_DN3.Text();
     const QString typ = QStringLiteral(" - ") + okno.dCB_RTYP.Text();
@@ -101,10 +98,10 @@ void trojplast(TFUMORA_systems &okno)
         else
             ExistujeRedukciaTRIA(db, od.left(7), typ, riadok, 4);
     }
-    ukaz(okno, kod, riadok);
+    ukaz(okno, db, kod, riadok);
 }
 
-void jednoplast(TFUMORA_systems &okno, TOvladac *Sender)
+void jednoplast(TFUMORA_systems &okno, const Katalog &katalog, TOvladac *Sender)
 {
     if (Sender == &okno.dCB_LS) {
         const QString subor =
@@ -121,12 +118,12 @@ void jednoplast(TFUMORA_systems &okno, TOvladac *Sender)
     const QString kod = QStringLiteral("RD") + okno.dR_DN1.Text() + QLatin1Char('/') +
                         okno.dR_DN3.Text() + QStringLiteral(" - ") + okno.dCB_RTYP.Text();
     okno.i_red1.setHint(kod);
-    ukaz(okno, kod, 0);
+    ukaz(okno, katalog, kod, 0);
 }
 
 } // namespace
 
-bool ExistujeRedukciaTRIA(const TDatabaza &db, const QString &fragment, const QString &typ,
+bool ExistujeRedukciaTRIA(const Katalog &db, const QString &fragment, const QString &typ,
                           int &riadok, int pozicia)
 {
     riadok = 0;
@@ -144,20 +141,20 @@ bool ExistujeRedukciaTRIA(const TDatabaza &db, const QString &fragment, const QS
     return false;
 }
 
-void dR_DN1Click(TFUMORA_systems &okno, TOvladac *Sender)
+void dR_DN1Click(TFUMORA_systems &okno, const Katalog &katalog, TOvladac *Sender)
 {
     const QString &system = okno.otvoreny_system;
     if (je_trojplast(system))
-        trojplast(okno);
+        trojplast(okno, katalog);
     else if (system == QLatin1String("MONA") || system == QLatin1String("FLEXA"))
-        jednoplast(okno, Sender);
+        jednoplast(okno, katalog, Sender);
 }
 
-void zapoj_redukcie(TFUMORA_systems &okno)
+void zapoj_redukcie(TFUMORA_systems &okno, const Katalog &katalog)
 {
     for (TComboBox *c : {&okno.dR_DN1, &okno.dR_DN3, &okno.dCB_LS, &okno.dCB_RTYP})
-        c->OnClick = [&okno, c] {
-            dR_DN1Click(okno, c);
+        c->OnClick = [&okno, &katalog, c] {
+            dR_DN1Click(okno, katalog, c);
         };
 }
 

@@ -8,7 +8,7 @@
 
 namespace fumora {
 
-class TDatabaza;
+class Katalog;
 class TFUMORA_systems;
 class TOvladac;
 
@@ -16,15 +16,15 @@ class TOvladac;
 // code the catalogue lacks falls back to a reduction of the same type that
 // shares the larger size's part; MONA and FLEXA reload the to-sizes when
 // the make changes. Other systems: nothing.
-void dR_DN1Click(TFUMORA_systems &okno, TOvladac *Sender);
+void dR_DN1Click(TFUMORA_systems &okno, const Katalog &katalog, TOvladac *Sender);
 
 // The first catalogue row (1 ... RowCount-1) whose code begins with "RDD",
 // ends with typ and holds fragment in the seven characters from pozicia
 // (counted from 1); riadok is 0 when there is none.
-bool ExistujeRedukciaTRIA(const TDatabaza &db, const QString &fragment, const QString &typ,
+bool ExistujeRedukciaTRIA(const Katalog &db, const QString &fragment, const QString &typ,
                           int &riadok, int pozicia);
 
 // The handlers of the reduction choosers.
-void zapoj_redukcie(TFUMORA_systems &okno);
+void zapoj_redukcie(TFUMORA_systems &okno, const Katalog &katalog);
 
 } // namespace fumora

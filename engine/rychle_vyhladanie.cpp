@@ -1,6 +1,6 @@
 #include "engine/rychle_vyhladanie.h"
 
-#include "engine/okno_databaza.h"
+#include "engine/katalog.h"
 #include "engine/povod.h"
 #include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"
@@ -31,17 +31,17 @@ void zatvor_panel(TFUMORA_systems &o)
 
 } // namespace
 
-void doplniprvokzdatabzy1Click(TFUMORA_systems &o)
+void doplniprvokzdatabzy1Click(TFUMORA_systems &o, const Katalog &katalog)
 {
     o.SPC_rychle_vyhladanie.Show();
     o.SPC_rychle_vyhladanie.setEnabled(true);
     o.SPC_rychle_vyhladanie.BringToFront();
-    naplnit_rychle_hladanie(o);
+    naplnit_rychle_hladanie(o, katalog);
 }
 
-void naplnit_rychle_hladanie(TFUMORA_systems &o)
+void naplnit_rychle_hladanie(TFUMORA_systems &o, const Katalog &katalog)
 {
-    const TPubStrGrid &k = databaza(o).TAB1;
+    const TPubStrGrid &k = katalog.TAB1;
     const QString system = o.CB_zoznam_SYSTEM.Text();
     const QString dn = o.CB_zoznam_DN1.Text();
     QStringList kody;
@@ -58,9 +58,9 @@ void naplnit_rychle_hladanie(TFUMORA_systems &o)
     o.CB_zoznam_NAZOV.setItems(nazvy);
 }
 
-void CB_zoznam_SYSTEMChange(TFUMORA_systems &o, const TOvladac *Sender)
+void CB_zoznam_SYSTEMChange(TFUMORA_systems &o, const Katalog &katalog, const TOvladac *Sender)
 {
-    naplnit_rychle_hladanie(o);
+    naplnit_rychle_hladanie(o, katalog);
     if (Sender != &o.CB_zoznam_SYSTEM)
         return;
     o.CB_zoznam_DN1.ItemsClear();
@@ -90,13 +90,13 @@ void CB_zoznam_NAZOVChange(TFUMORA_systems &o)
     o.CB_zoznam_KOD.setItemIndex(o.CB_zoznam_NAZOV.ItemIndex());
 }
 
-void TL_vlozit_prvokClick(TFUMORA_systems &o)
+void TL_vlozit_prvokClick(TFUMORA_systems &o, const Katalog &katalog)
 {
     TPubStrGrid &t = o.Tabulka_specifikacie;
     const PovodRiadkov::Kontext povod(t, povod::rychle_vyhladanie());
     t.InsertRow(aktualny_riadok(t));
-    pridaj_prvok_stlpec(databaza(o), t, o.CB_zoznam_KOD.Text(), QStringLiteral("1"), 3);
-    SPC_prepocitaj_tabulku(o);
+    pridaj_prvok_stlpec(katalog, t, o.CB_zoznam_KOD.Text(), QStringLiteral("1"), 3);
+    SPC_prepocitaj_tabulku(o, katalog);
     if (o.op.CP_Spocitaj)
         o.op.CP_Spocitaj();
     zatvor_panel(o);
@@ -113,18 +113,18 @@ void Doplniprzdyriadokdozoznamu1Click(TFUMORA_systems &o)
     t.InsertRow(aktualny_riadok(t));
 }
 
-void zapoj_rychle_vyhladanie(TFUMORA_systems &okno)
+void zapoj_rychle_vyhladanie(TFUMORA_systems &okno, const Katalog &katalog)
 {
     TFUMORA_systems &o = okno;
-    o.op.doplniprvokzdatabzy1Click = [&o] {
-        doplniprvokzdatabzy1Click(o);
+    o.op.doplniprvokzdatabzy1Click = [&o, &katalog] {
+        doplniprvokzdatabzy1Click(o, katalog);
     };
     o.op.Doplniprzdyriadokdozoznamu1Click = [&o] {
         Doplniprzdyriadokdozoznamu1Click(o);
     };
     for (TComboBox *filter : {&o.CB_zoznam_SYSTEM, &o.CB_zoznam_DN1})
-        filter->OnChange = [&o, filter] {
-            CB_zoznam_SYSTEMChange(o, filter);
+        filter->OnChange = [&o, &katalog, filter] {
+            CB_zoznam_SYSTEMChange(o, katalog, filter);
         };
     o.CB_zoznam_KOD.OnChange = [&o] {
         CB_zoznam_KODChange(o);
@@ -133,8 +133,8 @@ void zapoj_rychle_vyhladanie(TFUMORA_systems &okno)
     o.CB_zoznam_NAZOV.OnChange = [&o] {
         CB_zoznam_NAZOVChange(o);
     };
-    o.TL_vlozit_prvok.OnClick = [&o] {
-        TL_vlozit_prvokClick(o);
+    o.TL_vlozit_prvok.OnClick = [&o, &katalog] {
+        TL_vlozit_prvokClick(o, katalog);
     };
     o.BitBtn1.OnClick = [&o] {
         BitBtn1Click(o);

@@ -2,9 +2,8 @@
 
 #include "engine/povod.h"
 
-#include "engine/okno_databaza.h"
+#include "engine/katalog.h"
 #include "okna/hlavne_okno.h"
-#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/pubstrgrid.h"
@@ -75,7 +74,7 @@ QString cele_cislo(float x)
     return QString::number(static_cast<long long>(t));
 }
 
-void zapis_prvok(const TDatabaza &db, TPubStrGrid &grid, int riadok, int katalogovy,
+void zapis_prvok(const Katalog &db, TPubStrGrid &grid, int riadok, int katalogovy,
                  const QString &kod)
 {
     grid.SetCell(spc::KOD, riadok, kod);
@@ -116,14 +115,9 @@ bool moze_menit_riadok(const TPubStrGrid &grid)
 
 } // namespace
 
-TDatabaza &databaza(TFUMORA_systems &okno)
-{
-    return *static_cast<TDatabaza *>(okno.program().okno(QStringLiteral("Databaza")));
-}
-
 // ---------------------------------------------------------------- adding
 
-void pridaj_prvok(const TDatabaza &db, TPubStrGrid &grid, const QString &kod, const QString &pocet)
+void pridaj_prvok(const Katalog &db, TPubStrGrid &grid, const QString &kod, const QString &pocet)
 {
     const QString ks = cislo(pocet) > 0 ? pocet : QStringLiteral("0");
     if (kod.isEmpty())
@@ -161,7 +155,7 @@ void pridaj_prvok(const TDatabaza &db, TPubStrGrid &grid, const QString &kod, co
     grid.SetCell(spc::POCET, riadok, ks);
 }
 
-void pridaj_prvok_stlpec(const TDatabaza &db, TPubStrGrid &grid, const QString &kod,
+void pridaj_prvok_stlpec(const Katalog &db, TPubStrGrid &grid, const QString &kod,
                          const QString &pocet, int kluc)
 {
     if (kod.isEmpty())
@@ -178,7 +172,7 @@ void pridaj_prvok_stlpec(const TDatabaza &db, TPubStrGrid &grid, const QString &
         grid.SetCell(spc::POCET, riadok, QStringLiteral("0"));
 }
 
-void pridaj_ak_zaskrtnute(const TDatabaza &db, TPubStrGrid &grid, const TOvladac &ovladac,
+void pridaj_ak_zaskrtnute(const Katalog &db, TPubStrGrid &grid, const TOvladac &ovladac,
                           const QString &pocet)
 {
     bool zaskrtnute = false;
@@ -290,10 +284,9 @@ void uprav_dlzky_kombi(TPubStrGrid &grid, const QString &dn1, const QString &dn2
 
 // ---------------------------------------------------------------- recalculation
 
-void SPC_prepocitaj_tabulku(TFUMORA_systems &okno)
+void SPC_prepocitaj_tabulku(TFUMORA_systems &okno, const Katalog &db)
 {
     TPubStrGrid &t = okno.Tabulka_specifikacie;
-    const TDatabaza &db = databaza(okno);
     const QString &system = okno.otvoreny_system;
 
     // Clips: every element marked "s" needs one, every "o" brings its own.
@@ -386,17 +379,17 @@ void Utriedit_tabulku_specifikacie(TFUMORA_systems &okno)
 
 // ---------------------------------------------------------------- commands
 
-void TL_prepocitajClick(TFUMORA_systems &okno)
+void TL_prepocitajClick(TFUMORA_systems &okno, const Katalog &katalog)
 {
     prepocet_bezne_metre_ak_auto(okno);
-    SPC_prepocitaj_tabulku(okno);
+    SPC_prepocitaj_tabulku(okno, katalog);
     Utriedit_tabulku_specifikacie(okno);
     spocitaj_ponuku(okno);
 }
 
-void refresh1Click(TFUMORA_systems &okno)
+void refresh1Click(TFUMORA_systems &okno, const Katalog &katalog)
 {
-    SPC_prepocitaj_tabulku(okno);
+    SPC_prepocitaj_tabulku(okno, katalog);
 }
 
 void Fixova1Click(TFUMORA_systems &okno)
@@ -404,7 +397,7 @@ void Fixova1Click(TFUMORA_systems &okno)
     Utriedit_tabulku_specifikacie(okno);
 }
 
-void tl_m_ppClick(TFUMORA_systems &okno, const TMenuItem &polozka)
+void tl_m_ppClick(TFUMORA_systems &okno, const Katalog &katalog, const TMenuItem &polozka)
 {
     TPubStrGrid &t = okno.Tabulka_specifikacie;
     if (!moze_menit_riadok(t)) {
@@ -426,11 +419,11 @@ void tl_m_ppClick(TFUMORA_systems &okno, const TMenuItem &polozka)
         }
     }
     prepocet_bezne_metre_ak_auto(okno);
-    SPC_prepocitaj_tabulku(okno);
+    SPC_prepocitaj_tabulku(okno, katalog);
     spocitaj_ponuku(okno);
 }
 
-void TL_zmaz_riadokClick(TFUMORA_systems &okno)
+void TL_zmaz_riadokClick(TFUMORA_systems &okno, const Katalog &katalog)
 {
     TPubStrGrid &t = okno.Tabulka_specifikacie;
     if (!moze_menit_riadok(t))
@@ -438,18 +431,18 @@ void TL_zmaz_riadokClick(TFUMORA_systems &okno)
     else
         t.DeleteRow(t.Row());
     prepocet_bezne_metre_ak_auto(okno);
-    SPC_prepocitaj_tabulku(okno);
+    SPC_prepocitaj_tabulku(okno, katalog);
     spocitaj_ponuku(okno);
 }
 
 // ---------------------------------------------------------------- wiring
 
-void zapoj_specifikaciu(TFUMORA_systems &okno)
+void zapoj_specifikaciu(TFUMORA_systems &okno, const Katalog &katalog)
 {
     if (!PovodRiadkov::pre(okno.Tabulka_specifikacie))
         new PovodRiadkov(okno.Tabulka_specifikacie); // owned by the grid
-    auto prepocitaj = [&okno] {
-        TL_prepocitajClick(okno);
+    auto prepocitaj = [&okno, &katalog] {
+        TL_prepocitajClick(okno, katalog);
     };
     okno.TL_prepocitaj.OnClick = prepocitaj;
     okno.SPC_CB_mnozstvo.OnChange = prepocitaj;
@@ -459,17 +452,17 @@ void zapoj_specifikaciu(TFUMORA_systems &okno)
     okno.Tabulka_specifikacie_ovladac.OnEnter = prepocitaj;
     okno.Tabulka_specifikacie_ovladac.OnExit = prepocitaj;
 
-    okno.op.refresh1Click = [&okno] {
-        refresh1Click(okno);
+    okno.op.refresh1Click = [&okno, &katalog] {
+        refresh1Click(okno, katalog);
     };
     okno.op.Fixova1Click = [&okno] {
         Fixova1Click(okno);
     };
-    okno.op.tl_m_ppClick = [&okno](TMenuItem &polozka) {
-        tl_m_ppClick(okno, polozka);
+    okno.op.tl_m_ppClick = [&okno, &katalog](TMenuItem &polozka) {
+        tl_m_ppClick(okno, katalog, polozka);
     };
-    okno.op.TL_zmaz_riadokClick = [&okno] {
-        TL_zmaz_riadokClick(okno);
+    okno.op.TL_zmaz_riadokClick = [&okno, &katalog] {
+        TL_zmaz_riadokClick(okno, katalog);
     };
 }
 

@@ -17,7 +17,7 @@
 
 namespace fumora {
 
-class TDatabaza;
+class Katalog;
 class TFUMORA_systems;
 class TMenuItem;
 class TOvladac;
@@ -41,20 +41,17 @@ inline constexpr int MO_CENA_KS = 20;
 inline constexpr int MO_CENA = 21;
 } // namespace spc
 
-// The catalogue every add reads.
-TDatabaza &databaza(TFUMORA_systems &okno);
-
 // Adds the element with that code, or adds the count to the last row that
 // already holds it. A count that does not read above 0 becomes "0". A code
 // missing from the catalogue shows code + "  nenašiel!".
-void pridaj_prvok(const TDatabaza &db, TPubStrGrid &grid, const QString &kod, const QString &pocet);
+void pridaj_prvok(const Katalog &db, TPubStrGrid &grid, const QString &kod, const QString &pocet);
 // Writes the element whose key column holds the code into the grid's current
 // row; the count only when it reads above 0 (an empty count becomes "0").
-void pridaj_prvok_stlpec(const TDatabaza &db, TPubStrGrid &grid, const QString &kod,
+void pridaj_prvok_stlpec(const Katalog &db, TPubStrGrid &grid, const QString &kod,
                          const QString &pocet, int kluc);
 // pridaj_prvok with the control's hint, when it is a checked and visible
 // check box or radio button.
-void pridaj_ak_zaskrtnute(const TDatabaza &db, TPubStrGrid &grid, const TOvladac &ovladac,
+void pridaj_ak_zaskrtnute(const Katalog &db, TPubStrGrid &grid, const TOvladac &ovladac,
                           const QString &pocet);
 
 // Sum over the data rows of Round(A x B), products in single precision; a row
@@ -73,21 +70,21 @@ void uprav_dlzky_kombi(TPubStrGrid &grid, const QString &dn1, const QString &dn2
 
 // Clip correction, line values, totals and labels, computed height, then the
 // quote totals.
-void SPC_prepocitaj_tabulku(TFUMORA_systems &okno);
+void SPC_prepocitaj_tabulku(TFUMORA_systems &okno, const Katalog &katalog);
 // Drops rows without a code or with the count "0"/"00" and writes the header.
 // One (empty) data row always stays.
 void Utriedit_tabulku_specifikacie(TFUMORA_systems &okno);
 
 // Commands.
-void TL_prepocitajClick(TFUMORA_systems &okno);
-void refresh1Click(TFUMORA_systems &okno);
+void TL_prepocitajClick(TFUMORA_systems &okno, const Katalog &katalog);
+void refresh1Click(TFUMORA_systems &okno, const Katalog &katalog);
 void Fixova1Click(TFUMORA_systems &okno);
 // One piece more (tl_m_pp) or less (tl_m_po) in the current row.
-void tl_m_ppClick(TFUMORA_systems &okno, const TMenuItem &polozka);
-void TL_zmaz_riadokClick(TFUMORA_systems &okno);
+void tl_m_ppClick(TFUMORA_systems &okno, const Katalog &katalog, const TMenuItem &polozka);
+void TL_zmaz_riadokClick(TFUMORA_systems &okno, const Katalog &katalog);
 
 // Design-time settings of the specification area's controls and the events
 // of the table's triggers and menus.
-void zapoj_specifikaciu(TFUMORA_systems &okno);
+void zapoj_specifikaciu(TFUMORA_systems &okno, const Katalog &katalog);
 
 } // namespace fumora

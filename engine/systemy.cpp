@@ -1,7 +1,6 @@
 #include "engine/systemy.h"
 
 #include "engine/aktivacia.h"
-#include "engine/okno_databaza.h"
 #include "okna/hlavne_okno.h"
 #include "okna/program.h"
 #include "tables/dialogy.h"
@@ -361,7 +360,7 @@ void zobraz(TFUMORA_systems &o, unsigned z)
         o.SPC_CB_farbaRAL.setEnabled(true);
 }
 
-void kerama_dn(TFUMORA_systems &o, const QString &dn)
+void kerama_dn(TFUMORA_systems &o, const Katalog &katalog, const QString &dn)
 {
     o.pc_kerama.Show();
     o.Panel_KERAMA.Show();
@@ -378,7 +377,7 @@ void kerama_dn(TFUMORA_systems &o, const QString &dn)
                                                    {&o.rb_t3, 101}, {&o.rb_t4, 102},
                                                    {&o.rb_t5, 103}, {&o.rb_t6, 104}};
     for (const auto &[rb, riadok] : typy)
-        nastav_prvok_masky(o, o.spec_TABULKA, o.DN_v_stlpci, *rb, riadok);
+        nastav_prvok_masky(o, katalog, o.spec_TABULKA, o.DN_v_stlpci, *rb, riadok);
     o.TabSheetTvarnica.setVisible(!o.vetracia_sachta);
 }
 
@@ -399,8 +398,8 @@ std::optional<int> stlpec_DN(const QString &system, const QString &dn)
 
 void v_sys_FLEXAClick(TFUMORA_systems &okno, TOvladac *Sender)
 {
-    if (auto *databaza = static_cast<TDatabaza *>(okno.program().okno(QStringLiteral("Databaza"))))
-        databaza->TL_nacitaj_databazuClick();
+    if (okno.op.nacitaj_databazu)
+        okno.op.nacitaj_databazu();
     resetuj(okno);
 
     const Volba *volba = nullptr;
@@ -445,8 +444,8 @@ void v_sys_FLEXAClick(TFUMORA_systems &okno, TOvladac *Sender)
                                   okno.obr_param + QStringLiteral(".jpg"));
 
     okno.Panel_volba_systemu.Hide();
-    if (TFormular *info = okno.program().okno(QStringLiteral("Prvok_info")))
-        info->Hide();
+    if (okno.op.skry_prvok_info)
+        okno.op.skry_prvok_info();
 }
 
 void SPC_nacitaj_masku(TFUMORA_systems &okno)
@@ -488,7 +487,7 @@ void SPC_nacitaj_masku(TFUMORA_systems &okno)
     okno.SPC_MASKA_LA_SYSTEM_TYP.setCaption(system);
 }
 
-void SPC_CB_dinClick(TFUMORA_systems &okno)
+void SPC_CB_dinClick(TFUMORA_systems &okno, const Katalog &katalog)
 {
     const QString &system = okno.otvoreny_system;
     const QString dn = okno.SPC_CB_din.Text();
@@ -505,7 +504,7 @@ void SPC_CB_dinClick(TFUMORA_systems &okno)
         if (!dvojplast)
             okno.rrJP.setChecked(true);
     } else if (system == QLatin1String("KERAMA")) {
-        kerama_dn(okno, dn);
+        kerama_dn(okno, katalog, dn);
     }
 }
 
@@ -541,7 +540,7 @@ void nacitaj_obrazky_tlacidiel_systemov(TFUMORA_systems &okno)
     }
 }
 
-void zapoj_systemy(TFUMORA_systems &okno)
+void zapoj_systemy(TFUMORA_systems &okno, const Katalog &katalog)
 {
     for (const Volba &v : kVolby) {
         TButton &b = tlacidlo(okno, v);
@@ -550,11 +549,11 @@ void zapoj_systemy(TFUMORA_systems &okno)
         };
     }
     for (TComboBox *cb : {&okno.SPC_CB_din, &okno.SPC_CB_dinOMNA, &okno.SPC_CB_dinVENTA}) {
-        cb->OnChange = [&okno] {
-            SPC_CB_dinClick(okno);
+        cb->OnChange = [&okno, &katalog] {
+            SPC_CB_dinClick(okno, katalog);
         };
-        cb->OnClick = [&okno] {
-            SPC_CB_dinClick(okno);
+        cb->OnClick = [&okno, &katalog] {
+            SPC_CB_dinClick(okno, katalog);
         };
     }
     okno.SPC_CB_vyska.OnKeyPress = SPC_CB_vyskaKeyPress;

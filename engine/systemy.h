@@ -10,6 +10,7 @@
 
 namespace fumora {
 
+class Katalog;
 class TFUMORA_systems;
 class TOvladac;
 
@@ -28,7 +29,7 @@ void SPC_nacitaj_masku(TFUMORA_systems &okno);
 std::optional<int> stlpec_DN(const QString &system, const QString &dn);
 
 // A DN was picked (SPC_CB_din, SPC_CB_dinOMNA or SPC_CB_dinVENTA).
-void SPC_CB_dinClick(TFUMORA_systems &okno);
+void SPC_CB_dinClick(TFUMORA_systems &okno, const Katalog &katalog);
 
 // Key filter of the height and the connection count: control keys, digits
 // and the decimal comma pass, any other key becomes QChar() (discarded).
@@ -45,6 +46,6 @@ void TL_spat_zakladne_nastaveniaClick(TFUMORA_systems &okno, TOvladac *Sender);
 void nacitaj_obrazky_tlacidiel_systemov(TFUMORA_systems &okno);
 
 // Binds the buttons and the basic-settings controls to the handlers above.
-void zapoj_systemy(TFUMORA_systems &okno);
+void zapoj_systemy(TFUMORA_systems &okno, const Katalog &katalog);
 
 } // namespace fumora

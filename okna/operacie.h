@@ -68,6 +68,12 @@ struct Operacie
     // Quick element search.
     std::function<void()> doplniprvokzdatabzy1Click;
     std::function<void()> Doplniprzdyriadokdozoznamu1Click;
+
+    // The catalogue window's load button: loads the program's catalogue and
+    // shows its path (every system choice and every quote opened).
+    std::function<void()> nacitaj_databazu;
+    // Hides the element information pop-up (a system was chosen).
+    std::function<void()> skry_prvok_info;
 };
 
 } // namespace fumora

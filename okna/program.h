@@ -5,7 +5,6 @@
 namespace fumora {
 
 class Platforma;
-class TFormular;
 
 // What the windows ask of the program run they belong to. The run itself
 // (beh/aplikacia.h) puts the windows together above this layer.
@@ -21,8 +20,6 @@ public:
     virtual void Terminate() = 0;
     // Terminate() was called, or the main window was closed.
     virtual bool ukoncena() const = 0;
-    // One of the run's windows by its name ("Databaza"); null when it has none.
-    virtual TFormular *okno(const QString &meno) const = 0;
 };
 
 } // namespace fumora

@@ -2,7 +2,6 @@
 
 #include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"
-#include "okna/program.h"
 #include "quote/okno_najst_ponuku.h"
 #include "quote/zivotny_cyklus.h"
 #include "tables/dialogy.h"
@@ -112,7 +111,7 @@ void zapis_specifikaciu_csv(const TPubStrGrid &specifikacia, const QString &subo
     subory_tabulky::nahradSubor(subor, specifikacia_csv(specifikacia));
 }
 
-void zapoj_nastroje_ponuky(TFUMORA_systems &okno)
+void zapoj_nastroje_ponuky(TFUMORA_systems &okno, TNajst_ponuku *hladanie)
 {
     TFUMORA_systems &o = okno;
     o.TL_m_kopirovat_ako_novu.OnClick = [&o] {
@@ -121,7 +120,6 @@ void zapoj_nastroje_ponuky(TFUMORA_systems &okno)
     o.TL_m_export_csv.OnClick = [&o] {
         export_csv(o);
     };
-    auto *hladanie = static_cast<TNajst_ponuku *>(o.program().okno(QStringLiteral("Najst_ponuku")));
     if (!hladanie)
         return;
     hladanie->otvor = [&o](const QString &subor) {

@@ -10,6 +10,7 @@
 namespace fumora {
 
 class TFUMORA_systems;
+class TNajst_ponuku;
 class TPubStrGrid;
 
 // The open quote becomes a new, unsaved quote: the next free number, the
@@ -26,6 +27,6 @@ QByteArray specifikacia_csv(const TPubStrGrid &specifikacia);
 void zapis_specifikaciu_csv(const TPubStrGrid &specifikacia, const QString &subor);
 
 // The three menu items and the find window.
-void zapoj_nastroje_ponuky(TFUMORA_systems &okno);
+void zapoj_nastroje_ponuky(TFUMORA_systems &okno, TNajst_ponuku *hladanie);
 
 } // namespace fumora

@@ -90,11 +90,11 @@ void Tabulka_specifikacieFixedCellClick(TFUMORA_systems &o, int ACol)
     s.Execute();
 }
 
-void Tabulka_specifikacieDblClick(TFUMORA_systems &o)
+void Tabulka_specifikacieDblClick(TFUMORA_systems &o, const Katalog &katalog)
 {
     TPubStrGrid &t = o.Tabulka_specifikacie;
-    pridaj_prvok_stlpec(databaza(o), t, t.Cells(spc::KOD, t.Row()), QStringLiteral("0"), 3);
-    SPC_prepocitaj_tabulku(o);
+    pridaj_prvok_stlpec(katalog, t, t.Cells(spc::KOD, t.Row()), QStringLiteral("0"), 3);
+    SPC_prepocitaj_tabulku(o, katalog);
 }
 
 void Tabulka_specifikacieGetEditMask(TFUMORA_systems &o, int ACol)
@@ -129,7 +129,7 @@ void SpodninformanriadokoCP1Click(TFUMORA_systems &o)
     o.SpodninformanriadokoCP1.setChecked(o.StatusBar1.Visible());
 }
 
-void zapoj_pohlad_specifikacie(TFUMORA_systems &okno)
+void zapoj_pohlad_specifikacie(TFUMORA_systems &okno, const Katalog &katalog)
 {
     TFUMORA_systems &o = okno;
     o.op.Stlpce_zobraz_skry = [&o] {
@@ -158,8 +158,8 @@ void zapoj_pohlad_specifikacie(TFUMORA_systems &okno)
     t.OnFixedCellClick = [&o](int ACol, int) {
         Tabulka_specifikacieFixedCellClick(o, ACol);
     };
-    t.OnDblClick = [&o] {
-        Tabulka_specifikacieDblClick(o);
+    t.OnDblClick = [&o, &katalog] {
+        Tabulka_specifikacieDblClick(o, katalog);
     };
     t.OnGetEditMask = [&o](int ACol, int) {
         Tabulka_specifikacieGetEditMask(o, ACol);
@@ -167,8 +167,8 @@ void zapoj_pohlad_specifikacie(TFUMORA_systems &okno)
     t.OnKeyPress = [&o](QChar &key) {
         Tabulka_specifikacieKeyPress(o, key);
     };
-    t.OnKeyUp = [&o] {
-        TL_prepocitajClick(o);
+    t.OnKeyUp = [&o, &katalog] {
+        TL_prepocitajClick(o, katalog);
     };
 }
 

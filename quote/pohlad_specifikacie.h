@@ -9,6 +9,7 @@
 
 namespace fumora {
 
+class Katalog;
 class TFUMORA_systems;
 
 // Columns from 4 on: all at 45 pixels in the full view, hidden otherwise;
@@ -29,7 +30,7 @@ void Editovatabuku1Click(TFUMORA_systems &okno);
 void Tabulka_specifikacieFixedCellClick(TFUMORA_systems &okno, int ACol);
 // Writes the current row's element again from the catalogue, keeping its
 // count, and recalculates the table.
-void Tabulka_specifikacieDblClick(TFUMORA_systems &okno);
+void Tabulka_specifikacieDblClick(TFUMORA_systems &okno, const Katalog &katalog);
 // The in-place editor starts on a column: numbers only, except code, name,
 // dimension C, "P" and system.
 void Tabulka_specifikacieGetEditMask(TFUMORA_systems &okno, int ACol);
@@ -45,6 +46,6 @@ void SpodninformanriadokoCP1Click(TFUMORA_systems &okno);
 
 // Binds the table's events, the retail/wholesale choice and the menu items,
 // and op.Stlpce_zobraz_skry.
-void zapoj_pohlad_specifikacie(TFUMORA_systems &okno);
+void zapoj_pohlad_specifikacie(TFUMORA_systems &okno, const Katalog &katalog);
 
 } // namespace fumora

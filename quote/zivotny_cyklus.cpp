@@ -1,6 +1,5 @@
 #include "quote/zivotny_cyklus.h"
 
-#include "engine/okno_databaza.h"
 #include "engine/systemy.h"
 #include "okna/hlavne_okno.h"
 #include "okna/program.h"
@@ -211,8 +210,8 @@ void CP_vytvorit(TFUMORA_systems &o)
 void CP_otvorit(TFUMORA_systems &o)
 {
     o.ponuka_ulozena = false;
-    if (auto *databaza = static_cast<TDatabaza *>(o.program().okno(QStringLiteral("Databaza"))))
-        databaza->TL_nacitaj_databazuClick();
+    if (o.op.nacitaj_databazu)
+        o.op.nacitaj_databazu();
 
     if (je_otvorena(o) || !o.nazov_cenovej_ponuky_vygenerovany.isEmpty()) {
         // The user chooses Open again once it is closed.
@@ -238,8 +237,8 @@ bool CP_otvorit_subor(TFUMORA_systems &o, const QString &subor)
             return false; // the user kept it open
     }
     o.ponuka_ulozena = false;
-    if (auto *databaza = static_cast<TDatabaza *>(o.program().okno(QStringLiteral("Databaza"))))
-        databaza->TL_nacitaj_databazuClick();
+    if (o.op.nacitaj_databazu)
+        o.op.nacitaj_databazu();
     otvor_subor(o, subor);
     zobraz_panel_keramy(o);
     return je_otvorena(o);

@@ -272,7 +272,7 @@ void TForm_Update::pridaj(const QString &riadok)
 
 bool TForm_Update::aktualizuj()
 {
-    if (m_bezi || !m_databaza)
+    if (m_bezi || !m_katalog)
         return false;
     m_bezi = true;
     Button1.setEnabled(false);
@@ -282,13 +282,14 @@ bool TForm_Update::aktualizuj()
         MemoVystup.setLines({});
         // Writing a grid that holds no catalogue (never loaded, or a load that
         // broke off) over the catalogue file would lose it.
-        if (!m_databaza->nacitana()) {
-            m_databaza->TL_nacitaj_databazuClick();
-            if (!m_databaza->nacitana())
+        if (!m_katalog->nacitana()) {
+            if (m_databaza)
+                m_databaza->TL_nacitaj_databazuClick();
+            if (!m_katalog->nacitana())
                 throw ChybaBehu{
                     QStringLiteral("Databáza nie je načítaná, aktualizácia sa nevykonala.")};
         }
-        TPubStrGrid &T = m_databaza->TAB1;
+        TPubStrGrid &T = m_katalog->TAB1;
         const QString priecinok = priecinok_aktualizacii();
 
         const QString zaloha =

@@ -8,6 +8,7 @@
 
 namespace fumora {
 
+class Katalog;
 class TDatabaza;
 
 // The catalogue update window "Aktualizácia": lists the update files of the
@@ -31,8 +32,13 @@ public:
     TPubStrGrid TAB1;
     TMriezka TAB1_ovladac{r, QStringLiteral("TAB1"), TAB1};
 
-    // The catalogue window whose grid the run merges into and writes back.
-    void nastav_databazu(TDatabaza *databaza) { m_databaza = databaza; }
+    // The catalogue the run merges into and writes back, and the catalogue
+    // window that shows it (Button2) and loads it when it holds none.
+    void nastav_databazu(Katalog *katalog, TDatabaza *databaza)
+    {
+        m_katalog = katalog;
+        m_databaza = databaza;
+    }
 
     // "settings\TEMP\" of the program folder, a real path with a trailing "/".
     static QString priecinok_aktualizacii();
@@ -56,6 +62,7 @@ public:
 private:
     void pridaj(const QString &riadok);
 
+    Katalog *m_katalog = nullptr;
     TDatabaza *m_databaza = nullptr;
     bool m_bezi = false;
 };

@@ -372,7 +372,8 @@ void AktualizaciaProgramu::IdHTTP1WorkEnd(bool ok)
     }
 }
 
-void zapoj_aktualizaciu(TFUMORA_systems &okno, TForm_Update *aktualizacia, TDatabaza *databaza)
+void zapoj_aktualizaciu(TFUMORA_systems &okno, TForm_Update *aktualizacia, Katalog *katalog,
+                        TDatabaza *databaza)
 {
     auto a = std::make_shared<AktualizaciaProgramu>(okno);
     Operacie &op = okno.op;
@@ -394,7 +395,7 @@ void zapoj_aktualizaciu(TFUMORA_systems &okno, TForm_Update *aktualizacia, TData
             aktualizacia->Show();
     };
     if (aktualizacia)
-        aktualizacia->nastav_databazu(databaza);
+        aktualizacia->nastav_databazu(katalog, databaza);
 }
 
 } // namespace fumora

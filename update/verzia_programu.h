@@ -11,6 +11,7 @@ namespace fumora {
 
 class TFUMORA_systems;
 class TForm_Update;
+class Katalog;
 class TDatabaza;
 
 // The update server and how long to wait for it: the build settings
@@ -85,6 +86,7 @@ private:
 
 // Plugs the version check, the download and the catalogue update window into
 // the main window's menus and start-up.
-void zapoj_aktualizaciu(TFUMORA_systems &okno, TForm_Update *aktualizacia, TDatabaza *databaza);
+void zapoj_aktualizaciu(TFUMORA_systems &okno, TForm_Update *aktualizacia, Katalog *katalog,
+                        TDatabaza *databaza);
 
 } // namespace fumora

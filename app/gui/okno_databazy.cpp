@@ -24,7 +24,7 @@ PohladDatabazy::PohladDatabazy(TDatabaza &model, QWidget *parent)
     , m_nacitaj(new QPushButton(this))
     , m_popis(new QLabel(this))
     , m_zalozky(new QTabWidget(this))
-    , m_tabulka(new PohladTabulky(&model.TAB1))
+    , m_tabulka(new PohladTabulky(&model.katalog().TAB1))
 {
     setObjectName(model.Name());
     m_nacitaj->setObjectName(model.TL_nacitaj_databazu.Name());
@@ -101,7 +101,7 @@ bool PohladDatabazy::eventFilter(QObject *objekt, QEvent *udalost)
 {
     if (objekt != m_tabulka->viewport())
         return QWidget::eventFilter(objekt, udalost);
-    TPubStrGrid &g = m_model.TAB1;
+    TPubStrGrid &g = m_model.katalog().TAB1;
     if (udalost->type() == QEvent::MouseButtonPress) {
         const auto *m = static_cast<QMouseEvent *>(udalost);
         const QModelIndex i = m_tabulka->indexAt(m->position().toPoint());
@@ -126,9 +126,9 @@ bool PohladDatabazy::eventFilter(QObject *objekt, QEvent *udalost)
         const QModelIndex i = m_tabulka->indexAt(m->position().toPoint());
         try {
             if (i.isValid() && m_tahanyRiadok >= 0 && i.row() >= g.FixedRows())
-                m_model.presun_riadok(m_tahanyRiadok, i.row());
+                m_model.katalog().presun_riadok(m_tahanyRiadok, i.row());
             else if (i.isValid() && m_tahanyStlpec >= 0 && i.column() >= g.FixedCols())
-                m_model.presun_stlpec(m_tahanyStlpec, i.column());
+                m_model.katalog().presun_stlpec(m_tahanyStlpec, i.column());
         } catch (const EPubStrGridError &e) {
             ShowMessage(e.Message());
         }

@@ -6,7 +6,7 @@
 // 50 000 update rows into the loaded catalogue and reports "k_nacitaniu":
 // its time divided by that of BM_NacitanieAVyhladanie.
 
-#include "engine/okno_databaza.h"
+#include "engine/katalog.h"
 #include "tables/kodovanie.h"
 #include "tables/pubstrgrid.h"
 #include "update/okno_update.h"
@@ -118,7 +118,7 @@ void BM_NacitanieAVyhladanie(benchmark::State &state)
     double spolu = 0;
     for (auto _ : state) {
         const auto zaciatok = std::chrono::steady_clock::now();
-        TDatabaza db;
+        fumora::Katalog db;
         db.otvorenie(subor);
         int najdene = 0;
         for (const QString &k : kody)
@@ -168,7 +168,7 @@ void BM_Zlucenie(benchmark::State &state)
     double spolu = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto db = std::make_unique<TDatabaza>();
+        auto db = std::make_unique<fumora::Katalog>();
         db->otvorenie(katalog().subor);
         state.ResumeTiming();
         const auto zaciatok = std::chrono::steady_clock::now();
@@ -190,7 +190,7 @@ BENCHMARK(BM_Zlucenie)->Unit(benchmark::kMillisecond)->Iterations(5);
 // Lookups alone, on a loaded catalogue whose index is built.
 void BM_Vyhladanie1000(benchmark::State &state)
 {
-    TDatabaza db;
+    fumora::Katalog db;
     db.otvorenie(katalog().subor);
     const QStringList kody = hladane();
     benchmark::DoNotOptimize(db.Existuje_prvok(kody.front()));

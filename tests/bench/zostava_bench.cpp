@@ -55,9 +55,9 @@ struct Zostava
         TFUMORA_systems &o = *app.FUMORA_systems;
         v_sys_FLEXAClick(o, &(o.*tlacidlo));
         o.SPC_CB_din.setText(dn);
-        SPC_CB_dinClick(o);
+        SPC_CB_dinClick(o, app.katalog);
         o.SPC_CB_vyska.setText(QStringLiteral("8"));
-        MASKA_TL_vygenerovat_zostavuClick(o);
+        MASKA_TL_vygenerovat_zostavuClick(o, app.katalog);
     }
 
     test::ProgramovyPriecinok p{true};
@@ -116,7 +116,7 @@ void BM_ZostavenieTria50000(benchmark::State &state)
     Zostava z(&TFUMORA_systems::TL_tria, QStringLiteral("150"), true);
     TFUMORA_systems &o = *z.app.FUMORA_systems;
     for (auto _ : state) {
-        MASKA_TL_vygenerovat_zostavuClick(o);
+        MASKA_TL_vygenerovat_zostavuClick(o, z.app.katalog);
         benchmark::DoNotOptimize(o.Tabulka_specifikacie.RowCount());
     }
 }

@@ -29,7 +29,7 @@ TEST_F(Aktivacia, PrazdnaPredvolbaZaskrtneNulaNieChybajuciKodSkryje)
            {7, {QStringLiteral("0"), QStringLiteral("P500")}},
            {8, {QStringLiteral("1"), QStringLiteral("P1000")}},
            {15, {QStringLiteral("1"), QStringLiteral("CHYBA")}}});
-    SPC_aktivuj_prvky(okno());
+    SPC_aktivuj_prvky(okno(), katalog());
 
     TFUMORA_systems &o = okno();
     EXPECT_TRUE(o.dRura_250mm.Checked());
@@ -68,7 +68,7 @@ TEST_F(Aktivacia, BezSystemuKonciPoHlavicke)
     nacitaj({hlavicky(), diel(QStringLiteral("P250"))});
     otvor(QString(), 8, QStringLiteral("80"), {{6, {QString(), QStringLiteral("P250")}}});
     okno().DN_v_stlpci = 8;
-    SPC_aktivuj_prvky(okno());
+    SPC_aktivuj_prvky(okno(), katalog());
     EXPECT_EQ(okno().SPC_DN1.Caption(), QStringLiteral("80"));
     EXPECT_FALSE(okno().dRura_250mm.Visible());
 }
@@ -97,7 +97,7 @@ TEST_F(Aktivacia, DvaPrieduchyPodlaSystemuADN)
         okno().dRura_500mm.setCaption(QString());
         otvor(QString::fromUtf8(p.system), p.stlpec, QString::fromUtf8(p.dn),
               {{15, {QStringLiteral("1"), QStringLiteral("T")}}});
-        SPC_aktivuj_prvky(okno());
+        SPC_aktivuj_prvky(okno(), katalog());
         EXPECT_EQ(okno().DN_v_stlpci, p.stlpec);
         EXPECT_EQ(okno().dvojprieduch, p.dvojprieduch);
         EXPECT_EQ(okno().dRura_500mm.Caption(),
@@ -132,7 +132,7 @@ TEST_F(Aktivacia, VynasacieDielyZRiadku83)
               {}, QString::fromUtf8(p.vyska));
         okno().d_vynasaci_diel.setChecked(false);
         okno().dCB_vynasaci_diel.setText(QString::fromUtf8(p.predtym));
-        SPC_aktivuj_prvky(okno());
+        SPC_aktivuj_prvky(okno(), katalog());
         EXPECT_EQ(okno().dCB_vynasaci_diel.Text(), QString::fromUtf8(p.pocet));
         EXPECT_EQ(okno().d_vynasaci_diel.Checked(), p.zaskrtnuty);
         EXPECT_TRUE(okno().dCB_vynasaci_diel.Visible());
@@ -257,11 +257,11 @@ TEST_F(Aktivacia, ZvyskyPredchadzajucehoSystemu)
     // A ceramic system binds the siphons; KERAMA does not touch them.
     otvor(QStringLiteral("OMNA"), 9, QStringLiteral("140"),
           {{110, {QStringLiteral("1"), QStringLiteral("S1")}}});
-    SPC_aktivuj_prvky(okno());
+    SPC_aktivuj_prvky(okno(), katalog());
     ASSERT_TRUE(okno().d_sifon_DN1.Visible());
     otvor(QStringLiteral("KERAMA"), 9, QStringLiteral("140/140"),
           {{110, {QStringLiteral("1"), QStringLiteral("X")}}});
-    SPC_aktivuj_prvky(okno());
+    SPC_aktivuj_prvky(okno(), katalog());
     EXPECT_TRUE(okno().d_sifon_DN1.Visible());
     EXPECT_TRUE(okno().d_sifon_DN1.Checked());
     EXPECT_EQ(okno().d_sifon_DN1.Hint(), QStringLiteral("S1"));
@@ -272,12 +272,12 @@ TEST_F(Aktivacia, ZvyskyPredchadzajucehoSystemu)
     otvor(QStringLiteral("VENTA"), 9, QStringLiteral("140"),
           {{43, {QStringLiteral("1"), QStringLiteral("L300")}},
            {79, {QStringLiteral("1"), QStringLiteral("N3")}}});
-    SPC_aktivuj_prvky(okno());
+    SPC_aktivuj_prvky(okno(), katalog());
     ASSERT_TRUE(okno().CB_nadstresna1.Visible());
     EXPECT_EQ(okno().dCBnapojeni_pocet.Text(), QStringLiteral("3"));
     EXPECT_EQ(okno().dCBnapojeni_pocet.Hint(), QStringLiteral("Počet napojení"));
     otvor(QStringLiteral("TRIA"), 8, QStringLiteral("100"), {});
-    SPC_aktivuj_prvky(okno());
+    SPC_aktivuj_prvky(okno(), katalog());
     EXPECT_TRUE(okno().d_predlzenie_L300_1.Visible());
     EXPECT_EQ(okno().d_predlzenie_L300_1.Hint(), QStringLiteral("L300"));
     EXPECT_TRUE(okno().dCBnapojeni_pocet.Visible());
@@ -286,11 +286,11 @@ TEST_F(Aktivacia, ZvyskyPredchadzajucehoSystemu)
 
     otvor(QStringLiteral("KERAMA"), 9, QStringLiteral("140/140"),
           {{93, {QStringLiteral("1"), QStringLiteral("R4")}}});
-    SPC_aktivuj_prvky(okno());
+    SPC_aktivuj_prvky(okno(), katalog());
     ASSERT_TRUE(okno().drr4.Visible());
     EXPECT_FALSE(okno().CB_nadstresna1.Visible());
     otvor(QStringLiteral("TRIA"), 8, QStringLiteral("100"), {});
-    SPC_aktivuj_prvky(okno());
+    SPC_aktivuj_prvky(okno(), katalog());
     EXPECT_TRUE(okno().drr4.Visible());
     EXPECT_EQ(okno().drr4.Hint(), QStringLiteral("R4"));
     // What the stainless sections do touch follows the new mask.
@@ -311,7 +311,7 @@ TEST_F(Aktivacia, ObjimkyPodlaRozostupu)
                {52, {QStringLiteral("0"), QStringLiteral("OP2")}},
                {80, {QString(), QStringLiteral("2,5")}}},
               {}, QStringLiteral("12"));
-        SPC_aktivuj_prvky(okno());
+        SPC_aktivuj_prvky(okno(), katalog());
         EXPECT_EQ(okno().dCB_objimka_p.Text(), QStringLiteral("4"));
         EXPECT_EQ(okno().dCB_objimka_p2.Text(), QStringLiteral("4"));
         EXPECT_EQ(okno().dCB_objimka_p.Hint(), QStringLiteral("Doporučované každých 2,5 m"));
@@ -319,7 +319,7 @@ TEST_F(Aktivacia, ObjimkyPodlaRozostupu)
         EXPECT_TRUE(okno().MASKA_panel_nerez_ukotvenie.Visible());
     }
     otvor(QStringLiteral("OVALA"), 8, QStringLiteral("120/170"), {});
-    SPC_aktivuj_prvky(okno());
+    SPC_aktivuj_prvky(okno(), katalog());
     EXPECT_FALSE(okno().MASKA_panel_nerez_ukotvenie.Visible());
 }
 
@@ -343,7 +343,7 @@ TEST_F(Aktivacia, PanelyPodlaSystemu)
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.system);
         otvor(QString::fromUtf8(p.system), p.stlpec, QString::fromUtf8(p.dn), {});
-        SPC_aktivuj_prvky(okno());
+        SPC_aktivuj_prvky(okno(), katalog());
         EXPECT_EQ(okno().MASKA_panel_nerez_prestupy.Visible(), p.prestupy);
         EXPECT_EQ(okno().MASKA_panel_nerez_kolena.Visible(), p.kolena);
         EXPECT_EQ(okno().MASKA_panel_nerez_prisl_FLEXA.Visible(), p.flexa);
@@ -360,7 +360,7 @@ TEST_F(Aktivacia, VolbaRedukcieTria)
     p.zapis(QStringLiteral("settings\\DN_TRIA.txt"), "100\r\n110\r\n");
     p.zapis(QStringLiteral("settings\\tria red dn3.txt"), "100/200\r\n110/210\r\n");
     otvor(QStringLiteral("TRIA"), 8, QStringLiteral("100"), {}, QStringLiteral("200"));
-    SPC_aktivuj_prvky(okno());
+    SPC_aktivuj_prvky(okno(), katalog());
     TFUMORA_systems &o = okno();
     EXPECT_FALSE(o.dCB_LS.Visible());
     EXPECT_EQ(o.dCB_RTYP.Items(), (QStringList{QStringLiteral("I"), QStringLiteral("II")}));

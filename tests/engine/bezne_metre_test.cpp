@@ -192,7 +192,7 @@ protected:
         return s;
     }
     // The rebuild alone: the calculation and the recalculation, no tidy-up.
-    void prestav() { Button3Click(okno()); }
+    void prestav() { Button3Click(okno(), app.katalog); }
 };
 
 // Stainless: greedy from the 1000 mm pipe, each slot filling what the longer
@@ -241,10 +241,10 @@ TEST_F(BezneMetre, NerezRury)
     EXPECT_EQ(t.Cells(1, 0), okno().LB_hlavicka.Lines().value(1));
 
     // A rerun adds nothing; a hand edit beyond the height is kept.
-    Prepocet_bezne_metre(okno());
+    Prepocet_bezne_metre(okno(), app.katalog);
     EXPECT_EQ(pocty({"P1000", "P500", "P250"}), ocakavane({"5", kNie, "1"}));
     okno().Tabulka_specifikacie.SetCell(spc::POCET, 1, r("9"));
-    Prepocet_bezne_metre(okno());
+    Prepocet_bezne_metre(okno(), app.katalog);
     EXPECT_EQ(pocty({"P1000", "P250"}), ocakavane({"9", "1"}));
 }
 
@@ -306,11 +306,11 @@ TEST_F(BezneMetre, NerezSpony)
     // The calculation's own counts, before the recalculation corrects them.
     otvor(r("TRIA"), 8, r("100"), maska);
     zostav();
-    Prepocet_bezne_metre(o);
+    Prepocet_bezne_metre(o, app.katalog);
     EXPECT_EQ(pocty({"P1000", "SP50"}), ocakavane({"8", "4"}));
     o.d_spona90.setChecked(true);
     EXPECT_FALSE(o.d_spona50.Checked());
-    Prepocet_bezne_metre(o);
+    Prepocet_bezne_metre(o, app.katalog);
     EXPECT_EQ(pocty({"SP50", "SP90"}), ocakavane({"2", "4"}));
     EXPECT_TRUE(spravy().isEmpty());
 }
@@ -439,7 +439,7 @@ TEST_F(BezneMetre, Kerama)
     TPubStrGrid &t = okno().Tabulka_specifikacie;
     const QString hlavicka = t.Cells(1, 0);
     t.DeleteRow(riadok_prvku(t, r("IK")));
-    Prepocet_bezne_metre(okno());
+    Prepocet_bezne_metre(okno(), app.katalog);
     EXPECT_EQ(pocty({"TK", "VK", "R1", "IK"}), ocakavane({"24", "8", "8", kNie}));
     EXPECT_EQ(t.Cells(1, 0), hlavicka);
 }
@@ -513,7 +513,7 @@ TEST_F(BezneMetre, OmnaVentaNecelaDlzka)
     o.otvoreny_system = r("OMNA-VENTA");
     o.BM_p5.setText(r("X"));
     o.BM_dlzka5.setText(r("Prvok neexistuje."));
-    Prepocet_bezne_metre(o);
+    Prepocet_bezne_metre(o, app.katalog);
     EXPECT_EQ(spravy(), QStringList{r("'Prvok neexistuje.' is not a valid integer value")});
 }
 

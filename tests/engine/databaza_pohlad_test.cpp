@@ -56,7 +56,7 @@ TEST_F(PohladDatabazyTest, NasledujeModelANacitava)
     EXPECT_EQ(pohlad.zalozky()->tabText(1), QStringLiteral("nastavenia"));
 
     QTest::mouseClick(pohlad.tlacidlo(), Qt::LeftButton);
-    EXPECT_TRUE(db().Existuje_prvok(QStringLiteral("B")));
+    EXPECT_TRUE(katalog().Existuje_prvok(QStringLiteral("B")));
     EXPECT_EQ(pohlad.popis()->text(), db().LA_databazy.Caption());
     EXPECT_EQ(pohlad.tabulka()->model()->rowCount(), 14);
 
@@ -70,28 +70,28 @@ TEST_F(PohladDatabazyTest, UpravyATahanieDrziaVyhladavanie)
     db().Show();
     QAbstractItemModelTester tester(pohlad.tabulka()->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
-    ASSERT_EQ(db().PrvokToIndex(QStringLiteral("B"), 3), 3);
+    ASSERT_EQ(katalog().PrvokToIndex(QStringLiteral("B"), 3), 3);
 
     // An edit in place.
     QAbstractItemModel *m = pohlad.tabulka()->model();
     ASSERT_TRUE(m->setData(m->index(3, 3), QStringLiteral("B2")));
-    EXPECT_EQ(db().PrvokToIndex(QStringLiteral("B2"), 3), 3);
-    EXPECT_FALSE(db().Existuje_prvok(QStringLiteral("B")));
+    EXPECT_EQ(katalog().PrvokToIndex(QStringLiteral("B2"), 3), 3);
+    EXPECT_FALSE(katalog().Existuje_prvok(QStringLiteral("B")));
 
     // Dragging row 4 (C) by its fixed cell onto row 2.
     tahaj(stred(4, 0), stred(2, 0));
-    EXPECT_EQ(db().PrvokToIndex(QStringLiteral("C"), 3), 2);
-    EXPECT_EQ(db().PrvokToIndex(QStringLiteral("A"), 3), 3);
+    EXPECT_EQ(katalog().PrvokToIndex(QStringLiteral("C"), 3), 2);
+    EXPECT_EQ(katalog().PrvokToIndex(QStringLiteral("A"), 3), 3);
     EXPECT_EQ(m->data(m->index(2, 3)).toString(), QStringLiteral("C"));
 
     // A header row is no drag target, an ordinary cell no handle.
     tahaj(stred(2, 0), stred(0, 0));
     tahaj(stred(3, 5), stred(2, 5));
-    EXPECT_EQ(db().PrvokToIndex(QStringLiteral("C"), 3), 2);
+    EXPECT_EQ(katalog().PrvokToIndex(QStringLiteral("C"), 3), 2);
 
     // Dragging column 8 (the names) by its header cell onto column 3.
     tahaj(stred(0, 8), stred(0, 3));
-    EXPECT_EQ(db().PrvokToIndex(QStringLiteral("N C"), 3), 2);
+    EXPECT_EQ(katalog().PrvokToIndex(QStringLiteral("N C"), 3), 2);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST_F(Katalog, PatRiadkov)
 {
     nacitaj({hlavicky(), prvok(QStringLiteral("A1")), prvok(QStringLiteral("A2")),
              prvok(QStringLiteral("A3"))});
-    const TPubStrGrid &t = db().TAB1;
+    const TPubStrGrid &t = katalog().TAB1;
     EXPECT_TRUE(spravy().isEmpty());
     EXPECT_EQ(t.RowCount(), 14);
     EXPECT_EQ(t.ColCount(), 32);
@@ -55,6 +55,27 @@ TEST_F(Katalog, PatRiadkov)
     EXPECT_EQ(okno().CB_zoznam_NAZOV.Items(),
               QStringList({"NAZOV", "nazov2", "N A1", "N A2", "N A3"}));
     EXPECT_EQ(db().LA_databazy.Caption(), cesta_databazy());
+}
+
+// A catalogue needs no run: a window made over it shows its grid, and its
+// loads fill that window's lists.
+TEST_F(Katalog, MimoBehu)
+{
+    const QString subor = p.subor(QStringLiteral("settings\\iny.csv"));
+    p.zapis(QStringLiteral("settings\\iny.csv"),
+            test::cp1250(hlavicky() + QStringLiteral("\r\n") + prvok(QStringLiteral("B1")) +
+                         QStringLiteral("\r\n")));
+    fumora::Katalog k;
+    k.otvorenie(subor);
+    EXPECT_TRUE(k.nacitana());
+    EXPECT_EQ(k.PrvokToIndex(QStringLiteral("B1"), 3), 2);
+    EXPECT_FALSE(katalog().Existuje_prvok(QStringLiteral("B1")));
+
+    TDatabaza okno_katalogu(k);
+    EXPECT_EQ(&okno_katalogu.TAB1_ovladac.grid(), &k.TAB1);
+    okno_katalogu.nastav_zoznamy(&okno().CB_zoznam_KOD, nullptr);
+    k.otvorenie(subor); // the unchanged reload skips the parse, not the lists
+    EXPECT_EQ(okno().CB_zoznam_KOD.Items(), QStringList({"SAP_KOD", "kod2", "B1"}));
 }
 
 TEST_F(Katalog, DeleniePoli)
@@ -82,7 +103,7 @@ TEST_F(Katalog, DeleniePoli)
     for (int i = 0; i < pripady.size(); ++i)
         for (int c = 1; c <= 33; ++c) {
             const auto it = pripady[i].polia.find(c);
-            EXPECT_EQ(db().TAB1.Cells(c, i + 2),
+            EXPECT_EQ(katalog().TAB1.Cells(c, i + 2),
                       it == pripady[i].polia.end() ? QString() : it->second)
                 << "line " << i << " column " << c;
         }
@@ -95,7 +116,7 @@ TEST_F(Katalog, TextZa35PolomZastaviNacitanie)
              riadok_katalogu({{3, "ZLY"}}, 35) + QStringLiteral(";x"),
              prvok(QStringLiteral("A3"))});
     EXPECT_EQ(spravy(), QStringList{kNepodarilo});
-    const TPubStrGrid &t = db().TAB1;
+    const TPubStrGrid &t = katalog().TAB1;
     EXPECT_EQ(t.RowCount(), 13);
     EXPECT_EQ(t.Cells(3, 2), QStringLiteral("A1"));
     // The failing line was not written: its row keeps the earlier load.
@@ -103,9 +124,9 @@ TEST_F(Katalog, TextZa35PolomZastaviNacitanie)
     EXPECT_EQ(t.Cells(0, 3), QStringLiteral("2"));
     EXPECT_EQ(t.Cells(0, 4), QStringLiteral("3"));
     EXPECT_EQ(t.Cells(0, 5), QStringLiteral("4")); // the earlier load
-    EXPECT_TRUE(db().Existuje_prvok(QStringLiteral("A1")));
-    EXPECT_FALSE(db().Existuje_prvok(QStringLiteral("ZLY")));
-    EXPECT_FALSE(db().Existuje_prvok(QStringLiteral("A3")));
+    EXPECT_TRUE(katalog().Existuje_prvok(QStringLiteral("A1")));
+    EXPECT_FALSE(katalog().Existuje_prvok(QStringLiteral("ZLY")));
+    EXPECT_FALSE(katalog().Existuje_prvok(QStringLiteral("A3")));
     EXPECT_EQ(okno().CB_zoznam_KOD.Items(), QStringList({"SAP_KOD", "kod2", "A1"}));
 }
 
@@ -125,8 +146,8 @@ TEST_F(Katalog, ChybajucaAleboNecitatelnaDatabazaNicNezmaze)
     db().TL_nacitaj_databazuClick();
     EXPECT_EQ(spravy(), QStringList{kNepodarilo});
 
-    EXPECT_EQ(db().TAB1.RowCount(), 12);
-    EXPECT_TRUE(db().Existuje_prvok(QStringLiteral("A1")));
+    EXPECT_EQ(katalog().TAB1.RowCount(), 12);
+    EXPECT_TRUE(katalog().Existuje_prvok(QStringLiteral("A1")));
     EXPECT_EQ(okno().CB_zoznam_KOD.Items().size(), 3);
     EXPECT_EQ(okno().CB_zoznam_NAZOV.Items().size(), 3);
     EXPECT_EQ(db().LA_databazy.Caption(), popis);
@@ -136,7 +157,7 @@ TEST_F(Katalog, PrvaZhodaVyhra)
 {
     nacitaj({hlavicky(), prvok(QStringLiteral("A"), QStringLiteral("prvy")),
              prvok(QStringLiteral("B")), prvok(QStringLiteral("A"), QStringLiteral("druhy"))});
-    TDatabaza &d = db();
+    fumora::Katalog &d = katalog();
     EXPECT_TRUE(d.Existuje_prvok(QStringLiteral("A")));
     EXPECT_EQ(d.PrvokToIndex(QStringLiteral("A"), 3), 2);
     EXPECT_EQ(d.Text_Prvok_STLPEC(QStringLiteral("A"), 8), QStringLiteral("prvy"));
@@ -168,23 +189,23 @@ TEST_F(Katalog, KratsiaDatabazaNechavaStareRiadky)
 {
     nacitaj(QStringList{hlavicky()} + kody(2, 99, QStringLiteral("P")));
     nacitaj(QStringList{hlavicky()} + kody(2, 49, QStringLiteral("Q")));
-    const TPubStrGrid &t = db().TAB1;
+    const TPubStrGrid &t = katalog().TAB1;
     EXPECT_EQ(t.RowCount(), 59);
     EXPECT_EQ(t.Cells(3, 49), QStringLiteral("Q49"));
     EXPECT_EQ(t.Cells(0, 50), QStringLiteral("49"));
     for (int r = 51; r <= 58; ++r)
         EXPECT_EQ(t.Cells(3, r), QStringLiteral("P%1").arg(r));
     // Left-over rows are found after the current ones, hidden rows are not.
-    EXPECT_EQ(db().PrvokToIndex(QStringLiteral("P55"), 3), 55);
-    EXPECT_EQ(db().Text_Prvok_STLPEC(QStringLiteral("P58"), 8), QStringLiteral("N P58"));
-    EXPECT_FALSE(db().Existuje_prvok(QStringLiteral("P59")));
-    EXPECT_FALSE(db().Existuje_prvok(QStringLiteral("P70")));
-    EXPECT_FALSE(db().Existuje_prvok(QStringLiteral("P20")));
+    EXPECT_EQ(katalog().PrvokToIndex(QStringLiteral("P55"), 3), 55);
+    EXPECT_EQ(katalog().Text_Prvok_STLPEC(QStringLiteral("P58"), 8), QStringLiteral("N P58"));
+    EXPECT_FALSE(katalog().Existuje_prvok(QStringLiteral("P59")));
+    EXPECT_FALSE(katalog().Existuje_prvok(QStringLiteral("P70")));
+    EXPECT_FALSE(katalog().Existuje_prvok(QStringLiteral("P20")));
     EXPECT_EQ(okno().CB_zoznam_KOD.Items().size(), 50);
 
     // Raising RowCount uncovers them.
-    db().TAB1.SetRowCount(80);
-    EXPECT_EQ(db().PrvokToIndex(QStringLiteral("P70"), 3), 70);
+    katalog().TAB1.SetRowCount(80);
+    EXPECT_EQ(katalog().PrvokToIndex(QStringLiteral("P70"), 3), 70);
 }
 
 // A reload brings back the file whatever happened since: an edit in the
@@ -193,8 +214,8 @@ TEST_F(Katalog, OpakovaneNacitanieObnoviSubor)
 {
     const QStringList a = {hlavicky(), prvok(QStringLiteral("A1")), prvok(QStringLiteral("A2"))};
     nacitaj(a);
-    const TPubStrGrid &t = db().TAB1;
-    db().TAB1.SetCell(8, 2, QStringLiteral("upravene"));
+    const TPubStrGrid &t = katalog().TAB1;
+    katalog().TAB1.SetCell(8, 2, QStringLiteral("upravene"));
     db().TL_nacitaj_databazuClick();
     EXPECT_EQ(t.Cells(8, 2), QStringLiteral("N A1"));
     okno().CB_zoznam_KOD.setItems({});
@@ -202,15 +223,15 @@ TEST_F(Katalog, OpakovaneNacitanieObnoviSubor)
     EXPECT_EQ(okno().CB_zoznam_KOD.Items(), QStringList({"SAP_KOD", "kod2", "A1", "A2"}));
     nacitaj({hlavicky(), prvok(QStringLiteral("B1")), prvok(QStringLiteral("A2"))});
     EXPECT_EQ(t.Cells(3, 2), QStringLiteral("B1"));
-    EXPECT_EQ(db().PrvokToIndex(QStringLiteral("B1"), 3), 2);
-    EXPECT_FALSE(db().Existuje_prvok(QStringLiteral("A1")));
+    EXPECT_EQ(katalog().PrvokToIndex(QStringLiteral("B1"), 3), 2);
+    EXPECT_FALSE(katalog().Existuje_prvok(QStringLiteral("A1")));
     EXPECT_TRUE(spravy().isEmpty());
 }
 
 TEST_F(Katalog, IndexSledujeUpravyAPresuny)
 {
     nacitaj(QStringList{hlavicky()} + kody(2, 9, QStringLiteral("C")));
-    TDatabaza &d = db();
+    fumora::Katalog &d = katalog();
     TPubStrGrid &t = d.TAB1;
     ASSERT_EQ(d.PrvokToIndex(QStringLiteral("C5"), 3), 5);
 
@@ -259,7 +280,7 @@ TEST_F(Katalog, IndexSledujeUpravyAPresuny)
 TEST_F(Katalog, IndexRovnakyAkoPrehladavanie)
 {
     nacitaj(QStringList{hlavicky()} + kody(2, 399, QStringLiteral("D")));
-    TDatabaza &d = db();
+    fumora::Katalog &d = katalog();
     TPubStrGrid &t = d.TAB1;
     std::mt19937 g(20260305);
     auto nahodne = [&g](int od, int po) {

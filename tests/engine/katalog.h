@@ -46,6 +46,7 @@ protected:
 
     TFUMORA_systems &okno() { return *app.FUMORA_systems; }
     TDatabaza &db() { return *app.Databaza; }
+    Katalog &katalog() { return app.katalog; }
 
     // Writes the catalogue (lines joined with CR LF) and loads it.
     void nacitaj(const QStringList &riadky)

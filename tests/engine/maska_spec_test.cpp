@@ -186,7 +186,7 @@ TEST_F(MaskaSpec, SlotSpony)
         o.d_spona90.setChecked(p.s90);
         o.d_spona74.setChecked(p.s74);
         o.d_spona74.setVisible(!p.skryta74);
-        spc_MaskaToSPEC(o);
+        spc_MaskaToSPEC(o, katalog());
         EXPECT_EQ(o.BM_p4.Text(), r(p.slot));
     }
 }

@@ -30,8 +30,8 @@ int main(int argc, char *argv[])
     v_sys_FLEXAClick(o, &o.TL_tria);
     o.SPC_CB_vyska.setText(QStringLiteral("6"));
     o.SPC_CB_din.setItemIndex(4);
-    SPC_CB_dinClick(o);
-    MASKA_TL_vygenerovat_zostavuClick(o);
+    SPC_CB_dinClick(o, app.katalog);
+    MASKA_TL_vygenerovat_zostavuClick(o, app.katalog);
     o.OBR_show.setChecked(true);
     if (qEnvironmentVariableIsSet("UKAZKA_NEPRIESVITNE")) // Xvfb has no compositor
         app.Prvok_info->setAlphaBlendValue(255);

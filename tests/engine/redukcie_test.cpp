@@ -111,16 +111,16 @@ TEST_F(Redukcie, RozmerKtoryNieJeCisloOznamiANechaRedukciu)
 TEST_F(Redukcie, ExistujeRedukciaTRIAPorovnavaSedemZnakov)
 {
     int riadok = -1;
-    EXPECT_TRUE(
-        ExistujeRedukciaTRIA(db(), QStringLiteral("300/400"), QStringLiteral(" - II"), riadok, 12));
-    EXPECT_EQ(db().TAB1.Cells(3, riadok), QStringLiteral("RDD180/280/300/400 - II"));
+    EXPECT_TRUE(ExistujeRedukciaTRIA(katalog(), QStringLiteral("300/400"), QStringLiteral(" - II"),
+                                     riadok, 12));
+    EXPECT_EQ(katalog().TAB1.Cells(3, riadok), QStringLiteral("RDD180/280/300/400 - II"));
     // A shorter fragment never equals seven characters.
-    EXPECT_FALSE(
-        ExistujeRedukciaTRIA(db(), QStringLiteral("300"), QStringLiteral(" - II"), riadok, 12));
+    EXPECT_FALSE(ExistujeRedukciaTRIA(katalog(), QStringLiteral("300"), QStringLiteral(" - II"),
+                                      riadok, 12));
     EXPECT_EQ(riadok, 0);
     // "RD" codes are not the TRIA family's.
-    EXPECT_FALSE(
-        ExistujeRedukciaTRIA(db(), QStringLiteral("50/130 "), QStringLiteral(" - III"), riadok, 4));
+    EXPECT_FALSE(ExistujeRedukciaTRIA(katalog(), QStringLiteral("50/130 "),
+                                      QStringLiteral(" - III"), riadok, 4));
     EXPECT_EQ(riadok, 0);
 }
 

@@ -72,7 +72,10 @@ protected:
     }
 
     TPubStrGrid &t() { return okno().Tabulka_specifikacie; }
-    void pridaj(const QString &kod, const QString &pocet) { pridaj_prvok(db(), t(), kod, pocet); }
+    void pridaj(const QString &kod, const QString &pocet)
+    {
+        pridaj_prvok(katalog(), t(), kod, pocet);
+    }
     // As the build of an assembly empties it: texts go, rows stay.
     void vymaz_specifikaciu() { vymaz_tabulku(t()); }
     // Column c of every data row, top down.
@@ -162,19 +165,19 @@ TEST_F(Specifikacia, ZapisDoAktualnehoRiadku)
     t().MoveTo(1, 1);
     // Double-click refresh: count "0" keeps the count.
     t().SetCell(2, 1, QStringLiteral("prepisane"));
-    pridaj_prvok_stlpec(db(), t(), QStringLiteral("E1"), QStringLiteral("0"), 3);
+    pridaj_prvok_stlpec(katalog(), t(), QStringLiteral("E1"), QStringLiteral("0"), 3);
     EXPECT_EQ(t().Cells(2, 1), QStringLiteral("Názov E1"));
     EXPECT_EQ(t().Cells(3, 1), QStringLiteral("4"));
 
     t().MoveTo(1, 2);
-    pridaj_prvok_stlpec(db(), t(), QStringLiteral("E2"), QStringLiteral("0"), 3);
+    pridaj_prvok_stlpec(katalog(), t(), QStringLiteral("E2"), QStringLiteral("0"), 3);
     EXPECT_EQ(t().Cells(1, 2), QStringLiteral("E2"));
     EXPECT_EQ(t().Cells(3, 2), QStringLiteral("0"));
-    pridaj_prvok_stlpec(db(), t(), QStringLiteral("SP"), QStringLiteral("1"), 3);
+    pridaj_prvok_stlpec(katalog(), t(), QStringLiteral("SP"), QStringLiteral("1"), 3);
     EXPECT_EQ(t().Cells(1, 2), QStringLiteral("SP"));
     EXPECT_EQ(t().Cells(3, 2), QStringLiteral("1"));
 
-    pridaj_prvok_stlpec(db(), t(), QStringLiteral("NIC"), QStringLiteral("1"), 3);
+    pridaj_prvok_stlpec(katalog(), t(), QStringLiteral("NIC"), QStringLiteral("1"), 3);
     EXPECT_EQ(spravy(), QStringList{QStringLiteral("Nenašiel: >NIC< ")});
     EXPECT_EQ(t().Cells(1, 2), QStringLiteral("SP"));
 }
@@ -184,18 +187,18 @@ TEST_F(Specifikacia, PridanieZaskrtnutehoOvladaca)
     TCheckBox &c = okno().d_spona50;
     c.setHint(QStringLiteral("K"));
     c.Show();
-    pridaj_ak_zaskrtnute(db(), t(), c, QStringLiteral("2"));
+    pridaj_ak_zaskrtnute(katalog(), t(), c, QStringLiteral("2"));
     EXPECT_EQ(riadok_prvku(t(), QStringLiteral("K")), 0);
     c.setChecked(true);
     c.Hide();
-    pridaj_ak_zaskrtnute(db(), t(), c, QStringLiteral("2"));
+    pridaj_ak_zaskrtnute(katalog(), t(), c, QStringLiteral("2"));
     EXPECT_EQ(riadok_prvku(t(), QStringLiteral("K")), 0);
     c.Show();
-    pridaj_ak_zaskrtnute(db(), t(), c, QStringLiteral("2"));
+    pridaj_ak_zaskrtnute(katalog(), t(), c, QStringLiteral("2"));
     EXPECT_EQ(pocet_prvku(t(), QStringLiteral("K")), 2);
     // Only check boxes and radio buttons count.
     okno().TL_prepocitaj.setHint(QStringLiteral("E1"));
-    pridaj_ak_zaskrtnute(db(), t(), okno().TL_prepocitaj, QStringLiteral("1"));
+    pridaj_ak_zaskrtnute(katalog(), t(), okno().TL_prepocitaj, QStringLiteral("1"));
     EXPECT_EQ(riadok_prvku(t(), QStringLiteral("E1")), 0);
 }
 
@@ -283,7 +286,7 @@ TEST_F(Specifikacia, PrepocetCienAHmotnosti)
     zobraz();
     pridaj(QStringLiteral("E1"), QStringLiteral("2"));
     okno().ZA_ED_DPH.setText(QStringLiteral("23"));
-    refresh1Click(okno());
+    refresh1Click(okno(), katalog());
     EXPECT_EQ(okno().SPC_LA_cena_bez_DPH.Caption(), QStringLiteral("21"));
     EXPECT_EQ(okno().SPC_LA_cena_s_DPH.Caption(), QStringLiteral("25,83"));
     EXPECT_EQ(t().Cells(5, 1), QStringLiteral("21"));
@@ -306,13 +309,13 @@ TEST_F(Specifikacia, PrepocetCienAHmotnosti)
     pridaj(QStringLiteral("E2"), QStringLiteral("2")); // 3,2 + 2 x 1,5 = 6,2
     pridaj(QStringLiteral("R1"), QStringLiteral("1"));
     t().SetCell(6, 3, QStringLiteral("6,5"));
-    refresh1Click(okno());
+    refresh1Click(okno(), katalog());
     EXPECT_EQ(okno().SPC_LA_Hmotnost.Caption(), QStringLiteral("12"));
     EXPECT_EQ(okno().SPC_LA_Hmotnost_v.Caption(), QStringLiteral("38"));
 
     // A count that is no number prices as 0, with an error-log line.
     t().SetCell(3, 1, QStringLiteral("dva"));
-    refresh1Click(okno());
+    refresh1Click(okno(), katalog());
     EXPECT_EQ(t().Cells(5, 1), QStringLiteral("0"));
     EXPECT_TRUE(chybovy_log().contains(QStringLiteral(" Float dva = 0")));
     EXPECT_TRUE(spravy().isEmpty());
@@ -322,7 +325,7 @@ TEST_F(Specifikacia, RiadokSDesatinnymPoctomSaOceniPriamo)
 {
     pridaj(QStringLiteral("E2"), QStringLiteral("1"));
     t().SetCell(3, 1, QStringLiteral("1,5"));
-    refresh1Click(okno());
+    refresh1Click(okno(), katalog());
     EXPECT_EQ(t().Cells(5, 1), QStringLiteral("6"));
 }
 
@@ -345,7 +348,7 @@ TEST_F(Specifikacia, VypocitanaVyska)
         okno().SPC_DN1.setCaption(QLatin1String(p.dn1));
         okno().SPC_DN2.setCaption(QLatin1String(p.dn2));
         okno().CH_BM_auto.setChecked(false);
-        refresh1Click(okno());
+        refresh1Click(okno(), katalog());
         EXPECT_EQ(okno().SPC_vyska.Caption(), QLatin1String(p.vyska)) << p.system << " " << p.dn2;
     }
 }
@@ -379,7 +382,7 @@ TEST_F(Specifikacia, KorekciaSpon)
         okno().BM_p4.setText(QLatin1String(p.bm_p4));
         okno().d_spona50.setHint(QLatin1String(p.k));
         okno().CH_BM_auto.setChecked(p.automaticky);
-        refresh1Click(okno());
+        refresh1Click(okno(), katalog());
         const QString sp = p.pocty.count("SP") ? p.pocty.at("SP") : QStringLiteral("50");
         EXPECT_EQ(t().Cells(3, riadok_prvku(t(), QStringLiteral("SP"))), sp) << p.system << p.bm_p4;
         const int k = riadok_prvku(t(), QStringLiteral("K"));
@@ -398,11 +401,11 @@ TEST_F(Specifikacia, KorekciaSpon)
     pridaj(QStringLiteral("R1"), QStringLiteral("6"));
     pridaj(QStringLiteral("V"), QStringLiteral("2"));
     pridaj(QStringLiteral("SP"), QStringLiteral("9"));
-    refresh1Click(okno());
+    refresh1Click(okno(), katalog());
     EXPECT_EQ(pocet_prvku(t(), QStringLiteral("SP")), 1); // 6 - 2 - 3
     okno().BM_p4.setText(QStringLiteral("SP"));
     t().SetCell(3, riadok_prvku(t(), QStringLiteral("V")), QStringLiteral("5"));
-    refresh1Click(okno());
+    refresh1Click(okno(), katalog());
     EXPECT_EQ(pocet_prvku(t(), QStringLiteral("SP")), 1);
     EXPECT_TRUE(spravy().isEmpty());
 }

@@ -75,7 +75,7 @@ protected:
         okno().SPC_CB_din.setText(dn);
         okno().SPC_CB_vyska.setText(vyska);
     }
-    void zostav() { MASKA_TL_vygenerovat_zostavuClick(okno()); }
+    void zostav() { MASKA_TL_vygenerovat_zostavuClick(okno(), katalog()); }
 
     // Code and count of every data row, top down.
     std::vector<std::pair<QString, QString>> tabulka()

@@ -36,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace fumora;
     TDatabaza &db = *app->Databaza;
+    Katalog &katalog = app->katalog;
     TForm_Update &u = *app->Form_Update;
-    db.TAB1.VymazOblast(0, 0, TPubStrGrid::MaxStlpcov - 1, TPubStrGrid::MaxRiadkov - 1);
+    katalog.TAB1.VymazOblast(0, 0, TPubStrGrid::MaxStlpcov - 1, TPubStrGrid::MaxRiadkov - 1);
     db.TL_nacitaj_databazuClick();
     // The run empties the update grid before each file; here nothing of an
     // earlier input stays, not even beyond the counts.
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::zapis_vstup(QStringLiteral("settings\\TEMP\\FUMORA_UP_fuzz.csv"), data, size);
     try {
         nacitaj_subor_s_oddelovacom(u.TAB1, subor, QLatin1Char(';'));
-        u.zluc_podla_kodu(u.TAB1, db.TAB1);
+        u.zluc_podla_kodu(u.TAB1, katalog.TAB1);
     } catch (const std::exception &) {
     }
     fuzz::dokonci();

@@ -90,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     o.SPC_CB_din.setItems({QLatin1String(v.dn)});
     o.SPC_CB_din.setText(QLatin1String(v.dn));
     o.SPC_CB_vyska.setText(QLatin1String(vyska));
-    SPC_CB_dinClick(o);
-    MASKA_TL_vygenerovat_zostavuClick(o);
+    SPC_CB_dinClick(o, app->katalog);
+    MASKA_TL_vygenerovat_zostavuClick(o, app->katalog);
     fuzz::dokonci();
     return 0;
 }

@@ -25,7 +25,7 @@ protected:
         p.zapis(u("settings\\databaza.csv"), katalog);
     }
 
-    const TPubStrGrid &katalog() { return app->Databaza->TAB1; }
+    const TPubStrGrid &katalog() { return app->katalog.TAB1; }
     void vyber(const char *meno, const QString &polozka)
     {
         ok(pouzivatel::vyber(o(), QLatin1String(meno), polozka));
@@ -66,7 +66,7 @@ TEST_F(RychleVyhladanie, FiltreAZoznamy)
     ASSERT_FALSE(o().CB_zoznam_KOD.Items().isEmpty());
     EXPECT_EQ(o().CB_zoznam_KOD.Items().size(), o().CB_zoznam_NAZOV.Items().size());
     for (const QString &kod : o().CB_zoznam_KOD.Items()) {
-        const int r = app->Databaza->PrvokToIndex(kod, 3);
+        const int r = app->katalog.PrvokToIndex(kod, 3);
         EXPECT_EQ(katalog().Cells(1, r), u("TRIA")) << kod.toStdString();
         EXPECT_EQ(katalog().Cells(6, r), u("200")) << kod.toStdString();
     }

@@ -177,8 +177,8 @@ TEST(AktualizaciaDatabazy, BehZalohujeZluciZapiseAZmaze)
     EXPECT_EQ(b.zapisany(), hlavicky() + QStringList({prvok("A1", "1"), prvok("A2", "3"),
                                                       riadok_katalogu({{3, "NOVY"}, {16, "4"}})}));
     // The catalogue window shows the merged data at once.
-    EXPECT_EQ(b.db().Text_Prvok_STLPEC(QStringLiteral("A2"), 16), QStringLiteral("3"));
-    EXPECT_TRUE(b.db().Existuje_prvok(QStringLiteral("NOVY")));
+    EXPECT_EQ(b.app.katalog.Text_Prvok_STLPEC(QStringLiteral("A2"), 16), QStringLiteral("3"));
+    EXPECT_TRUE(b.app.katalog.Existuje_prvok(QStringLiteral("NOVY")));
 
     // A second run the same day: nothing left to merge, the backup replaced.
     b.p.dialogy().vymaz();
