@@ -4,6 +4,7 @@
 #include "tables/funkcie_tabulky.h"
 #include "tables/kodovanie.h"
 #include "tables/prostredie.h"
+#include "tables/subory_tabulky.h"
 #include "update/okno_update.h"
 
 #include <QCoreApplication>
