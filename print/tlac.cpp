@@ -2,6 +2,7 @@
 
 #include "okna/hlavne_okno.h"
 #include "print/okno_tlac.h"
+#include "print/pdf.h"
 #include "print/strana_cp.h"
 #include "print/vykres.h"
 #include "quote/ponuka_subor.h"
@@ -14,8 +15,6 @@
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <stdexcept>
@@ -229,31 +228,9 @@ void Vykresli_Stranu_CP(Ttlacovy_formular &t, const TFUMORA_systems &o)
 
 bool uloz_pdf(Ttlacovy_formular &t, const TFUMORA_systems &o, const QString &subor, QString *chyba)
 {
-    const auto zlyhanie = [chyba](const QString &dovod) {
-        if (chyba)
-            *chyba = dovod;
-        return false;
-    };
-    QSaveFile f(subor);
-    if (!f.open(QIODevice::WriteOnly))
-        return zlyhanie(f.errorString());
-    {
-        QPdfWriter pdf(&f);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(600);
-        pdf.setTitle(QStringLiteral("FUMORA document"));
-        pdf.setCreator(QStringLiteral("FUMORA Systems"));
-        try {
-            vytlac_strany(t, o, pdf);
-        } catch (const std::exception &e) {
-            f.cancelWriting();
-            return zlyhanie(QString::fromUtf8(e.what()));
-        }
-    }
-    if (!f.commit())
-        return zlyhanie(f.errorString());
-    return true;
+    return zapis_pdf(
+        subor, QStringLiteral("FUMORA document"),
+        [&](QPagedPaintDevice &pdf) { vytlac_strany(t, o, pdf); }, chyba);
 }
 
 void FormShow(Ttlacovy_formular &t, const TFUMORA_systems &o)
