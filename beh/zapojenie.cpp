@@ -11,7 +11,7 @@
 #include "engine/systemy.h"
 #include "generator/generator.h"
 #include "predaj/okno_porovnanie.h"
-#include "print/tlac.h"
+#include "print/udalosti_tlace.h"
 #include "print/vykres.h"
 #include "quote/nastroje_ponuky.h"
 #include "quote/pohlad_specifikacie.h"

@@ -5,7 +5,7 @@
 #include "app/cli/prikazy.h"
 #include "beh/aplikacia.h"
 #include "okna/pouzivatel.h"
-#include "print/tlac.h"
+#include "print/udalosti_tlace.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
 

@@ -1,4 +1,4 @@
-#include "print/tlac.h"
+#include "print/udalosti_tlace.h"
 
 #include "okna/hlavne_okno.h"
 #include "print/okno_tlac.h"
