@@ -5,7 +5,7 @@
 #include "app/cli/prikazy.h"
 #include "beh/aplikacia.h"
 #include "okna/pouzivatel.h"
-#include "print/udalosti_tlace.h"
+#include "print/strana_cp.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
 
