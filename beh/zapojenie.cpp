@@ -14,9 +14,9 @@
 #include "print/udalosti_tlace.h"
 #include "print/vykres.h"
 #include "quote/nastroje_ponuky.h"
-#include "quote/pohlad_specifikacie.h"
 #include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
+#include "quote/udalosti_specifikacie.h"
 #include "quote/zivotny_cyklus.h"
 #include "update/verzia_programu.h"
 
