@@ -1,6 +1,6 @@
 #include "predaj/stranky.h"
 
-#include "print/pdf.h"
+#include "print/subor_pdf.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "okna/hlavne_okno.h"
 #include "print/okno_tlac.h"
-#include "print/pdf.h"
+#include "print/subor_pdf.h"
 #include "print/vykres.h"
 #include "tables/funkcie.h"
 #include "tables/pubstrgrid.h"

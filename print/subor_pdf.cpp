@@ -1,4 +1,4 @@
-#include "print/pdf.h"
+#include "print/subor_pdf.h"
 
 #include <QPdfWriter>
 #include <QSaveFile>
