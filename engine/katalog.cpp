@@ -5,6 +5,7 @@
 #include "tables/kodovanie.h"
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
+#include "tables/subory_tabulky.h"
 
 #include <algorithm>
 #include <array>

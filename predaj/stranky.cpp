@@ -1,9 +1,9 @@
 #include "predaj/stranky.h"
 
+#include "print/subor_pdf.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -34,31 +34,8 @@ int vytlac(QPagedPaintDevice &zariadenie, const KresliStranu &kresli)
 bool uloz_pdf(const QString &subor, const QString &titul, const KresliStranu &kresli,
               QString *chyba)
 {
-    const auto zlyhanie = [chyba](const QString &dovod) {
-        if (chyba)
-            *chyba = dovod;
-        return false;
-    };
-    QSaveFile f(subor);
-    if (!f.open(QIODevice::WriteOnly))
-        return zlyhanie(f.errorString());
-    {
-        QPdfWriter pdf(&f);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(600);
-        pdf.setTitle(titul);
-        pdf.setCreator(QStringLiteral("FUMORA Systems"));
-        try {
-            vytlac(pdf, kresli);
-        } catch (const std::exception &e) {
-            f.cancelWriting();
-            return zlyhanie(QString::fromUtf8(e.what()));
-        }
-    }
-    if (!f.commit())
-        return zlyhanie(f.errorString());
-    return true;
+    return zapis_pdf(
+        subor, titul, [&](QPagedPaintDevice &pdf) { vytlac(pdf, kresli); }, chyba);
 }
 
 } // namespace fumora::predaj

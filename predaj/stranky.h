@@ -20,8 +20,7 @@ using KresliStranu = std::function<bool(TlacovePlatno &p, int strana)>;
 // Returns the number of pages; throws when the surface cannot be painted.
 int vytlac(QPagedPaintDevice &zariadenie, const KresliStranu &kresli);
 
-// An A4 PDF with embedded fonts, written whole or not at all; false with the
-// reason in chyba.
+// Every page into a PDF file (print/subor_pdf.h); false with the reason in chyba.
 bool uloz_pdf(const QString &subor, const QString &titul, const KresliStranu &kresli,
               QString *chyba = nullptr);
 

@@ -40,9 +40,9 @@ public:
 };
 
 // The print window "Tlač": three print variants on the first tab, and on the
-// administrator's tab a page preview with its tool strip. Its events and the
-// page engine are in print/tlac.h; it draws with the millimetre toolkit it
-// inherits (print/platno.h).
+// administrator's tab a page preview with its tool strip. Its events are in
+// print/udalosti_tlace.h, the page engine in print/strana_cp.h; it draws with
+// the millimetre toolkit it inherits (print/platno.h).
 class Ttlacovy_formular : public TFormular, public TlacovePlatno
 {
 public:

@@ -2,13 +2,18 @@
 
 #include "okna/hlavne_okno.h"
 #include "print/okno_tlac.h"
+#include "print/subor_pdf.h"
+#include "print/vykres.h"
 #include "tables/funkcie.h"
 #include "tables/pubstrgrid.h"
 #include "tables/vyrobca.h"
 
 #include <QFileInfo>
+#include <QPagedPaintDevice>
+#include <QPainter>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace fumora {
 
@@ -505,6 +510,168 @@ std::vector<ZaznamStrany> rozloz_strany(const UdajeStrany &u)
         dalsia = Vykresli_Stranu(p, u, stav);
     }
     return strany;
+}
+
+// ---------------------------------------------------------------- the two passes
+
+namespace {
+
+// Gives the canvas back as it was: no surface, the preview's font sizes.
+class ObnovaPlatna
+{
+public:
+    explicit ObnovaPlatna(Ttlacovy_formular &t)
+        : m_t(t)
+        , m_pixely(t.font_velkost_pri)
+    {}
+    ~ObnovaPlatna()
+    {
+        m_t.List_Strany = nullptr;
+        m_t.font_velkost_pri = m_pixely;
+    }
+    ObnovaPlatna(const ObnovaPlatna &) = delete;
+    ObnovaPlatna &operator=(const ObnovaPlatna &) = delete;
+
+private:
+    Ttlacovy_formular &m_t;
+    bool m_pixely;
+};
+
+// Pass 1: every page on the scratch surface (laid out, not painted), counted.
+int prvy_prechod(Ttlacovy_formular &t, const UdajeStrany &u)
+{
+    t.List_Strany = nullptr;
+    StavStrany stav;
+    int pocet = 1;
+    bool dalsia = true;
+    for (int j = 1; dalsia; ++j) {
+        t.LIST_POCET = pocet;
+        pocet = j;
+        t.LA_strana_pocet.setCaption(QString::number(pocet));
+        dalsia = Vykresli_Stranu(t, u, stav);
+    }
+    return pocet;
+}
+
+// The quote's pages and, when asked for, the drawing's page after them.
+int pocet_stran(Ttlacovy_formular &t, const UdajeStrany &u)
+{
+    return prvy_prechod(t, u) + (t.chb_vykres.Checked() ? 1 : 0);
+}
+
+void nahlad(Ttlacovy_formular &t, const TFUMORA_systems &o)
+{
+    int strana = t.LA_strana.Caption().toInt();
+    if (t.Meno_TL == t.TL_sipka_L.Name())
+        --strana;
+    else if (t.Meno_TL == t.TL_sipka_P.Name())
+        ++strana;
+    else if (t.Meno_TL == t.TL_sipka_LL.Name())
+        strana = 1;
+    else if (t.Meno_TL == t.TL_sipka_PP.Name())
+        strana = t.LIST_POCET;
+    if (strana < 1)
+        strana = 1;
+    if (strana > t.LIST_POCET)
+        strana = t.LIST_POCET;
+    t.LA_strana.setCaption(QString::number(strana));
+
+    const int sirka = std::max(1, t.Strana_IMG.Width());
+    const int vyska = std::max(1, t.Strana_IMG.Height());
+    QImage obraz(sirka, vyska, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    t.PixelsPerMmX = sirka / 210.0;
+    t.PixelsPerMmY = vyska / 297.0;
+
+    ObnovaPlatna obnova(t);
+    const UdajeStrany u = udaje_strany(o, t);
+    const int pocet = pocet_stran(t, u);
+    t.LIST_POCET = pocet;
+    t.LA_strana_pocet.setCaption(QString::number(pocet));
+    // A quote that has become shorter shows its last page, not an empty one.
+    if (strana > pocet) {
+        strana = pocet;
+        t.LA_strana.setCaption(QString::number(strana));
+    }
+    const bool vykres = t.chb_vykres.Checked() && strana == pocet;
+
+    {
+        QPainter p(&obraz);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        StavStrany stav;
+        if (vykres) {
+            t.List_Strany = &p;
+            nacrt::kresli_stranu_vykresu(t, nacrt::vykres_zostavy(o));
+        }
+        // The pages after the shown one change nothing that is seen.
+        for (int j = 1; !vykres && j <= strana; ++j) {
+            t.List_Strany = j == strana ? &p : nullptr;
+            if (!Vykresli_Stranu(t, u, stav))
+                break;
+        }
+        t.List_Strany = nullptr;
+    }
+    t.Strana_IMG.setObraz(obraz);
+}
+
+} // namespace
+
+int vytlac_strany(Ttlacovy_formular &t, const TFUMORA_systems &o, QPagedPaintDevice &zariadenie)
+{
+    ObnovaPlatna obnova(t);
+    // Sizes in pixels belong to the fitted preview, never to paper.
+    t.font_velkost_pri = false;
+    t.InitParameters(zariadenie);
+    const UdajeStrany u = udaje_strany(o, t);
+    const int pocet = pocet_stran(t, u);
+    t.LIST_POCET = pocet;
+    t.LA_strana_pocet.setCaption(QString::number(pocet));
+
+    QPainter p;
+    if (!p.begin(&zariadenie))
+        throw std::runtime_error("tlačiareň alebo súbor nie je pripravený");
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    t.List_Strany = &p;
+    try {
+        StavStrany stav;
+        while (Vykresli_Stranu(t, u, stav))
+            zariadenie.newPage();
+        if (t.chb_vykres.Checked()) {
+            zariadenie.newPage();
+            nacrt::kresli_stranu_vykresu(t, nacrt::vykres_zostavy(o));
+        }
+    } catch (...) {
+        t.List_Strany = nullptr;
+        p.end();
+        throw;
+    }
+    t.List_Strany = nullptr;
+    p.end();
+    return pocet;
+}
+
+void Vykresli_Stranu_CP(Ttlacovy_formular &t, const TFUMORA_systems &o)
+{
+    if (t.Meno_TL != t.TL_TLAC.Name()) {
+        nahlad(t, o);
+        return;
+    }
+    QPagedPaintDevice *tlaciaren =
+        t.tlaciaren ? t.tlaciaren->PrintDialog(QStringLiteral("FUMORA document")) : nullptr;
+    if (!tlaciaren)
+        return;
+    vytlac_strany(t, o, *tlaciaren);
+}
+
+bool uloz_pdf(Ttlacovy_formular &t, const TFUMORA_systems &o, const QString &subor, QString *chyba)
+{
+    return zapis_pdf(
+        subor, QStringLiteral("FUMORA document"),
+        [&](QPagedPaintDevice &pdf) { vytlac_strany(t, o, pdf); }, chyba);
 }
 
 } // namespace fumora

@@ -1,9 +1,10 @@
 #pragma once
 
-// The printed price quote: what one A4 page shows and where, and where the
-// element list breaks into pages. The page engine (print/tlac.h) calls
+// The printed price quote: what one A4 page shows and where, where the
+// element list breaks into pages, and the two-pass page engine that calls
 // Vykresli_Stranu for each page with the same state until it says the quote
-// is complete.
+// is complete: the preview of one page on the print window's administrator's
+// tab, printing through the print dialog, and the same pages in a PDF file.
 
 #include "print/platno.h"
 
@@ -13,6 +14,8 @@
 #include <QStringList>
 
 #include <vector>
+
+class QPagedPaintDevice;
 
 namespace fumora {
 
@@ -102,5 +105,21 @@ bool Vykresli_Stranu(TlacovePlatno &p, const UdajeStrany &u, StavStrany &stav);
 
 // Lays out every page without painting; the record of each page.
 std::vector<ZaznamStrany> rozloz_strany(const UdajeStrany &u);
+
+// Renders the quote: with Meno_TL "TL_TLAC" it prints after the print dialog;
+// the names of the four arrows page the preview; any other name redraws it.
+void Vykresli_Stranu_CP(Ttlacovy_formular &t, const TFUMORA_systems &okno);
+
+// Both passes onto a paged surface (a printer, a PDF writer), one sheet per
+// page; the surface's printable area stands for the A4 sheet. Returns the
+// number of pages. The job ends also when drawing fails (and the exception
+// goes on).
+int vytlac_strany(Ttlacovy_formular &t, const TFUMORA_systems &okno, QPagedPaintDevice &zariadenie);
+
+// The pages with the window's switches as they are, into an A4 PDF with
+// embedded fonts. False, with the reason in chyba, when the file could not be
+// written; an existing file is then left as it was.
+bool uloz_pdf(Ttlacovy_formular &t, const TFUMORA_systems &okno, const QString &subor,
+              QString *chyba = nullptr);
 
 } // namespace fumora

@@ -8,6 +8,7 @@
 #include "tables/funkcie.h"
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
+#include "tables/subory_tabulky.h"
 
 #include <QFileInfo>
 

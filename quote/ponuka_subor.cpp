@@ -186,23 +186,6 @@ bool datum_pasuje(const QString &text)
     return text.isEmpty() || maska.match(text).hasMatch();
 }
 
-// Grid updates in one go, also when a write throws.
-class Aktualizacia
-{
-public:
-    explicit Aktualizacia(TPubStrGrid &grid)
-        : m_grid(grid)
-    {
-        m_grid.BeginUpdate();
-    }
-    ~Aktualizacia() { m_grid.EndUpdate(); }
-    Aktualizacia(const Aktualizacia &) = delete;
-    Aktualizacia &operator=(const Aktualizacia &) = delete;
-
-private:
-    TPubStrGrid &m_grid;
-};
-
 void obnov_hodnoty(TFUMORA_systems &o)
 {
     const TValueListEditor &h = o.CP_Hodnoty;
@@ -331,7 +314,7 @@ void obnov_specifikaciu(TFUMORA_systems &o, const TPubStrGrid &g)
     if (!prijate)
         ShowMessage(QStringLiteral("chyba rozmeru dat") + riadkyText + stlpceText);
 
-    Aktualizacia a(t);
+    AktualizaciaTabulky a(t);
     for (int r = 0; r < t.RowCount(); ++r)
         for (int c = 0; c < t.ColCount(); ++c)
             t.SetCell(c, r, g.Cells(c + 2, r + SPECIFIKACIA));
@@ -357,7 +340,7 @@ void CP_data_nacitaj(TFUMORA_systems &o)
         h.setValues(QLatin1String(hodnota.kluc), hodnota.citaj(o));
 
     TPubStrGrid &g = o.CP_data_tabulka;
-    Aktualizacia a(g);
+    AktualizaciaTabulky a(g);
     g.Clear();
     vymaz_tabulku(g);
     g.SetRowCount(1000);

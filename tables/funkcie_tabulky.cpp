@@ -5,6 +5,7 @@
 #include "tables/nahradenie.h"
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
+#include "tables/subory_tabulky.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -41,22 +42,6 @@ QString dekoduj(const QByteArray &obsah)
         return QStringDecoder(QStringConverter::Utf16BE).decode(obsah);
     return z_cp1250(obsah);
 }
-
-class Aktualizacia
-{
-public:
-    explicit Aktualizacia(TPubStrGrid &g)
-        : m_g(g)
-    {
-        m_g.BeginUpdate();
-    }
-    ~Aktualizacia() { m_g.EndUpdate(); }
-    Aktualizacia(const Aktualizacia &) = delete;
-    Aktualizacia &operator=(const Aktualizacia &) = delete;
-
-private:
-    TPubStrGrid &m_g;
-};
 
 } // namespace
 
@@ -102,7 +87,7 @@ void nacitaj_subor_s_oddelovacom(TPubStrGrid &grid, const QString &F, QChar d)
     const QStringList riadky = rozdel_riadky(dekoduj(citaj(F)));
     if (riadky.isEmpty())
         return;
-    Aktualizacia a(grid);
+    AktualizaciaTabulky a(grid);
     grid.SetRowCount(
         static_cast<int>(std::min<qsizetype>(riadky.size(), TPubStrGrid::MaxRiadkov + 1)));
     for (qsizetype k = 0; k < riadky.size(); ++k) {
@@ -133,7 +118,7 @@ void uloz_tabulku_s_oddelovacom(TPubStrGrid &grid, const QString &F, QChar d)
 void nacitaj_csv_do_tabulky(TPubStrGrid &grid, const QString &F)
 {
     const QStringList riadky = rozdel_riadky(z_cp1250(citaj(F)));
-    Aktualizacia a(grid);
+    AktualizaciaTabulky a(grid);
     const QChar bodkociarka = QLatin1Char(';');
     for (qsizetype k = 0; k < riadky.size(); ++k) {
         const QStringView riadok = riadky.at(k);

@@ -263,7 +263,7 @@ public:
     bool IsCell(const QString &SubStr, int &ACol, int &ARow) const;
     double CellToReal(int ACol, int ARow) const;
 
-    // --- files
+    // --- files (tables/subory_tabulky.cpp)
     void SaveToFile(const QString &F);
     void LoadFromFile(const QString &F);
     void LoadFromFileUniCodePOVODNE(const QString &F) { LoadFromFile(F); }
@@ -367,27 +367,23 @@ private:
     quint64 m_verzia = 0;
 };
 
-// File helpers of the grid's formats and of the grid functions of funkcie.
-// File names may be written with "\" separators.
-namespace subory_tabulky {
+// BeginUpdate for the guard's lifetime: the EndUpdate comes also when a
+// malformed file or a failed write throws halfway.
+class AktualizaciaTabulky
+{
+public:
+    explicit AktualizaciaTabulky(TPubStrGrid &grid)
+        : m_grid(grid)
+    {
+        m_grid.BeginUpdate();
+    }
+    ~AktualizaciaTabulky() { m_grid.EndUpdate(); }
+    AktualizaciaTabulky(const AktualizaciaTabulky &) = delete;
+    AktualizaciaTabulky &operator=(const AktualizaciaTabulky &) = delete;
 
-// Larger files are refused rather than read into memory.
-inline constexpr qint64 NajvacsiSubor = 256LL * 1024 * 1024;
-
-// The whole file. EPubStrGridError when it cannot be opened (with
-// chybaOtvorenia as the message when given), cannot be read, or is too large.
-QByteArray citajSubor(const QString &F, const QString &chybaOtvorenia = {});
-// The rest of an open file, with the same limit and read check.
-QByteArray citajOtvoreny(QFile &f);
-// Writes the file whole or not at all (tables/nahradenie.h): a failure leaves
-// the previous file untouched and raises EPubStrGridError. predNahradenim runs
-// once the content is written, just before it replaces the file.
-void nahradSubor(const QString &F, const QByteArray &obsah,
-                 const std::function<void()> &predNahradenim = {});
-// F with the extension of its name replaced; appended when it has none.
-QString zmenPriponu(const QString &F, const QString &pripona);
-
-} // namespace subory_tabulky
+private:
+    TPubStrGrid &m_grid;
+};
 
 } // namespace fumora
 

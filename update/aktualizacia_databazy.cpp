@@ -4,6 +4,7 @@
 #include "tables/funkcie_tabulky.h"
 #include "tables/kodovanie.h"
 #include "tables/prostredie.h"
+#include "tables/subory_tabulky.h"
 #include "update/okno_update.h"
 
 #include <QCoreApplication>
@@ -110,22 +111,6 @@ void uloz_katalog(const TPubStrGrid &g, const QString &subor)
     }
     subory_tabulky::nahradSubor(subor, do_cp1250(t));
 }
-
-class BezPrekreslenia
-{
-public:
-    explicit BezPrekreslenia(TPubStrGrid &g)
-        : m_g(g)
-    {
-        m_g.BeginUpdate();
-    }
-    ~BezPrekreslenia() { m_g.EndUpdate(); }
-    BezPrekreslenia(const BezPrekreslenia &) = delete;
-    BezPrekreslenia &operator=(const BezPrekreslenia &) = delete;
-
-private:
-    TPubStrGrid &m_g;
-};
 
 // The catalogue rows by their trimmed, case-folded key, each list in row
 // order, so that a lookup finds every matching row as a scan from row 1
@@ -373,7 +358,7 @@ bool TForm_Update::zluc_podla_kodu(TPubStrGrid &S, TPubStrGrid &T)
     int C = 0;
     int A = 0;
     {
-        const BezPrekreslenia b(T);
+        const AktualizaciaTabulky b(T);
         IndexKlucov index(T, kT);
         // New rows follow the last row that holds anything, taking up the
         // empty rows a load leaves after the last line: the file written

@@ -8,6 +8,7 @@
 #include "tables/funkcie_tabulky.h"
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
+#include "tables/subory_tabulky.h"
 #include "update/okno_update.h"
 
 #include <QFile>

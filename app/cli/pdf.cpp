@@ -6,7 +6,7 @@
 #include "app/cli/tabulka.h"
 #include "beh/aplikacia.h"
 #include "okna/pouzivatel.h"
-#include "print/tlac.h"
+#include "print/strana_cp.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
 

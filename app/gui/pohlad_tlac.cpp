@@ -1,6 +1,6 @@
 #include "app/gui/pohlad_tlac.h"
 
-#include "print/tlac.h"
+#include "print/udalosti_tlace.h"
 
 #include <QFrame>
 #include <QLabel>

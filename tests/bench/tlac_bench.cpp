@@ -4,7 +4,7 @@
 
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
-#include "print/tlac.h"
+#include "print/strana_cp.h"
 #include "tests/print/ponuka.h"
 #include "tests/support/testsupport.h"
 

@@ -6,7 +6,7 @@
 #include "beh/linux_platforma.h"
 #include "okna/pouzivatel.h"
 #include "print/strana_cp.h"
-#include "print/tlac.h"
+#include "print/udalosti_tlace.h"
 #include "tables/kodovanie.h"
 #include "tests/print/ponuka.h"
 #include "tests/support/testsupport.h"

@@ -1,9 +1,8 @@
-#include "print/tlac.h"
+#include "print/udalosti_tlace.h"
 
 #include "okna/hlavne_okno.h"
 #include "print/okno_tlac.h"
 #include "print/strana_cp.h"
-#include "print/vykres.h"
 #include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
 #include "tables/dialogy.h"
@@ -12,10 +11,6 @@
 #include "tables/vyrobca.h"
 
 #include <QFileInfo>
-#include <QPagedPaintDevice>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,112 +18,6 @@
 namespace fumora {
 
 namespace {
-
-const QString kTlac = QStringLiteral("TL_TLAC");
-const QString kSipkaLL = QStringLiteral("TL_sipka_LL");
-const QString kSipkaL = QStringLiteral("TL_sipka_L");
-const QString kSipkaP = QStringLiteral("TL_sipka_P");
-const QString kSipkaPP = QStringLiteral("TL_sipka_PP");
-
-// Gives the canvas back as it was: no surface, the preview's font sizes.
-class ObnovaPlatna
-{
-public:
-    explicit ObnovaPlatna(Ttlacovy_formular &t)
-        : m_t(t)
-        , m_pixely(t.font_velkost_pri)
-    {}
-    ~ObnovaPlatna()
-    {
-        m_t.List_Strany = nullptr;
-        m_t.font_velkost_pri = m_pixely;
-    }
-    ObnovaPlatna(const ObnovaPlatna &) = delete;
-    ObnovaPlatna &operator=(const ObnovaPlatna &) = delete;
-
-private:
-    Ttlacovy_formular &m_t;
-    bool m_pixely;
-};
-
-// Pass 1: every page on the scratch surface (laid out, not painted), counted.
-int prvy_prechod(Ttlacovy_formular &t, const UdajeStrany &u)
-{
-    t.List_Strany = nullptr;
-    StavStrany stav;
-    int pocet = 1;
-    bool dalsia = true;
-    for (int j = 1; dalsia; ++j) {
-        t.LIST_POCET = pocet;
-        pocet = j;
-        t.LA_strana_pocet.setCaption(QString::number(pocet));
-        dalsia = Vykresli_Stranu(t, u, stav);
-    }
-    return pocet;
-}
-
-// The quote's pages and, when asked for, the drawing's page after them.
-int pocet_stran(Ttlacovy_formular &t, const UdajeStrany &u)
-{
-    return prvy_prechod(t, u) + (t.chb_vykres.Checked() ? 1 : 0);
-}
-
-void nahlad(Ttlacovy_formular &t, const TFUMORA_systems &o)
-{
-    int strana = t.LA_strana.Caption().toInt();
-    if (t.Meno_TL == kSipkaL)
-        --strana;
-    else if (t.Meno_TL == kSipkaP)
-        ++strana;
-    else if (t.Meno_TL == kSipkaLL)
-        strana = 1;
-    else if (t.Meno_TL == kSipkaPP)
-        strana = t.LIST_POCET;
-    if (strana < 1)
-        strana = 1;
-    if (strana > t.LIST_POCET)
-        strana = t.LIST_POCET;
-    t.LA_strana.setCaption(QString::number(strana));
-
-    const int sirka = std::max(1, t.Strana_IMG.Width());
-    const int vyska = std::max(1, t.Strana_IMG.Height());
-    QImage obraz(sirka, vyska, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
-    t.PixelsPerMmX = sirka / 210.0;
-    t.PixelsPerMmY = vyska / 297.0;
-
-    ObnovaPlatna obnova(t);
-    const UdajeStrany u = udaje_strany(o, t);
-    const int pocet = pocet_stran(t, u);
-    t.LIST_POCET = pocet;
-    t.LA_strana_pocet.setCaption(QString::number(pocet));
-    // A quote that has become shorter shows its last page, not an empty one.
-    if (strana > pocet) {
-        strana = pocet;
-        t.LA_strana.setCaption(QString::number(strana));
-    }
-    const bool vykres = t.chb_vykres.Checked() && strana == pocet;
-
-    {
-        QPainter p(&obraz);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        StavStrany stav;
-        if (vykres) {
-            t.List_Strany = &p;
-            nacrt::kresli_stranu_vykresu(t, nacrt::vykres_zostavy(o));
-        }
-        // The pages after the shown one change nothing that is seen.
-        for (int j = 1; !vykres && j <= strana; ++j) {
-            t.List_Strany = j == strana ? &p : nullptr;
-            if (!Vykresli_Stranu(t, u, stav))
-                break;
-        }
-        t.List_Strany = nullptr;
-    }
-    t.Strana_IMG.setObraz(obraz);
-}
 
 // The preview's scroll position, kept within what the page image allows.
 void posun(Ttlacovy_formular &t, int pozicia)
@@ -178,84 +67,6 @@ void bezpecne(F &&udalost)
 
 } // namespace
 
-int vytlac_strany(Ttlacovy_formular &t, const TFUMORA_systems &o, QPagedPaintDevice &zariadenie)
-{
-    ObnovaPlatna obnova(t);
-    // Sizes in pixels belong to the fitted preview, never to paper.
-    t.font_velkost_pri = false;
-    t.InitParameters(zariadenie);
-    const UdajeStrany u = udaje_strany(o, t);
-    const int pocet = pocet_stran(t, u);
-    t.LIST_POCET = pocet;
-    t.LA_strana_pocet.setCaption(QString::number(pocet));
-
-    QPainter p;
-    if (!p.begin(&zariadenie))
-        throw std::runtime_error("tlačiareň alebo súbor nie je pripravený");
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    t.List_Strany = &p;
-    try {
-        StavStrany stav;
-        while (Vykresli_Stranu(t, u, stav))
-            zariadenie.newPage();
-        if (t.chb_vykres.Checked()) {
-            zariadenie.newPage();
-            nacrt::kresli_stranu_vykresu(t, nacrt::vykres_zostavy(o));
-        }
-    } catch (...) {
-        t.List_Strany = nullptr;
-        p.end();
-        throw;
-    }
-    t.List_Strany = nullptr;
-    p.end();
-    return pocet;
-}
-
-void Vykresli_Stranu_CP(Ttlacovy_formular &t, const TFUMORA_systems &o)
-{
-    if (t.Meno_TL != kTlac) {
-        nahlad(t, o);
-        return;
-    }
-    QPagedPaintDevice *tlaciaren =
-        t.tlaciaren ? t.tlaciaren->PrintDialog(QStringLiteral("FUMORA document")) : nullptr;
-    if (!tlaciaren)
-        return;
-    vytlac_strany(t, o, *tlaciaren);
-}
-
-bool uloz_pdf(Ttlacovy_formular &t, const TFUMORA_systems &o, const QString &subor, QString *chyba)
-{
-    const auto zlyhanie = [chyba](const QString &dovod) {
-        if (chyba)
-            *chyba = dovod;
-        return false;
-    };
-    QSaveFile f(subor);
-    if (!f.open(QIODevice::WriteOnly))
-        return zlyhanie(f.errorString());
-    {
-        QPdfWriter pdf(&f);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(600);
-        pdf.setTitle(QStringLiteral("FUMORA document"));
-        pdf.setCreator(QStringLiteral("FUMORA Systems"));
-        try {
-            vytlac_strany(t, o, pdf);
-        } catch (const std::exception &e) {
-            f.cancelWriting();
-            return zlyhanie(QString::fromUtf8(e.what()));
-        }
-    }
-    if (!f.commit())
-        return zlyhanie(f.errorString());
-    return true;
-}
-
 void FormShow(Ttlacovy_formular &t, const TFUMORA_systems &o)
 {
     t.LA_strana.setCaption(QStringLiteral("1"));
@@ -268,15 +79,15 @@ void FormShow(Ttlacovy_formular &t, const TFUMORA_systems &o)
         t.setHeight(860);
         t.FormResize();
     }
-    TL_sipkaClick(t, o, kSipkaLL);
+    TL_sipkaClick(t, o, t.TL_sipka_LL.Name());
 }
 
 void TL_sipkaClick(Ttlacovy_formular &t, const TFUMORA_systems &o, const QString &sipka)
 {
     t.Meno_TL = sipka;
-    if (sipka == kSipkaL)
+    if (sipka == t.TL_sipka_L.Name())
         posun(t, t.ScrollBox1.Height());
-    else if (sipka == kSipkaP)
+    else if (sipka == t.TL_sipka_P.Name())
         posun(t, 0);
     Vykresli_Stranu_CP(t, o);
 }
@@ -288,19 +99,19 @@ void TL_zobrazenie_1Click(Ttlacovy_formular &t, const TFUMORA_systems &o)
     t.font_velkost_pri = true;
     // The whole page is in view.
     posun(t, 0);
-    TL_sipkaClick(t, o, kSipkaLL);
+    TL_sipkaClick(t, o, t.TL_sipka_LL.Name());
 }
 
 void TL_zobrazenie2Click(Ttlacovy_formular &t, const TFUMORA_systems &o)
 {
     velkost_strany(t, 803, 1130);
     t.font_velkost_pri = false;
-    TL_sipkaClick(t, o, kSipkaLL);
+    TL_sipkaClick(t, o, t.TL_sipka_LL.Name());
 }
 
 void TL_TLACClick(Ttlacovy_formular &t, const TFUMORA_systems &o)
 {
-    t.Meno_TL = kTlac;
+    t.Meno_TL = t.TL_TLAC.Name();
     Vykresli_Stranu_CP(t, o);
 }
 

@@ -3,7 +3,7 @@
 // refresh, and the help menu's panel switches.
 
 #include "engine/specifikacia.h"
-#include "quote/pohlad_specifikacie.h"
+#include "quote/udalosti_specifikacie.h"
 #include "tables/funkcie.h"
 #include "tests/quote/ponuka.h"
 

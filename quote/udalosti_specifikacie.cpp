@@ -1,4 +1,4 @@
-#include "quote/pohlad_specifikacie.h"
+#include "quote/udalosti_specifikacie.h"
 
 #include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"

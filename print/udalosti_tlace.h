@@ -1,33 +1,15 @@
 #pragma once
 
-// The print window's events and its two-pass page engine: the preview of one
-// page on the administrator's tab, printing through the print dialog, and the
-// same pages written into a PDF file.
+// The print window's events (its model is print/okno_tlac.h) and the main
+// window's print command. The pages they preview, print and save as PDF come
+// from the page engine in print/strana_cp.h.
 
 #include <QString>
-
-class QPagedPaintDevice;
 
 namespace fumora {
 
 class TFUMORA_systems;
 class Ttlacovy_formular;
-
-// Renders the quote: with Meno_TL "TL_TLAC" it prints after the print dialog;
-// the names of the four arrows page the preview; any other name redraws it.
-void Vykresli_Stranu_CP(Ttlacovy_formular &t, const TFUMORA_systems &okno);
-
-// Both passes onto a paged surface (a printer, a PDF writer), one sheet per
-// page; the surface's printable area stands for the A4 sheet. Returns the
-// number of pages. The job ends also when drawing fails (and the exception
-// goes on).
-int vytlac_strany(Ttlacovy_formular &t, const TFUMORA_systems &okno, QPagedPaintDevice &zariadenie);
-
-// The pages with the window's switches as they are, into an A4 PDF with
-// embedded fonts. False, with the reason in chyba, when the file could not be
-// written; an existing file is then left as it was.
-bool uloz_pdf(Ttlacovy_formular &t, const TFUMORA_systems &okno, const QString &subor,
-              QString *chyba = nullptr);
 
 // Events of the window.
 void FormShow(Ttlacovy_formular &t, const TFUMORA_systems &okno);
