@@ -2,12 +2,18 @@
 
 #include "beh/bez_okna.h"
 #include "beh/zapojenie.h"
+#include "tables/prostredie.h"
 
 namespace fumora {
 
-Aplikacia::Aplikacia(Platforma &platforma, const QStringList &parametre)
-    : m_platforma(platforma)
+Aplikacia::Aplikacia(Prostredie &prostredie, Platforma &platforma, const QStringList &parametre)
+    : m_prostredie(prostredie)
+    , m_platforma(platforma)
     , m_parametre(parametre)
+{}
+
+Aplikacia::Aplikacia(Platforma &platforma, const QStringList &parametre)
+    : Aplikacia(Prostredie::instancia(), platforma, parametre)
 {}
 
 // The secondary windows may refer to the main window: they go first.
@@ -45,7 +51,7 @@ bool Aplikacia::spusti()
 
 void Aplikacia::splash()
 {
-    FumoraSplashForm1 = std::make_unique<TFumoraSplashForm1>();
+    FumoraSplashForm1 = std::make_unique<TFumoraSplashForm1>(m_prostredie);
     vytvorene(*FumoraSplashForm1);
     FumoraSplashForm1->Show();
     while (FumoraSplashForm1->Visible()) {

@@ -1,4 +1,6 @@
 #include "engine/bezne_metre.h"
+#include "okna/program.h"
+#include "tables/prostredie.h"
 
 #include "engine/bezne_metre_pomocne.h"
 #include "engine/povod.h"
@@ -31,10 +33,10 @@ bool jeden_z(const QString &system, std::initializer_list<const char *> systemy)
 
 // The error log is the only place a failed conversion is reported; when it
 // cannot be written either, the value still counts as 0.
-float cislo(const QString &text)
+float cislo(const Prostredie &p, const QString &text)
 {
     try {
-        return text_na_cislo(text);
+        return text_na_cislo(p, text);
     } catch (const EInOutError &) {
         return 0.0f;
     }
@@ -49,10 +51,10 @@ long long zaokruhli(long double x)
     return static_cast<long long>(r);
 }
 
-void zaloguj_chybu(const QString &sprava)
+void zaloguj_chybu(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_chybu(sprava);
+        zapis_chybu(p, sprava);
     } catch (const EInOutError &) {
     }
 }
@@ -75,7 +77,7 @@ public:
             okno.BM_dlzka5.Text()}
         , dn1(okno.SPC_DN1.Caption())
         , dn2(okno.SPC_DN2.Caption())
-        , h(cislo(okno.SPC_vyska_pozadovana.Caption()))
+        , h(cislo(okno.program().prostredie(), okno.SPC_vyska_pozadovana.Caption()))
         , H(zaokruhli(static_cast<long double>(h) * 1000))
     {}
 
@@ -97,7 +99,9 @@ private:
     // The combo box's height in mm; the stainless and NOBILA STEEL pipes count from it.
     long long vyska_cb()
     {
-        return zaokruhli(static_cast<long double>(cislo(o.SPC_CB_vyska.Text())) * 1000);
+        return zaokruhli(
+            static_cast<long double>(cislo(o.program().prostredie(), o.SPC_CB_vyska.Text())) *
+            1000);
     }
     // Code of the mask row in the DN column.
     QString maska(int riadok) const { return o.spec_TABULKA.Cells(o.DN_v_stlpci, riadok); }
@@ -151,8 +155,9 @@ private:
     {
         if (b != 0)
             return true;
-        ShowMessage(QStringLiteral("Bežné metre: prvok >") + S[k] +
-                    QStringLiteral("< má nulovú dĺžku, jeho počet sa nepripočítal."));
+        ShowMessage(o.program().prostredie(),
+                    QStringLiteral("Bežné metre: prvok >") + S[k] +
+                        QStringLiteral("< má nulovú dĺžku, jeho počet sa nepripočítal."));
         return false;
     }
 
@@ -198,9 +203,9 @@ void Vypocet::nerez()
     for (int r = 1; r < t.RowCount(); ++r) {
         const QString znacka = t.Cells(spc::SPONA, r);
         if (znacka == QLatin1String("s"))
-            a += zaokruhli(cislo(t.Cells(spc::POCET, r)));
+            a += zaokruhli(cislo(o.program().prostredie(), t.Cells(spc::POCET, r)));
         else if (znacka == QLatin1String("o"))
-            a -= zaokruhli(cislo(t.Cells(spc::POCET, r)));
+            a -= zaokruhli(cislo(o.program().prostredie(), t.Cells(spc::POCET, r)));
     }
     if (system == QLatin1String("FLEXA"))
         a += 1;
@@ -328,7 +333,8 @@ void Vypocet::keramika()
                     n = QString::number(2LL * text_na_cele(pocet_po_333_dva(p / 2, g)) - k);
                 }
             } else {
-                n = QString::number(zaokruhli(cislo(delenie_minus_15(p, QStringLiteral("10")))));
+                n = QString::number(zaokruhli(
+                    cislo(o.program().prostredie(), delenie_minus_15(p, QStringLiteral("10")))));
             }
             nastav(S[1], n);
         }
@@ -434,19 +440,19 @@ void Vypocet::kerama()
         try {
             reset(S[4]);
         } catch (const std::exception &) {
-            ShowMessage(QStringLiteral("Chyba 547"));
+            ShowMessage(o.program().prostredie(), QStringLiteral("Chyba 547"));
         }
         long long p = 0;
         try {
             p = zvysok(L9());
         } catch (const std::exception &) {
-            ShowMessage(QStringLiteral("Chyba 548"));
+            ShowMessage(o.program().prostredie(), QStringLiteral("Chyba 548"));
         }
         try {
             if (ma_dlzku(4, dlzka(4)))
                 pridaj(S[4], zaokruhli_nad_120(p, dlzka(4)));
         } catch (const std::exception &) {
-            ShowMessage(QStringLiteral("Chyba 549"));
+            ShowMessage(o.program().prostredie(), QStringLiteral("Chyba 549"));
         }
     }
 
@@ -464,7 +470,7 @@ void Vypocet::vycisti_prazdne_sloty()
             if (!S[k].isEmpty() && pocet_prvku(t, S[k]) < 1)
                 vycisti(S[k]);
     } catch (const std::exception &) {
-        zaloguj_chybu(QStringLiteral("Chyba nulovania"));
+        zaloguj_chybu(o.program().prostredie(), QStringLiteral("Chyba nulovania"));
     }
 }
 
@@ -490,7 +496,7 @@ void Prepocet_bezne_metre(TFUMORA_systems &okno)
         else if (system == QLatin1String("KERAMA"))
             v.kerama();
     } catch (const Zastav &z) {
-        ShowMessage(z.sprava);
+        ShowMessage(okno.program().prostredie(), z.sprava);
     }
 }
 

@@ -33,10 +33,10 @@ constexpr int kStlpcov = 31;
 constexpr int kNajviacRiadkovNaZmenu = 256;
 
 // Nothing is left to report to when the error log itself cannot be written.
-void zaloguj_chybu(const QString &sprava)
+void zaloguj_chybu(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_chybu(sprava);
+        zapis_chybu(p, sprava);
     } catch (const EInOutError &) {
     }
 }
@@ -331,7 +331,7 @@ void TDatabaza::TL_nacitaj_databazuClick()
     const QString subor = Prostredie::instancia().subor(QStringLiteral("settings\\databaza.csv"));
     const QString zobrazena = QDir::toNativeSeparators(subor);
     if (!QFileInfo::exists(subor)) {
-        ShowMessage(QStringLiteral("neexistuje databaza ") + zobrazena);
+        ShowMessage(Prostredie::instancia(), QStringLiteral("neexistuje databaza ") + zobrazena);
         return;
     }
     otvorenie(subor);
@@ -346,8 +346,8 @@ void TDatabaza::otvorenie(const QString &subor)
     try {
         obsah = subory_tabulky::citajSubor(subor);
     } catch (const EPubStrGridError &e) {
-        zaloguj_chybu(e.Message());
-        ShowMessage(kNepodarilo);
+        zaloguj_chybu(Prostredie::instancia(), e.Message());
+        ShowMessage(Prostredie::instancia(), kNepodarilo);
         return;
     }
     auto stav_po = [this](const QString &f, QByteArray b, QStringList kody, QStringList nazvy) {
@@ -393,7 +393,8 @@ void TDatabaza::otvorenie(const QString &subor)
             for (Riadky r(text); r.dalsi(); ++k) {
                 TAB1.SetRowCount(k + 10);
                 if (!rozdel_riadok(r.riadok(), polia, texty)) {
-                    zaloguj_chybu(subor + QStringLiteral(": riadok ") + QString::number(k + 1));
+                    zaloguj_chybu(Prostredie::instancia(),
+                                  subor + QStringLiteral(": riadok ") + QString::number(k + 1));
                     chyba = true;
                     break;
                 }
@@ -408,7 +409,7 @@ void TDatabaza::otvorenie(const QString &subor)
                 TAB1.SetCell(0, k + 1, QString::number(k));
         } catch (const EPubStrGridError &e) {
             // More lines than a grid can hold.
-            zaloguj_chybu(e.Message());
+            zaloguj_chybu(Prostredie::instancia(), e.Message());
             if (k > 0)
                 TAB1.SetCell(0, k, QString::number(k - 1));
             chyba = true;
@@ -421,7 +422,7 @@ void TDatabaza::otvorenie(const QString &subor)
         m_nazvy->setItems(nazvy);
     m_nacitana = !chyba;
     if (chyba)
-        ShowMessage(kNepodarilo);
+        ShowMessage(Prostredie::instancia(), kNepodarilo);
     else
         m_nahrata = stav_po(subor, std::move(obsah), kody, nazvy);
 }
@@ -458,8 +459,8 @@ void TDatabaza::Text_Prvok_STLPEC(const QString &kod, int stlpec, QString &vysle
     }
     vysledok = kNeexistuje;
     const QString sprava = QStringLiteral("Chyba: nenašiel:") + kod;
-    ShowMessage(sprava);
-    zaloguj_chybu(sprava);
+    ShowMessage(Prostredie::instancia(), sprava);
+    zaloguj_chybu(Prostredie::instancia(), sprava);
 }
 
 QString TDatabaza::Text_Prvok_STLPEC(const QString &kod, int stlpec) const

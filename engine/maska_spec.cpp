@@ -1,4 +1,5 @@
 #include "engine/maska_spec.h"
+#include "tables/prostredie.h"
 
 #include "engine/aktivacia.h"
 #include "engine/okno_databaza.h"
@@ -84,7 +85,7 @@ void udalost(TFUMORA_systems &okno, F &&obsluha)
     try {
         obsluha();
     } catch (const std::exception &e) {
-        ShowMessage(QString::fromUtf8(e.what()));
+        ShowMessage(okno.program().prostredie(), QString::fromUtf8(e.what()));
     }
 }
 
@@ -432,7 +433,8 @@ void MASKA_TL_vygenerovat_zostavuClick(TFUMORA_systems &okno)
     o.zobr_celu_tabulku = false;
     volaj(o.op.Stlpce_zobraz_skry);
     try {
-        zapis_udalost(QStringLiteral("vygenerovanie kominovej zostavy"));
+        zapis_udalost(okno.program().prostredie(),
+                      QStringLiteral("vygenerovanie kominovej zostavy"));
     } catch (const EInOutError &) {
     }
 

@@ -7,26 +7,23 @@
 
 namespace fumora {
 
-namespace {
-ZaznamDialogy &predvoleneDialogy()
+Prostredie::Prostredie(const QString &priecinok, std::function<QDateTime()> hodiny,
+                       Dialogy *dialogy)
+    : m_hodiny(std::move(hodiny))
+    , m_dialogy(dialogy)
+    , m_predvolene(std::make_unique<ZaznamDialogy>())
 {
-    static ZaznamDialogy dialogy;
-    return dialogy;
+    nastavCestu(priecinok);
 }
-} // namespace
+
+Prostredie::~Prostredie() = default;
 
 Prostredie &Prostredie::instancia()
 {
-    static Prostredie prostredie;
+    static Prostredie prostredie(QCoreApplication::instance()
+                                     ? QCoreApplication::applicationDirPath()
+                                     : QDir::currentPath());
     return prostredie;
-}
-
-Prostredie::Prostredie()
-{
-    if (QCoreApplication::instance())
-        m_cesta = QCoreApplication::applicationDirPath();
-    else
-        m_cesta = QDir::currentPath();
 }
 
 void Prostredie::nastavCestu(const QString &priecinok)
@@ -54,7 +51,7 @@ void Prostredie::nastavHodiny(std::function<QDateTime()> hodiny)
 
 Dialogy &Prostredie::dialogy() const
 {
-    return m_dialogy ? *m_dialogy : predvoleneDialogy();
+    return m_dialogy ? *m_dialogy : *m_predvolene;
 }
 
 void Prostredie::nastavDialogy(Dialogy *dialogy)

@@ -2,6 +2,7 @@
 
 #include "app/gui/modeltabulky.h"
 #include "tables/dialogy.h"
+#include "tables/prostredie.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -162,7 +163,7 @@ void PohladTabulky::posunVlastne(QList<int> &vlastne, int prvy, int posun)
 void PohladTabulky::keyPressEvent(QKeyEvent *event)
 {
     try {
-        if (m_grid->KeyDown(event->key(), event->modifiers())) {
+        if (m_grid->KeyDown(Prostredie::instancia(), event->key(), event->modifiers())) {
             event->accept();
             return;
         }

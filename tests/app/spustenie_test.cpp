@@ -6,6 +6,7 @@
 #include "beh/prikazovy_riadok.h"
 #include "okna/pouzivatel.h"
 #include "okna/prihlasenie.h"
+#include "tables/prostredie.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -429,7 +430,7 @@ TEST_F(Spustenie, DruhaKopiaVJednomProcese)
 
 TEST_F(Spustenie, SplashSaZatvoriPoStyrochTikoch)
 {
-    TFumoraSplashForm1 s;
+    TFumoraSplashForm1 s(Prostredie::instancia());
     s.Show();
     for (int i = 1; i <= 3; ++i) {
         s.Timer1.tik();

@@ -35,6 +35,7 @@ void kopirujStrom(const QString &zdroj, const QString &ciel)
 
 ProgramovyPriecinok::ProgramovyPriecinok(bool sDatami)
     : m_cas(QDateTime(QDate(2026, 3, 5), QTime(10, 15, 30)))
+    , m_prostredie(m_dir.path(), [this] { return m_cas; }, &m_dialogy)
 {
     EXPECT_TRUE(m_dir.isValid());
     if (sDatami)
@@ -56,7 +57,7 @@ ProgramovyPriecinok::~ProgramovyPriecinok()
 
 QString ProgramovyPriecinok::subor(const QString &relativna) const
 {
-    return Prostredie::instancia().subor(relativna);
+    return m_prostredie.subor(relativna);
 }
 
 void ProgramovyPriecinok::zapis(const QString &relativna, const QByteArray &obsah) const

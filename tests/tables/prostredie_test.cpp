@@ -34,8 +34,9 @@ TEST(Prostredie, ScriptedDialogsRecordAndAnswer)
     EXPECT_EQ(
         MessageDlg(QStringLiteral("Uložiť?"), DruhSpravy::Otazka, {Tlacidlo::Yes, Tlacidlo::No}),
         Tlacidlo::No);
-    EXPECT_EQ(InputBox(QStringLiteral("Heslo"), QStringLiteral("Zadajte heslo")),
-              QStringLiteral("heslo"));
+    EXPECT_EQ(
+        InputBox(Prostredie::instancia(), QStringLiteral("Heslo"), QStringLiteral("Zadajte heslo")),
+        QStringLiteral("heslo"));
     ShowMessage(QStringLiteral("Hotovo"));
     EXPECT_EQ(p.dialogy().spravy(),
               QStringList({QStringLiteral("Uložiť?"), QStringLiteral("Hotovo")}));
