@@ -33,12 +33,11 @@ int main(int argc, char *argv[])
                               QStringLiteral("Kódovanie Windows-1250 nie je k dispozícii."));
         return 1;
     }
-    Prostredie::instancia().nastavCestu(QDir(riadok.cesta).absolutePath());
     QtDialogy dialogy;
-    Prostredie::instancia().nastavDialogy(&dialogy);
+    Prostredie prostredie(QDir(riadok.cesta).absolutePath(), {}, &dialogy);
 
     GuiPlatforma platforma;
-    Aplikacia aplikacia(platforma, riadok.parametre);
+    Aplikacia aplikacia(prostredie, platforma, riadok.parametre);
     Pohlady pohlady(aplikacia);
     if (!aplikacia.spusti())
         return 0;

@@ -12,10 +12,6 @@ Aplikacia::Aplikacia(Prostredie &prostredie, Platforma &platforma, const QString
     , m_parametre(parametre)
 {}
 
-Aplikacia::Aplikacia(Platforma &platforma, const QStringList &parametre)
-    : Aplikacia(Prostredie::instancia(), platforma, parametre)
-{}
-
 // The secondary windows may refer to the main window: they go first.
 Aplikacia::~Aplikacia()
 {
@@ -74,21 +70,22 @@ void Aplikacia::vytvor_okna()
     FUMORA_systems->FormCreate();
     vytvorene(*FUMORA_systems);
     tlacovy_formular = std::make_unique<Ttlacovy_formular>();
+    tlacovy_formular->prostredie = &m_prostredie;
     vytvorene(*tlacovy_formular);
-    Databaza = std::make_unique<TDatabaza>();
+    Databaza = std::make_unique<TDatabaza>(m_prostredie);
     vytvorene(*Databaza);
     Nastavenia = std::make_unique<TNastavenia>(*FUMORA_systems);
     vytvorene(*Nastavenia);
     Prvok_info = std::make_unique<TPrvok_info>();
     vytvorene(*Prvok_info);
-    Generator = std::make_unique<TGenerator>();
+    Generator = std::make_unique<TGenerator>(m_prostredie);
     vytvorene(*Generator);
-    Form_Update = std::make_unique<TForm_Update>();
+    Form_Update = std::make_unique<TForm_Update>(m_prostredie);
     vytvorene(*Form_Update);
     Porovnanie =
         std::make_unique<TPorovnanie>(*FUMORA_systems, tlacovy_formular.get(), &beh::postav);
     vytvorene(*Porovnanie);
-    Najst_ponuku = std::make_unique<TNajst_ponuku>();
+    Najst_ponuku = std::make_unique<TNajst_ponuku>(m_prostredie);
     vytvorene(*Najst_ponuku);
     zapoj_subsystemy(*this);
 }

@@ -34,8 +34,6 @@ public:
     // parametre: the program's arguments without the program's name and
     // without the options the program consumed (see prikazovy_riadok.h).
     Aplikacia(Prostredie &prostredie, Platforma &platforma, const QStringList &parametre = {});
-    // In the process's surroundings.
-    explicit Aplikacia(Platforma &platforma, const QStringList &parametre = {});
     ~Aplikacia() override;
     Aplikacia(const Aplikacia &) = delete;
     Aplikacia &operator=(const Aplikacia &) = delete;

@@ -160,10 +160,10 @@ struct Aktivacia
     bool je(const char *s) const { return system == QLatin1String(s); }
 
     // Stacks the controls from hore with the gap; returns the running top.
-    static int uloz(int hore, int medzera, std::initializer_list<TOvladac *> ovladace)
+    int uloz(int hore, int medzera, std::initializer_list<TOvladac *> ovladace) const
     {
         for (TOvladac *c : ovladace)
-            uloz_ovladac_na_panel(hore, medzera, *c);
+            uloz_ovladac_na_panel(o.program().prostredie(), hore, medzera, *c);
         return hore;
     }
     static void skry(std::initializer_list<TOvladac *> ovladace)
@@ -413,7 +413,7 @@ void Aktivacia::napojenie()
         o.dCB_dvierka2.setVisible(o.d_dvierkovy_diel2.Visible());
         int hore = 18;
         for (TOvladac *c : {&o.d_napo90, &o.d_napo45, &o.d_dvierkovy_diel})
-            uloz_ovladac_na_panel(hore, 3, *c);
+            uloz_ovladac_na_panel(o.program().prostredie(), hore, 3, *c);
         k_prvku(o.dCB_dvierka, o.d_dvierkovy_diel);
         hore = uloz(hore, 3,
                     {&o.d_dvierka, &o.D_dvierka_zadna_cast, &o.d_prechod_jednoplast1,
@@ -587,7 +587,7 @@ void Aktivacia::prestupy()
             viaz(*prestupy[i], 45 + i);
         int hore = 20;
         for (TRadioButton *rb : prestupy)
-            uloz_ovladac_na_panel(hore, 3, *rb);
+            uloz_ovladac_na_panel(o.program().prostredie(), hore, 3, *rb);
         o.LA_m_prestupi.setCaption(QString::number(hore + 5));
     }
     if (jeden_z(system, {"MONA", "GASA", "OVALA"}))
@@ -657,7 +657,7 @@ void Aktivacia::kolena()
         viaz(*prvok, riadok++, *pocet);
     int hore = 20;
     for (const auto &[prvok, pocet] : kolena) {
-        uloz_ovladac_na_panel(hore, 3, *prvok);
+        uloz_ovladac_na_panel(o.program().prostredie(), hore, 3, *prvok);
         k_prvku(*pocet, *prvok);
     }
     o.LA_m_kolena.setCaption(QString::number(hore + 5));
@@ -722,7 +722,7 @@ void Aktivacia::prislusenstvo()
     viaz(o.drr3, 12);
     int hore = 23;
     for (const auto &[prvok, pocet] : prvky) {
-        uloz_ovladac_na_panel(hore, 4, *prvok);
+        uloz_ovladac_na_panel(o.program().prostredie(), hore, 4, *prvok);
         k_prvku(*pocet, *prvok);
     }
     hore = uloz(hore, 4, {&o.drr1, &o.drr2, &o.drr3});
@@ -823,7 +823,7 @@ void Aktivacia::prislusenstvo_keramika()
                                                           {&o.d_uzaver_izo1, &o.dCB_uz1},
                                                           {&o.d_prisl6, &o.dCB_pris6}};
     for (const auto &[prvok, pocet] : vyssie) {
-        uloz_ovladac_na_panel(hore, 4, *prvok);
+        uloz_ovladac_na_panel(o.program().prostredie(), hore, 4, *prvok);
         k_prvku(*pocet, *prvok, 1);
     }
     const std::pair<TCheckBox *, TComboBox *> ostatne[] = {
@@ -831,7 +831,7 @@ void Aktivacia::prislusenstvo_keramika()
         {&o.d_prisl2, &o.dCB_pris2},    {&o.d_prisl3, &o.dCB_pris3}, {&o.d_prisl4, &o.dCB_pris4},
         {&o.d_prisl5, &o.dCB_pris5},    {&o.d_prisl7, &o.dCB_pris7}};
     for (const auto &[prvok, pocet] : ostatne) {
-        uloz_ovladac_na_panel(hore, 4, *prvok);
+        uloz_ovladac_na_panel(o.program().prostredie(), hore, 4, *prvok);
         k_prvku(*pocet, *prvok);
     }
     o.LA_m_prisl.setCaption(QString::number(hore + 6));
@@ -945,7 +945,8 @@ void Aktivacia::prislusenstvo_kerama()
                                                          {&o.d_prisl4, &o.dCB_pris4},
                                                          {&o.d_prisl5, &o.dCB_pris5}};
     for (const auto &[prvok, pocet] : prvky) {
-        uloz_ovladac_na_panel(hore, prvok == &o.d_prisl8 ? 10 : 8, *prvok);
+        uloz_ovladac_na_panel(o.program().prostredie(), hore, prvok == &o.d_prisl8 ? 10 : 8,
+                              *prvok);
         k_prvku(*pocet, *prvok);
     }
     hore = uloz(hore, 8, {&o.drr1, &o.drr2, &o.drr3, &o.drr4});
@@ -972,7 +973,7 @@ void Aktivacia::redukcie()
         viaz(*redukcie[i], 92 + i, *pocty[i]);
     int hore = 20;
     for (int i = 0; i < 7; ++i) {
-        uloz_ovladac_na_panel(hore, 3, *redukcie[i]);
+        uloz_ovladac_na_panel(o.program().prostredie(), hore, 3, *redukcie[i]);
         k_prvku(*pocty[i], *redukcie[i]);
     }
     o.LA_m_redukcie.setCaption(QString::number(hore + 5));
@@ -1084,7 +1085,7 @@ void nastav_prvok_masky(TFUMORA_systems &okno, const TPubStrGrid &maska, int stl
     }
 }
 
-int uloz_ovladac_na_panel(int &hore, int medzera, TOvladac &ovladac)
+int uloz_ovladac_na_panel(Prostredie &p, int &hore, int medzera, TOvladac &ovladac)
 {
     int pridane = 0;
     try {
@@ -1098,9 +1099,9 @@ int uloz_ovladac_na_panel(int &hore, int medzera, TOvladac &ovladac)
         hore += pridane;
     } catch (const std::exception &) {
         const QString trieda = meno_triedy(ovladac);
-        chyba(Prostredie::instancia(),
+        chyba(p,
               QStringLiteral("vyska panelu ") + QString::number(hore) + QLatin1Char(' ') + trieda);
-        ShowMessage(Prostredie::instancia(), QStringLiteral("Chyba vysky panelov ") + trieda);
+        ShowMessage(p, QStringLiteral("Chyba vysky panelov ") + trieda);
     }
     return pridane;
 }

@@ -88,9 +88,18 @@ public:
 
 private:
     // Lengths of flue 1, flue 2 and the shell now in the table, in mm.
-    long long L8() { return sucet_sucinov_stlpcov(t, spc::DLZKA, spc::POCET); }
-    long long L9() { return sucet_sucinov_stlpcov(t, spc::AB, spc::POCET); }
-    long long L10() { return sucet_sucinov_stlpcov(t, spc::BC, spc::POCET); }
+    long long L8()
+    {
+        return sucet_sucinov_stlpcov(o.program().prostredie(), t, spc::DLZKA, spc::POCET);
+    }
+    long long L9()
+    {
+        return sucet_sucinov_stlpcov(o.program().prostredie(), t, spc::AB, spc::POCET);
+    }
+    long long L10()
+    {
+        return sucet_sucinov_stlpcov(o.program().prostredie(), t, spc::BC, spc::POCET);
+    }
     // Round(h x 1000 - L): the required height less what the table holds.
     long long zvysok(long long dlzka)
     {
@@ -193,7 +202,7 @@ void Vypocet::nerez()
         pridaj(S[k], zaokruhli_065(vyska_cb() - L8(), d));
     }
     for (int k = 1; k <= 3; ++k)
-        if (pocet_prvku(t, S[k]) < 1)
+        if (pocet_prvku(o.program().prostredie(), t, S[k]) < 1)
             vycisti(S[k]);
 
     // Clips: every element marked "s" needs one, every "o" brings its own.
@@ -312,7 +321,7 @@ void Vypocet::keramika()
     }
 
     if (system == QLatin1String("PYRA STEEL"))
-        nastav(S[1], 2LL * pocet_prvku(t, S[3]) - 2);
+        nastav(S[1], 2LL * pocet_prvku(o.program().prostredie(), t, S[3]) - 2);
 
     if (nobila) {
         const long long n = podiel_cely(H, 1020) + 1;
@@ -327,14 +336,17 @@ void Vypocet::keramika()
             QString n;
             if (!dn300) {
                 if (dn1 != dn2) {
-                    n = pocet_po_333_jeden(p, g);
+                    n = pocet_po_333_jeden(o.program().prostredie(), p, g);
                 } else {
                     const int k = p < 11700 || (20000 < p && p < 24000) ? 2 : 4;
-                    n = QString::number(2LL * text_na_cele(pocet_po_333_dva(p / 2, g)) - k);
+                    n = QString::number(
+                        2LL * text_na_cele(pocet_po_333_dva(o.program().prostredie(), p / 2, g)) -
+                        k);
                 }
             } else {
                 n = QString::number(zaokruhli(
-                    cislo(o.program().prostredie(), delenie_minus_15(p, QStringLiteral("10")))));
+                    cislo(o.program().prostredie(),
+                          delenie_minus_15(o.program().prostredie(), p, QStringLiteral("10")))));
             }
             nastav(S[1], n);
         }
@@ -349,7 +361,8 @@ void Vypocet::keramika()
                                  QStringLiteral("' is not a valid integer value")};
                 n = QString::number(zaokruhli_065(p, d));
             } else {
-                n = dn1 != dn2 ? pocet_po_333_jeden(p, g) : pocet_po_333_dva(p, g);
+                n = dn1 != dn2 ? pocet_po_333_jeden(o.program().prostredie(), p, g)
+                               : pocet_po_333_dva(o.program().prostredie(), p, g);
             }
             nastav(S[5], n);
         }
@@ -467,7 +480,7 @@ void Vypocet::vycisti_prazdne_sloty()
 {
     try {
         for (int k = 1; k <= 5; ++k)
-            if (!S[k].isEmpty() && pocet_prvku(t, S[k]) < 1)
+            if (!S[k].isEmpty() && pocet_prvku(o.program().prostredie(), t, S[k]) < 1)
                 vycisti(S[k]);
     } catch (const std::exception &) {
         zaloguj_chybu(o.program().prostredie(), QStringLiteral("Chyba nulovania"));

@@ -279,8 +279,9 @@ void IndexStlpca::aktualizujRiadok(int riadok)
 
 // ---------------------------------------------------------------- window
 
-TDatabaza::TDatabaza()
+TDatabaza::TDatabaza(Prostredie &prostredie)
     : TFormular(QStringLiteral("Databaza"))
+    , m_prostredie(prostredie)
 {
     setCaption(QStringLiteral("Databaza"));
     setNaStredObrazovky(true);
@@ -328,10 +329,10 @@ void TDatabaza::nastav_zoznamy(TComboBox *kody, TComboBox *nazvy)
 
 void TDatabaza::TL_nacitaj_databazuClick()
 {
-    const QString subor = Prostredie::instancia().subor(QStringLiteral("settings\\databaza.csv"));
+    const QString subor = m_prostredie.subor(QStringLiteral("settings\\databaza.csv"));
     const QString zobrazena = QDir::toNativeSeparators(subor);
     if (!QFileInfo::exists(subor)) {
-        ShowMessage(Prostredie::instancia(), QStringLiteral("neexistuje databaza ") + zobrazena);
+        ShowMessage(m_prostredie, QStringLiteral("neexistuje databaza ") + zobrazena);
         return;
     }
     otvorenie(subor);
@@ -346,8 +347,8 @@ void TDatabaza::otvorenie(const QString &subor)
     try {
         obsah = subory_tabulky::citajSubor(subor);
     } catch (const EPubStrGridError &e) {
-        zaloguj_chybu(Prostredie::instancia(), e.Message());
-        ShowMessage(Prostredie::instancia(), kNepodarilo);
+        zaloguj_chybu(m_prostredie, e.Message());
+        ShowMessage(m_prostredie, kNepodarilo);
         return;
     }
     auto stav_po = [this](const QString &f, QByteArray b, QStringList kody, QStringList nazvy) {
@@ -393,7 +394,7 @@ void TDatabaza::otvorenie(const QString &subor)
             for (Riadky r(text); r.dalsi(); ++k) {
                 TAB1.SetRowCount(k + 10);
                 if (!rozdel_riadok(r.riadok(), polia, texty)) {
-                    zaloguj_chybu(Prostredie::instancia(),
+                    zaloguj_chybu(m_prostredie,
                                   subor + QStringLiteral(": riadok ") + QString::number(k + 1));
                     chyba = true;
                     break;
@@ -409,7 +410,7 @@ void TDatabaza::otvorenie(const QString &subor)
                 TAB1.SetCell(0, k + 1, QString::number(k));
         } catch (const EPubStrGridError &e) {
             // More lines than a grid can hold.
-            zaloguj_chybu(Prostredie::instancia(), e.Message());
+            zaloguj_chybu(m_prostredie, e.Message());
             if (k > 0)
                 TAB1.SetCell(0, k, QString::number(k - 1));
             chyba = true;
@@ -422,7 +423,7 @@ void TDatabaza::otvorenie(const QString &subor)
         m_nazvy->setItems(nazvy);
     m_nacitana = !chyba;
     if (chyba)
-        ShowMessage(Prostredie::instancia(), kNepodarilo);
+        ShowMessage(m_prostredie, kNepodarilo);
     else
         m_nahrata = stav_po(subor, std::move(obsah), kody, nazvy);
 }
@@ -459,8 +460,8 @@ void TDatabaza::Text_Prvok_STLPEC(const QString &kod, int stlpec, QString &vysle
     }
     vysledok = kNeexistuje;
     const QString sprava = QStringLiteral("Chyba: nenašiel:") + kod;
-    ShowMessage(Prostredie::instancia(), sprava);
-    zaloguj_chybu(Prostredie::instancia(), sprava);
+    ShowMessage(m_prostredie, sprava);
+    zaloguj_chybu(m_prostredie, sprava);
 }
 
 QString TDatabaza::Text_Prvok_STLPEC(const QString &kod, int stlpec) const

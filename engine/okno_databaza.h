@@ -11,12 +11,16 @@
 
 namespace fumora {
 
+class Prostredie;
+
 // The catalogue window. Hidden in normal work: its grid TAB1 is the
 // in-memory element catalogue that every lookup reads (engine/databaza.cpp).
 class TDatabaza : public TFormular
 {
 public:
-    TDatabaza();
+    explicit TDatabaza(Prostredie &prostredie);
+    // The run the window belongs to.
+    Prostredie &prostredie() const { return m_prostredie; }
     ~TDatabaza() override;
 
     FUMORA_OVLADAC(TPanel, Panel1);
@@ -55,6 +59,7 @@ public:
     void nastav_zoznamy(TComboBox *kody, TComboBox *nazvy);
 
 private:
+    Prostredie &m_prostredie;
     IndexStlpca &index(int stlpec) const;
 
     TComboBox *m_kody = nullptr;

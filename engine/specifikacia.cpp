@@ -126,7 +126,7 @@ TDatabaza &databaza(TFUMORA_systems &okno)
 
 void pridaj_prvok(const TDatabaza &db, TPubStrGrid &grid, const QString &kod, const QString &pocet)
 {
-    const QString ks = cislo(Prostredie::instancia(), pocet) > 0 ? pocet : QStringLiteral("0");
+    const QString ks = cislo(db.prostredie(), pocet) > 0 ? pocet : QStringLiteral("0");
     if (kod.isEmpty())
         return;
 
@@ -155,7 +155,7 @@ void pridaj_prvok(const TDatabaza &db, TPubStrGrid &grid, const QString &kod, co
     }
 
     if (!db.Existuje_prvok(kod)) {
-        ShowMessage(Prostredie::instancia(), kod + QStringLiteral("  nenašiel!"));
+        ShowMessage(db.prostredie(), kod + QStringLiteral("  nenašiel!"));
         return;
     }
     zapis_prvok(db, grid, riadok, db.PrvokToIndex(kod, 3), kod);
@@ -168,13 +168,12 @@ void pridaj_prvok_stlpec(const TDatabaza &db, TPubStrGrid &grid, const QString &
     if (kod.isEmpty())
         return;
     if (!db.Existuje_prvok(kod)) {
-        ShowMessage(Prostredie::instancia(),
-                    QStringLiteral("Nenašiel: >") + kod + QStringLiteral("< "));
+        ShowMessage(db.prostredie(), QStringLiteral("Nenašiel: >") + kod + QStringLiteral("< "));
         return;
     }
     const int riadok = grid.Row();
     zapis_prvok(db, grid, riadok, db.PrvokToIndex(kod, kluc), kod);
-    if (cislo(Prostredie::instancia(), pocet) > 0)
+    if (cislo(db.prostredie(), pocet) > 0)
         grid.SetCell(spc::POCET, riadok, pocet);
     else if (grid.Cells(spc::POCET, riadok).isEmpty())
         grid.SetCell(spc::POCET, riadok, QStringLiteral("0"));
@@ -198,12 +197,12 @@ void pridaj_ak_zaskrtnute(const TDatabaza &db, TPubStrGrid &grid, const TOvladac
 
 // ---------------------------------------------------------------- helpers
 
-int sucet_sucinov_stlpcov(TPubStrGrid &grid, int stlpecA, int stlpecB)
+int sucet_sucinov_stlpcov(const Prostredie &p, TPubStrGrid &grid, int stlpecA, int stlpecB)
 {
     long long sucet = 0;
     for (int r = 1; r < grid.RowCount(); ++r) {
-        const float a = cislo(Prostredie::instancia(), grid.Cells(stlpecA, r));
-        const float b = cislo(Prostredie::instancia(), grid.Cells(stlpecB, r));
+        const float a = cislo(p, grid.Cells(stlpecA, r));
+        const float b = cislo(p, grid.Cells(stlpecB, r));
         const float sucin = a * b;
         long long hodnota = 0;
         if (zaokruhli(sucin, hodnota))
@@ -239,12 +238,12 @@ void nastav_pocet_prvku(TPubStrGrid &grid, const QString &kod, const QString &po
         grid.SetCell(spc::POCET, r, pocet);
 }
 
-int pocet_prvku(TPubStrGrid &grid, const QString &kod)
+int pocet_prvku(const Prostredie &p, TPubStrGrid &grid, const QString &kod)
 {
     const int r = riadok_prvku(grid, kod);
     if (r == 0)
         return 0;
-    return zaokruhli_int(cislo(Prostredie::instancia(), grid.Cells(spc::POCET, r)));
+    return zaokruhli_int(cislo(p, grid.Cells(spc::POCET, r)));
 }
 
 void uprav_dlzky_prieduchov(TPubStrGrid &grid, const QString &dn1, const QString &dn2)
@@ -363,7 +362,9 @@ void SPC_prepocitaj_tabulku(TFUMORA_systems &okno)
             ? 2000.0f
             : 1000.0f;
     okno.SPC_vyska.setCaption(
-        cislo_na_text(static_cast<float>(sucet_sucinov_stlpcov(t, spc::DLZKA, spc::POCET)) / d));
+        cislo_na_text(static_cast<float>(sucet_sucinov_stlpcov(okno.program().prostredie(), t,
+                                                               spc::DLZKA, spc::POCET)) /
+                      d));
 
     spocitaj_ponuku(okno);
 }

@@ -110,15 +110,4 @@ QStringList ZaznamDialogy::spravy() const
     return texty;
 }
 
-void ShowMessage(const QString &text)
-{
-    ShowMessage(Prostredie::instancia(), text);
-}
-
-Tlacidlo MessageDlg(const QString &text, DruhSpravy druh, const QList<Tlacidlo> &tlacidla,
-                    const QString &titulok)
-{
-    return MessageDlg(Prostredie::instancia(), text, druh, tlacidla, titulok);
-}
-
 } // namespace fumora

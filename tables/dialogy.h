@@ -62,10 +62,6 @@ Tlacidlo MessageDlg(Prostredie &p, const QString &text, DruhSpravy druh,
                     const QList<Tlacidlo> &tlacidla, const QString &titulok = {});
 std::optional<QString> InputBox(Prostredie &p, const QString &titulok, const QString &vyzva,
                                 const QString &predvolene = {}, bool skryte = false);
-// The same through the process's dialogs, for the code not yet handed a run's.
-void ShowMessage(const QString &text);
-Tlacidlo MessageDlg(const QString &text, DruhSpravy druh, const QList<Tlacidlo> &tlacidla,
-                    const QString &titulok = {});
 
 // Headless dialogs: records what was asked and answers from a queue of
 // scripted answers; with the queue empty, a message gets its first button,

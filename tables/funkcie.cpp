@@ -344,7 +344,7 @@ std::optional<float> kratke_cislo(const QString &s)
 
 } // namespace
 
-float text_na_cislo(const Prostredie &p, const QString &s)
+std::optional<float> precitaj_cislo(const QString &s)
 {
     if (s.isEmpty())
         return 0.0f;
@@ -354,6 +354,13 @@ float text_na_cislo(const Prostredie &p, const QString &s)
         if (const auto hodnota = precitaj<float>(*c))
             return *hodnota;
     }
+    return std::nullopt;
+}
+
+float text_na_cislo(const Prostredie &p, const QString &s)
+{
+    if (const auto x = precitaj_cislo(s))
+        return *x;
     zapis_chybu(p, QStringLiteral(" Float ") + s + QStringLiteral(" = 0"));
     return 0.0f;
 }
@@ -447,26 +454,6 @@ QString format_ceny(const QString &s)
     vysledok += f.desatinny_oddelovac +
                 QString::fromLatin1(v.desatinne.data(), qsizetype(v.desatinne.size()));
     return vysledok;
-}
-
-void zapis_chybu(const QString &sprava)
-{
-    zapis_chybu(Prostredie::instancia(), sprava);
-}
-
-void zapis_udalost(const QString &sprava)
-{
-    zapis_udalost(Prostredie::instancia(), sprava);
-}
-
-QString dnesny_datum_kod()
-{
-    return dnesny_datum_kod(Prostredie::instancia());
-}
-
-float text_na_cislo(const QString &s)
-{
-    return text_na_cislo(Prostredie::instancia(), s);
 }
 
 } // namespace fumora

@@ -2,9 +2,6 @@
 
 #include "tables/dialogy.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
 namespace fumora {
 
 Prostredie::Prostredie(const QString &priecinok, std::function<QDateTime()> hodiny,
@@ -17,14 +14,6 @@ Prostredie::Prostredie(const QString &priecinok, std::function<QDateTime()> hodi
 }
 
 Prostredie::~Prostredie() = default;
-
-Prostredie &Prostredie::instancia()
-{
-    static Prostredie prostredie(QCoreApplication::instance()
-                                     ? QCoreApplication::applicationDirPath()
-                                     : QDir::currentPath());
-    return prostredie;
-}
 
 void Prostredie::nastavCestu(const QString &priecinok)
 {

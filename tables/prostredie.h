@@ -23,9 +23,6 @@ public:
     explicit Prostredie(const QString &priecinok, std::function<QDateTime()> hodiny = {},
                         Dialogy *dialogy = nullptr);
     ~Prostredie();
-    // The process's own, for the code not yet handed a run's; the program
-    // folder is the executable's (or the working) folder.
-    static Prostredie &instancia();
     Prostredie(const Prostredie &) = delete;
     Prostredie &operator=(const Prostredie &) = delete;
 

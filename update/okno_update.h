@@ -8,6 +8,8 @@
 
 namespace fumora {
 
+class Prostredie;
+
 class TDatabaza;
 
 // The catalogue update window "Aktualizácia": lists the update files of the
@@ -16,7 +18,9 @@ class TDatabaza;
 class TForm_Update : public TFormular
 {
 public:
-    TForm_Update();
+    explicit TForm_Update(Prostredie &prostredie);
+    // The run the window belongs to.
+    Prostredie &prostredie() const { return m_prostredie; }
     ~TForm_Update() override;
 
     FUMORA_OVLADAC(TLabel, Label1);
@@ -35,7 +39,7 @@ public:
     void nastav_databazu(TDatabaza *databaza) { m_databaza = databaza; }
 
     // "settings\TEMP\" of the program folder, a real path with a trailing "/".
-    static QString priecinok_aktualizacii();
+    QString priecinok_aktualizacii() const;
 
     void FormShow();
     // The update files of a folder, one name a line, by name as a Windows
@@ -54,6 +58,7 @@ public:
     std::function<void()> spracujUdalosti;
 
 private:
+    Prostredie &m_prostredie;
     void pridaj(const QString &riadok);
 
     TDatabaza *m_databaza = nullptr;

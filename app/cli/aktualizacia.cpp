@@ -53,29 +53,6 @@ public:
     bool spusti_instalator(const QString &) override { return false; }
 };
 
-class Prostredie_behu
-{
-public:
-    Prostredie_behu(const QString &cesta, Dialogy &dialogy)
-        : m_cesta(Prostredie::instancia().cesta())
-        , m_dialogy(&Prostredie::instancia().dialogy())
-    {
-        Prostredie::instancia().nastavCestu(cesta);
-        Prostredie::instancia().nastavDialogy(&dialogy);
-    }
-    ~Prostredie_behu()
-    {
-        Prostredie::instancia().nastavDialogy(m_dialogy);
-        Prostredie::instancia().nastavCestu(m_cesta);
-    }
-    Prostredie_behu(const Prostredie_behu &) = delete;
-    Prostredie_behu &operator=(const Prostredie_behu &) = delete;
-
-private:
-    QString m_cesta;
-    Dialogy *m_dialogy;
-};
-
 struct Volby
 {
     std::optional<QString> cesta;
@@ -183,9 +160,9 @@ int verzia(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
         return ChybneVolanie;
 
     VypisDialogy dialogy(vystup);
-    Prostredie_behu prostredie(cesta, dialogy);
+    Prostredie prostredie(cesta, {}, &dialogy);
     PlatformaPrikazu platforma{QDir::tempPath()};
-    Aplikacia app(platforma);
+    Aplikacia app(prostredie, platforma);
     app.vytvor_okna();
     TFUMORA_systems &o = *app.FUMORA_systems;
 
@@ -232,9 +209,9 @@ int aktualizuj(const QStringList &argumenty, QTextStream &vystup, QTextStream &c
         return ChybneVolanie;
 
     VypisDialogy dialogy(vystup);
-    Prostredie_behu prostredie(cesta, dialogy);
+    Prostredie prostredie(cesta, {}, &dialogy);
     ZaznamPlatforma platforma{QDir::tempPath()};
-    Aplikacia app(platforma);
+    Aplikacia app(prostredie, platforma);
     app.vytvor_okna();
     TForm_Update &f = *app.Form_Update;
     // The log lines as they are written, among the messages.

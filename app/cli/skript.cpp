@@ -9,6 +9,7 @@
 #include "okna/pouzivatel.h"
 #include "tables/dialogy.h"
 #include "tables/kodovanie.h"
+#include "tables/prostredie.h"
 
 #include <QDir>
 #include <QFile>
@@ -460,10 +461,10 @@ int skript(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
     }
 
     SkriptoveDialogy dialogy;
-    Prostredie_behu prostredie(QDir(priecinok).absolutePath(), dialogy);
+    Prostredie prostredie(QDir(priecinok).absolutePath(), {}, &dialogy);
     // No marker or document is ever asked for: the run is alone by design.
     ZaznamPlatforma platforma{QDir::tempPath()};
-    Aplikacia app(platforma);
+    Aplikacia app(prostredie, platforma);
     zobraz_bez_prihlasenia(app);
     if (priprav)
         priprav(*app.FUMORA_systems);

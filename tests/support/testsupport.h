@@ -11,8 +11,8 @@
 namespace fumora::test {
 
 // A fresh program folder (with settings/, obr/, ponuky/) in a temporary
-// directory, a fixed clock and scripted dialogs, for one test. Restores the
-// defaults when destroyed.
+// directory, a fixed clock and scripted dialogs, for one test: the run's
+// surroundings a test hands to what it runs (prostredie()).
 class ProgramovyPriecinok
 {
 public:
