@@ -25,12 +25,11 @@ int main(int argc, char *argv[])
         QMessageBox::critical(nullptr, QStringLiteral("FUMORA Systems"), chyba->sprava);
         return 1;
     }
-    Prostredie::instancia().nastavCestu(QDir(riadok.cesta).absolutePath());
     QtDialogy dialogy;
-    Prostredie::instancia().nastavDialogy(&dialogy);
+    Prostredie prostredie(QDir(riadok.cesta).absolutePath(), {}, &dialogy);
 
     GuiPlatforma platforma;
-    Aplikacia aplikacia(platforma, riadok.parametre);
+    Aplikacia aplikacia(prostredie, platforma, riadok.parametre);
     Pohlady pohlady(aplikacia);
     if (!aplikacia.spusti())
         return 0;

@@ -2,11 +2,14 @@
 
 #include "beh/bez_okna.h"
 #include "beh/zapojenie.h"
+#include "tables/prostredie.h"
 
 namespace fumora {
 
-Aplikacia::Aplikacia(Platforma &platforma, const QStringList &parametre)
-    : m_platforma(platforma)
+Aplikacia::Aplikacia(Prostredie &prostredie, Platforma &platforma, const QStringList &parametre)
+    : katalog(prostredie)
+    , m_prostredie(prostredie)
+    , m_platforma(platforma)
     , m_parametre(parametre)
 {}
 
@@ -45,7 +48,7 @@ bool Aplikacia::spusti()
 
 void Aplikacia::splash()
 {
-    FumoraSplashForm1 = std::make_unique<TFumoraSplashForm1>();
+    FumoraSplashForm1 = std::make_unique<TFumoraSplashForm1>(m_prostredie);
     vytvorene(*FumoraSplashForm1);
     FumoraSplashForm1->Show();
     while (FumoraSplashForm1->Visible()) {
@@ -68,21 +71,22 @@ void Aplikacia::vytvor_okna()
     FUMORA_systems->FormCreate();
     vytvorene(*FUMORA_systems);
     tlacovy_formular = std::make_unique<Ttlacovy_formular>();
+    tlacovy_formular->prostredie = &m_prostredie;
     vytvorene(*tlacovy_formular);
-    Databaza = std::make_unique<TDatabaza>(katalog);
+    Databaza = std::make_unique<TDatabaza>(m_prostredie, katalog);
     vytvorene(*Databaza);
     Nastavenia = std::make_unique<TNastavenia>(*FUMORA_systems);
     vytvorene(*Nastavenia);
     Prvok_info = std::make_unique<TPrvok_info>();
     vytvorene(*Prvok_info);
-    Generator = std::make_unique<TGenerator>();
+    Generator = std::make_unique<TGenerator>(m_prostredie);
     vytvorene(*Generator);
-    Form_Update = std::make_unique<TForm_Update>();
+    Form_Update = std::make_unique<TForm_Update>(m_prostredie);
     vytvorene(*Form_Update);
     Porovnanie =
         std::make_unique<TPorovnanie>(*FUMORA_systems, tlacovy_formular.get(), &beh::postav);
     vytvorene(*Porovnanie);
-    Najst_ponuku = std::make_unique<TNajst_ponuku>();
+    Najst_ponuku = std::make_unique<TNajst_ponuku>(m_prostredie);
     vytvorene(*Najst_ponuku);
     zapoj_subsystemy(*this);
 }

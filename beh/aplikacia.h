@@ -3,7 +3,7 @@
 // The program as a whole: its windows, created in the program's order, and
 // the start-up that runs headless as well as under the GUI.
 //
-//   Aplikacia app(platforma, parametre);
+//   Aplikacia app(prostredie, platforma, parametre);
 //   app.priVytvoreniOkna = ...;   // the GUI makes a view of each window
 //   if (app.spusti())             // splash, windows, the main window's FormShow
 //       ... run the event loop ...
@@ -34,12 +34,13 @@ class Aplikacia : public Program
 public:
     // parametre: the program's arguments without the program's name and
     // without the options the program consumed (see prikazovy_riadok.h).
-    Aplikacia(Platforma &platforma, const QStringList &parametre = {});
+    Aplikacia(Prostredie &prostredie, Platforma &platforma, const QStringList &parametre = {});
     ~Aplikacia() override;
     Aplikacia(const Aplikacia &) = delete;
     Aplikacia &operator=(const Aplikacia &) = delete;
 
     Platforma &platforma() const override { return m_platforma; }
+    Prostredie &prostredie() const override { return m_prostredie; }
     QString ParamStr(int i) const override;
 
     QString Title;
@@ -87,6 +88,7 @@ public:
 private:
     void vytvorene(TFormular &okno);
 
+    Prostredie &m_prostredie;
     Platforma &m_platforma;
     QStringList m_parametre;
     bool m_ukoncena = false;

@@ -4,6 +4,8 @@
 
 #include "beh/aplikacia.h"
 #include "okna/pouzivatel.h"
+#include "tables/dialogy.h"
+#include "tables/prostredie.h"
 
 #include <QDir>
 
@@ -32,9 +34,9 @@ void zobraz_bez_prihlasenia(Aplikacia &app)
 QStringList tlacidla_systemov(const QString &cesta)
 {
     ZaznamDialogy dialogy;
-    ProstredieBehu prostredie(cesta, dialogy);
+    Prostredie prostredie(cesta, {}, &dialogy);
     ZaznamPlatforma platforma{QDir::tempPath()};
-    Aplikacia app(platforma);
+    Aplikacia app(prostredie, platforma);
     zobraz_bez_prihlasenia(app);
     if (!pouzivatel::klik(*app.FUMORA_systems, QStringLiteral("TL_CP_vytvorit")).ok())
         return {};
@@ -45,10 +47,10 @@ zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
                             const std::function<void(TFUMORA_systems &)> &po)
 {
     ZaznamDialogy dialogy;
-    ProstredieBehu prostredie(cesta, dialogy);
+    Prostredie prostredie(cesta, {}, &dialogy);
     // No marker or document is ever asked for: the build is alone by design.
     ZaznamPlatforma platforma{QDir::tempPath()};
-    Aplikacia app(platforma);
+    Aplikacia app(prostredie, platforma);
     zobraz_bez_prihlasenia(app);
     TFUMORA_systems &o = *app.FUMORA_systems;
 

@@ -6,8 +6,6 @@
 // a single build.
 
 #include "engine/zostavenie.h"
-#include "tables/dialogy.h"
-#include "tables/prostredie.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,30 +19,6 @@ class TFUMORA_systems;
 } // namespace fumora
 
 namespace fumora::beh {
-
-// Points the process's program folder and dialogs at one run, and back.
-class ProstredieBehu
-{
-public:
-    ProstredieBehu(const QString &cesta, Dialogy &dialogy)
-        : m_cesta(Prostredie::instancia().cesta())
-        , m_dialogy(&Prostredie::instancia().dialogy())
-    {
-        Prostredie::instancia().nastavCestu(cesta);
-        Prostredie::instancia().nastavDialogy(&dialogy);
-    }
-    ~ProstredieBehu()
-    {
-        Prostredie::instancia().nastavDialogy(m_dialogy);
-        Prostredie::instancia().nastavCestu(m_cesta);
-    }
-    ProstredieBehu(const ProstredieBehu &) = delete;
-    ProstredieBehu &operator=(const ProstredieBehu &) = delete;
-
-private:
-    QString m_cesta;
-    Dialogy *m_dialogy;
-};
 
 // The main window as the start-up leaves it for a new quote, but without the
 // second-copy guard, the update check and the sign-in; the settings dialog

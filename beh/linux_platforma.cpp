@@ -1,6 +1,5 @@
 #include "beh/linux_platforma.h"
 
-#include "tables/prostredie.h"
 #include "update/podpis.h"
 
 #include <QCoreApplication>
@@ -176,12 +175,10 @@ std::optional<bool> LinuxPlatforma::pripojenie(const QUrl &server, int cakanieMs
 }
 
 Platforma::OverenieInstalatora LinuxPlatforma::over_instalator(const QString &subor,
+                                                               const QString &dovera,
                                                                const QString &vydavatel)
 {
-    const VysledokPodpisu v = over_podpis(
-        subor, subor + QStringLiteral(".p7s"),
-        Prostredie::instancia().subor(QStringLiteral("settings\\dovera_aktualizacii.pem")),
-        vydavatel);
+    const VysledokPodpisu v = over_podpis(subor, subor + QStringLiteral(".p7s"), dovera, vydavatel);
     return {v.platny, v.dovod};
 }
 

@@ -4,6 +4,7 @@
 #include "engine/maska_spec.h"
 #include "engine/systemy.h"
 #include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
@@ -30,18 +31,18 @@ bool jeden_z(const QString &system, std::initializer_list<const char *> systemy)
 }
 
 // A log that cannot be written must not stop the activation.
-void chyba(const QString &sprava)
+void chyba(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_chybu(sprava);
+        zapis_chybu(p, sprava);
     } catch (const EInOutError &) {
     }
 }
 
-float cislo(const QString &text)
+float cislo(const Prostredie &p, const QString &text)
 {
     try {
-        return text_na_cislo(text);
+        return text_na_cislo(p, text);
     } catch (const EInOutError &) {
         return 0.0f;
     }
@@ -49,9 +50,9 @@ float cislo(const QString &text)
 
 // The same text read in full precision (the label holds it as typed);
 // whatever text_na_cislo does not read counts as 0.
-long double cislo_presne(const QString &text)
+long double cislo_presne(const Prostredie &p, const QString &text)
 {
-    const float f = cislo(text);
+    const float f = cislo(p, text);
     if (f == 0.0f)
         return 0.0L;
     QString t = text.trimmed();
@@ -79,9 +80,9 @@ QString odrez(long double x)
     return QString::number(static_cast<long long>(t));
 }
 
-QString subor(const QString &relativna)
+QString subor(const Prostredie &p, const QString &relativna)
 {
-    return Prostredie::instancia().subor(relativna);
+    return p.subor(relativna);
 }
 
 QString meno_triedy(const TOvladac &o)
@@ -122,7 +123,7 @@ void nastav(TFUMORA_systems &okno, const Katalog &katalog, const QString &kod,
     } else {
         prvok.Hide();
         prvok.setEnabled(false);
-        ShowMessage(kod + QStringLiteral(" nenašiel v databáze"));
+        ShowMessage(okno.program().prostredie(), kod + QStringLiteral(" nenašiel v databáze"));
     }
 }
 
@@ -152,14 +153,17 @@ struct Aktivacia
     // The required height as the last rebuild wrote it; the rebuilds that
     // bindings raise rewrite it on the way, so it is read afresh each time.
     QString vp() const { return o.SPC_vyska_pozadovana.Caption(); }
-    long double h() const { return static_cast<long double>(cislo(vp())); }
+    long double h() const
+    {
+        return static_cast<long double>(cislo(o.program().prostredie(), vp()));
+    }
     bool je(const char *s) const { return system == QLatin1String(s); }
 
     // Stacks the controls from hore with the gap; returns the running top.
-    static int uloz(int hore, int medzera, std::initializer_list<TOvladac *> ovladace)
+    int uloz(int hore, int medzera, std::initializer_list<TOvladac *> ovladace) const
     {
         for (TOvladac *c : ovladace)
-            uloz_ovladac_na_panel(hore, medzera, *c);
+            uloz_ovladac_na_panel(o.program().prostredie(), hore, medzera, *c);
         return hore;
     }
     static void skry(std::initializer_list<TOvladac *> ovladace)
@@ -190,9 +194,10 @@ struct Aktivacia
 void Aktivacia::bezne_metre()
 {
     auto zaloguj_rury = [this] {
-        chyba(o.dRura_250mm.Hint() + QLatin1Char('*') + o.dRura_500mm.Hint() + QLatin1Char('*') +
-              o.d_rura2.Hint() + QLatin1Char('*') + o.dRura_1000mm.Hint() + QLatin1Char('*') +
-              o.d_izo2.Hint());
+        chyba(o.program().prostredie(),
+              o.dRura_250mm.Hint() + QLatin1Char('*') + o.dRura_500mm.Hint() + QLatin1Char('*') +
+                  o.d_rura2.Hint() + QLatin1Char('*') + o.dRura_1000mm.Hint() + QLatin1Char('*') +
+                  o.d_izo2.Hint());
     };
 
     if (je_nerez(system)) {
@@ -313,15 +318,16 @@ void Aktivacia::zalozenie()
         o.dCB_vynasaci_diel.setVisible(o.d_vynasaci_diel.Visible());
         o.dimenz_D.setText(bunka(83));
         // One load-bearing part every D metres of height.
-        const float d = cislo(bunka(83));
+        const float d = cislo(o.program().prostredie(), bunka(83));
         if (d > 0.0f) {
-            const long double n =
-                std::trunc(static_cast<long double>(cislo(o.SPC_CB_vyska.Text())) / d);
+            const long double n = std::trunc(
+                static_cast<long double>(cislo(o.program().prostredie(), o.SPC_CB_vyska.Text())) /
+                d);
             o.dCB_vynasaci_diel.setText(odrez(n));
             if (n >= 1)
                 o.d_vynasaci_diel.setChecked(true);
         }
-        if (cislo(o.dCB_vynasaci_diel.Text()) <= 0.0f)
+        if (cislo(o.program().prostredie(), o.dCB_vynasaci_diel.Text()) <= 0.0f)
             o.dCB_vynasaci_diel.setText(QStringLiteral("1"));
         o.LA_zalozeni_t1.Show();
         const int hore = uloz(19, 3,
@@ -407,7 +413,7 @@ void Aktivacia::napojenie()
         o.dCB_dvierka2.setVisible(o.d_dvierkovy_diel2.Visible());
         int hore = 18;
         for (TOvladac *c : {&o.d_napo90, &o.d_napo45, &o.d_dvierkovy_diel})
-            uloz_ovladac_na_panel(hore, 3, *c);
+            uloz_ovladac_na_panel(o.program().prostredie(), hore, 3, *c);
         k_prvku(o.dCB_dvierka, o.d_dvierkovy_diel);
         hore = uloz(hore, 3,
                     {&o.d_dvierka, &o.D_dvierka_zadna_cast, &o.d_prechod_jednoplast1,
@@ -456,7 +462,7 @@ void Aktivacia::napojenie()
     // Two cleaning pieces from 9 m of required height, as the rebuilds the
     // bindings raise have just written it.
     auto vysoky = [this] {
-        return cislo(o.SPC_vyska_pozadovana.Caption()) >= 9.0f;
+        return cislo(o.program().prostredie(), o.SPC_vyska_pozadovana.Caption()) >= 9.0f;
     };
     const QString dva = QStringLiteral("2");
     const QString jeden = QStringLiteral("1");
@@ -542,15 +548,17 @@ void Aktivacia::ukotvenie()
     viaz(o.d_objimka_prestavitelna2, 52, o.dCB_objimka_p2);
     // One adjustable clamp every A metres of height.
     const QString a = bunka(80);
-    const float rozostup = cislo(a);
+    const float rozostup = cislo(o.program().prostredie(), a);
     if (rozostup > 0.0f) {
-        const QString n = odrez(static_cast<long double>(cislo(o.SPC_CB_vyska.Text())) / rozostup);
+        const QString n =
+            odrez(static_cast<long double>(cislo(o.program().prostredie(), o.SPC_CB_vyska.Text())) /
+                  rozostup);
         o.dCB_objimka_p.setText(n);
         o.dCB_objimka_p2.setText(n);
         const QString hint = QStringLiteral("Doporučované každých ") + a + QStringLiteral(" m");
         o.dCB_objimka_p.setHint(hint);
         o.dCB_objimka_p2.setHint(hint);
-        if (!je("MONA") && cislo(o.dCB_objimka_p.Text()) >= 1.0f)
+        if (!je("MONA") && cislo(o.program().prostredie(), o.dCB_objimka_p.Text()) >= 1.0f)
             o.d_objimka_prestavitelna.setChecked(true);
     }
     int hore = uloz(20, 3, {&o.d_spona90, &o.d_spona50, &o.d_spona74, &o.d_spona250});
@@ -579,7 +587,7 @@ void Aktivacia::prestupy()
             viaz(*prestupy[i], 45 + i);
         int hore = 20;
         for (TRadioButton *rb : prestupy)
-            uloz_ovladac_na_panel(hore, 3, *rb);
+            uloz_ovladac_na_panel(o.program().prostredie(), hore, 3, *rb);
         o.LA_m_prestupi.setCaption(QString::number(hore + 5));
     }
     if (jeden_z(system, {"MONA", "GASA", "OVALA"}))
@@ -649,7 +657,7 @@ void Aktivacia::kolena()
         viaz(*prvok, riadok++, *pocet);
     int hore = 20;
     for (const auto &[prvok, pocet] : kolena) {
-        uloz_ovladac_na_panel(hore, 3, *prvok);
+        uloz_ovladac_na_panel(o.program().prostredie(), hore, 3, *prvok);
         k_prvku(*pocet, *prvok);
     }
     o.LA_m_kolena.setCaption(QString::number(hore + 5));
@@ -714,7 +722,7 @@ void Aktivacia::prislusenstvo()
     viaz(o.drr3, 12);
     int hore = 23;
     for (const auto &[prvok, pocet] : prvky) {
-        uloz_ovladac_na_panel(hore, 4, *prvok);
+        uloz_ovladac_na_panel(o.program().prostredie(), hore, 4, *prvok);
         k_prvku(*pocet, *prvok);
     }
     hore = uloz(hore, 4, {&o.drr1, &o.drr2, &o.drr3});
@@ -742,7 +750,8 @@ void Aktivacia::prislusenstvo_keramika()
 
     viaz(o.d_uzaver_izo1, 70, o.dCB_uz1);
     if (!m64.isEmpty())
-        o.dCB_uz1.setText(zaokruhli(static_cast<long double>(cislo(m64)) * h() / 3 + 0.499L));
+        o.dCB_uz1.setText(zaokruhli(
+            static_cast<long double>(cislo(o.program().prostredie(), m64)) * h() / 3 + 0.499L));
     o.dCB_uz1.setHint(o.d_uzaver_izo1.Caption() + QStringLiteral(" (3kg) Pri ") + vp() +
                       QStringLiteral("m  ") + m64 + QStringLiteral(" kg na meter = ") +
                       o.dCB_uz1.Text() + QStringLiteral(" ks"));
@@ -753,11 +762,14 @@ void Aktivacia::prislusenstvo_keramika()
     const bool dn2 = !o.SPC_DN2.Caption().isEmpty();
     if (!m65.isEmpty()) {
         const QString n = QString::number(
-            odrez((static_cast<long double>(cislo(m65)) * h() + 0.499L) / 25).toLongLong() + 1);
+            odrez((static_cast<long double>(cislo(o.program().prostredie(), m65)) * h() + 0.499L) /
+                  25)
+                .toLongLong() +
+            1);
         o.dCB_uz2.setText(n);
         o.dCB_pris8.setText(n);
         // The built height of the last rebuild.
-        const float postavena = cislo(o.SPC_vyska.Caption());
+        const float postavena = cislo(o.program().prostredie(), o.SPC_vyska.Caption());
         if (dn2 && postavena <= 7.0f) {
             o.dCB_uz2.setText(QStringLiteral("2"));
             o.dCB_pris8.setText(QStringLiteral("2"));
@@ -779,7 +791,8 @@ void Aktivacia::prislusenstvo_keramika()
     o.dCB_pris8.setHint(o.d_prisl8.Caption() + chvost);
 
     if (!m66.isEmpty()) {
-        o.dCB_pris6.setText(zaokruhli(static_cast<long double>(cislo(m66)) * h() / 10));
+        o.dCB_pris6.setText(
+            zaokruhli(static_cast<long double>(cislo(o.program().prostredie(), m66)) * h() / 10));
         o.dCB_pris6.setHint(o.d_prisl6.Caption() + QStringLiteral(" Pri ") + vp() +
                             QStringLiteral("m  ") + m66 + QStringLiteral("ks na 10 metrov = ") +
                             o.dCB_pris6.Text() + QStringLiteral(" ks"));
@@ -810,7 +823,7 @@ void Aktivacia::prislusenstvo_keramika()
                                                           {&o.d_uzaver_izo1, &o.dCB_uz1},
                                                           {&o.d_prisl6, &o.dCB_pris6}};
     for (const auto &[prvok, pocet] : vyssie) {
-        uloz_ovladac_na_panel(hore, 4, *prvok);
+        uloz_ovladac_na_panel(o.program().prostredie(), hore, 4, *prvok);
         k_prvku(*pocet, *prvok, 1);
     }
     const std::pair<TCheckBox *, TComboBox *> ostatne[] = {
@@ -818,7 +831,7 @@ void Aktivacia::prislusenstvo_keramika()
         {&o.d_prisl2, &o.dCB_pris2},    {&o.d_prisl3, &o.dCB_pris3}, {&o.d_prisl4, &o.dCB_pris4},
         {&o.d_prisl5, &o.dCB_pris5},    {&o.d_prisl7, &o.dCB_pris7}};
     for (const auto &[prvok, pocet] : ostatne) {
-        uloz_ovladac_na_panel(hore, 4, *prvok);
+        uloz_ovladac_na_panel(o.program().prostredie(), hore, 4, *prvok);
         k_prvku(*pocet, *prvok);
     }
     o.LA_m_prisl.setCaption(QString::number(hore + 6));
@@ -832,7 +845,7 @@ void Aktivacia::prislusenstvo_kerama()
     const QString m65 = bunka(65);
     const QString m66 = bunka(66);
     auto tmel = [&] {
-        return static_cast<long double>(cislo(m64)) * h();
+        return static_cast<long double>(cislo(o.program().prostredie(), m64)) * h();
     };
     auto hint_tmelu = [&](const char *balenie, const TComboBox &pocet) {
         return o.d_uzaver_izo1.Caption() + QString::fromUtf8(balenie) + vp() +
@@ -852,8 +865,12 @@ void Aktivacia::prislusenstvo_kerama()
     viaz(o.d_prisl8, 76, o.dCB_pris8);
     if (!m65.isEmpty()) {
         o.dCB_uz2.setText(QString::number(
-            odrez((static_cast<long double>(cislo(m65)) * h() + 0.499L) / 25).toLongLong() + 1));
-        if (!o.SPC_DN2.Caption().isEmpty() && cislo(o.SPC_vyska.Caption()) <= 7.0f)
+            odrez((static_cast<long double>(cislo(o.program().prostredie(), m65)) * h() + 0.499L) /
+                  25)
+                .toLongLong() +
+            1));
+        if (!o.SPC_DN2.Caption().isEmpty() &&
+            cislo(o.program().prostredie(), o.SPC_vyska.Caption()) <= 7.0f)
             o.dCB_uz2.setText(QStringLiteral("2"));
         o.dCB_uz2.setHint(o.d_uzaver_izo2.Caption() + QStringLiteral(" (25kg) Pri ") + vp() +
                           QStringLiteral("m  ") + m65 + QStringLiteral("kg na meter = ") +
@@ -861,7 +878,8 @@ void Aktivacia::prislusenstvo_kerama()
     }
 
     if (!m66.isEmpty()) {
-        o.dCB_pris6.setText(zaokruhli(static_cast<long double>(cislo(m66)) * h() / 10));
+        o.dCB_pris6.setText(
+            zaokruhli(static_cast<long double>(cislo(o.program().prostredie(), m66)) * h() / 10));
         o.dCB_pris6.setHint(o.d_prisl6.Caption() + QStringLiteral(" Pri ") + vp() +
                             QStringLiteral("m  ") + m66 + QStringLiteral("ks na 10 metrov = ") +
                             o.dCB_pris6.Text() + QStringLiteral(" ks"));
@@ -899,7 +917,8 @@ void Aktivacia::prislusenstvo_kerama()
 
     // Anchors: two per block joint of 330 mm blocks, in full precision.
     viaz(o.d_prisl7, 63, o.dCB_pris7);
-    const long double l = std::nearbyint((cislo_presne(vp()) + 0.1L) * 1000);
+    const long double l =
+        std::nearbyint((cislo_presne(o.program().prostredie(), vp()) + 0.1L) * 1000);
     long long bloky = 0;
     if (std::isfinite(l) && std::fabs(l) < 9.0e15L) {
         const long long dlzka = static_cast<long long>(l);
@@ -926,7 +945,8 @@ void Aktivacia::prislusenstvo_kerama()
                                                          {&o.d_prisl4, &o.dCB_pris4},
                                                          {&o.d_prisl5, &o.dCB_pris5}};
     for (const auto &[prvok, pocet] : prvky) {
-        uloz_ovladac_na_panel(hore, prvok == &o.d_prisl8 ? 10 : 8, *prvok);
+        uloz_ovladac_na_panel(o.program().prostredie(), hore, prvok == &o.d_prisl8 ? 10 : 8,
+                              *prvok);
         k_prvku(*pocet, *prvok);
     }
     hore = uloz(hore, 8, {&o.drr1, &o.drr2, &o.drr3, &o.drr4});
@@ -953,7 +973,7 @@ void Aktivacia::redukcie()
         viaz(*redukcie[i], 92 + i, *pocty[i]);
     int hore = 20;
     for (int i = 0; i < 7; ++i) {
-        uloz_ovladac_na_panel(hore, 3, *redukcie[i]);
+        uloz_ovladac_na_panel(o.program().prostredie(), hore, 3, *redukcie[i]);
         k_prvku(*pocty[i], *redukcie[i]);
     }
     o.LA_m_redukcie.setCaption(QString::number(hore + 5));
@@ -985,14 +1005,14 @@ void Aktivacia::volba_redukcie(int hore)
     o.dR_DN3.setTop(o.dR_DN1.Top());
     o.dR_DN3.Show();
 
-    auto nacitaj = [](TComboBox &zoznam, const QString &relativna) {
-        const QString s = subor(relativna);
+    auto nacitaj = [this](TComboBox &zoznam, const QString &relativna) {
+        const QString s = subor(o.program().prostredie(), relativna);
         if (!QFile::exists(s))
             return;
         try {
             zoznam.setItems(nacitaj_riadky(s));
         } catch (const EInOutError &) {
-            chyba(QStringLiteral("Zoznam sa nedá načítať: ") + s);
+            chyba(o.program().prostredie(), QStringLiteral("Zoznam sa nedá načítať: ") + s);
         }
     };
     nacitaj(o.dR_DN1, QStringLiteral("settings\\DN_") + system + QStringLiteral(".txt"));
@@ -1010,7 +1030,7 @@ void Aktivacia::volba_redukcie(int hore)
         obrazok = QStringLiteral("obr\\MONA red 2.jpg");
     }
     o.i_red1.setTop(o.dR_DN3.Top() + 20);
-    const QString s = subor(obrazok);
+    const QString s = subor(o.program().prostredie(), obrazok);
     if (QFile::exists(s))
         o.i_red1.setPicture(s);
     o.i_red1.Show();
@@ -1052,18 +1072,20 @@ void nastav_prvok_masky(TFUMORA_systems &okno, const Katalog &katalog, const TPu
         try {
             nastav(okno, katalog, kod, predvolene, *chb);
         } catch (const std::exception &) {
-            ShowMessage(QStringLiteral(" CHB. Chyba pri prvku: ") + chyba);
+            ShowMessage(okno.program().prostredie(),
+                        QStringLiteral(" CHB. Chyba pri prvku: ") + chyba);
         }
     } else if (auto *rb = dynamic_cast<TRadioButton *>(&ovladac)) {
         try {
             nastav(okno, katalog, kod, predvolene, *rb);
         } catch (const std::exception &) {
-            ShowMessage(QStringLiteral(" RB. Chyba pri prvku: ") + chyba);
+            ShowMessage(okno.program().prostredie(),
+                        QStringLiteral(" RB. Chyba pri prvku: ") + chyba);
         }
     }
 }
 
-int uloz_ovladac_na_panel(int &hore, int medzera, TOvladac &ovladac)
+int uloz_ovladac_na_panel(Prostredie &p, int &hore, int medzera, TOvladac &ovladac)
 {
     int pridane = 0;
     try {
@@ -1077,8 +1099,9 @@ int uloz_ovladac_na_panel(int &hore, int medzera, TOvladac &ovladac)
         hore += pridane;
     } catch (const std::exception &) {
         const QString trieda = meno_triedy(ovladac);
-        chyba(QStringLiteral("vyska panelu ") + QString::number(hore) + QLatin1Char(' ') + trieda);
-        ShowMessage(QStringLiteral("Chyba vysky panelov ") + trieda);
+        chyba(p,
+              QStringLiteral("vyska panelu ") + QString::number(hore) + QLatin1Char(' ') + trieda);
+        ShowMessage(p, QStringLiteral("Chyba vysky panelov ") + trieda);
     }
     return pridane;
 }
@@ -1088,7 +1111,7 @@ void SPC_aktivuj_prvky(TFUMORA_systems &okno, const Katalog &katalog)
     Aktivacia a{okno, katalog, okno.otvoreny_system};
     const QString dn = okno.SPC_CB_din.Text();
 
-    chyba(a.system + QStringLiteral(" - ") + dn);
+    chyba(okno.program().prostredie(), a.system + QStringLiteral(" - ") + dn);
     okno.dvojprieduch = false;
 
     if (je_nerez(a.system))
@@ -1106,7 +1129,7 @@ void SPC_aktivuj_prvky(TFUMORA_systems &okno, const Katalog &katalog)
         okno.dvojprieduch = true;
     a.v = okno.vetracia_sachta ? 1 : 0;
 
-    chyba(QStringLiteral("stlpec: ") + QString::number(a.stlpec));
+    chyba(okno.program().prostredie(), QStringLiteral("stlpec: ") + QString::number(a.stlpec));
 
     okno.SPC_nazov.setCaption(a.bunka(3));
     okno.SPC_DN1.setCaption(a.bunka(4));
@@ -1125,7 +1148,7 @@ void SPC_aktivuj_prvky(TFUMORA_systems &okno, const Katalog &katalog)
     const QString popis = okno.spec_TABULKA.Cells(3, 89);
     okno.MASKA_popis_systemu.setCaption(popis);
     okno.SPC_la_charakteristika.setCaption(popis);
-    chyba(a.system + QStringLiteral(" - ") + popis);
+    chyba(okno.program().prostredie(), a.system + QStringLiteral(" - ") + popis);
 
     const QString typ = okno.SPC_typ.Caption();
     if (typ != QLatin1String("NEREZ") && typ != QLatin1String("KERAMIKA"))
@@ -1178,8 +1201,9 @@ void dcb_predlzenieClick(TFUMORA_systems &okno, const Katalog &katalog)
 void CB_nadstresna1Click(TFUMORA_systems &okno, const Katalog &katalog, TOvladac *Sender)
 {
     // One piece per 8,5 cm above the roof.
-    auto kusy = [](const TComboBox &vyska) {
-        return zaokruhli(static_cast<long double>(cislo(vyska.Text())) / 8.5L);
+    auto kusy = [&okno](const TComboBox &vyska) {
+        return zaokruhli(
+            static_cast<long double>(cislo(okno.program().prostredie(), vyska.Text())) / 8.5L);
     };
     okno.dCB_pris3.setText(kusy(okno.CB_nadstresna1));
     okno.dCB_pris2.setText(kusy(okno.CB_nadstresna2));

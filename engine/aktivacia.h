@@ -15,6 +15,7 @@
 namespace fumora {
 
 class Katalog;
+class Prostredie;
 class TFUMORA_systems;
 class TOvladac;
 class TPubStrGrid;
@@ -38,7 +39,7 @@ void nastav_prvok_masky(TFUMORA_systems &okno, const Katalog &katalog, const TPu
 // Stacks an enabled and visible check box or radio button at hore + medzera,
 // 15 from the left, and moves hore below it; returns the space it took
 // (0 for anything else).
-int uloz_ovladac_na_panel(int &hore, int medzera, TOvladac &ovladac);
+int uloz_ovladac_na_panel(Prostredie &p, int &hore, int medzera, TOvladac &ovladac);
 
 // Full activation for `otvoreny_system` and the DN of SPC_CB_din.
 void SPC_aktivuj_prvky(TFUMORA_systems &okno, const Katalog &katalog);

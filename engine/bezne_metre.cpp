@@ -1,4 +1,6 @@
 #include "engine/bezne_metre.h"
+#include "okna/program.h"
+#include "tables/prostredie.h"
 
 #include "engine/bezne_metre_pomocne.h"
 #include "engine/katalog.h"
@@ -32,10 +34,10 @@ bool jeden_z(const QString &system, std::initializer_list<const char *> systemy)
 
 // The error log is the only place a failed conversion is reported; when it
 // cannot be written either, the value still counts as 0.
-float cislo(const QString &text)
+float cislo(const Prostredie &p, const QString &text)
 {
     try {
-        return text_na_cislo(text);
+        return text_na_cislo(p, text);
     } catch (const EInOutError &) {
         return 0.0f;
     }
@@ -50,10 +52,10 @@ long long zaokruhli(long double x)
     return static_cast<long long>(r);
 }
 
-void zaloguj_chybu(const QString &sprava)
+void zaloguj_chybu(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_chybu(sprava);
+        zapis_chybu(p, sprava);
     } catch (const EInOutError &) {
     }
 }
@@ -76,7 +78,7 @@ public:
             okno.BM_dlzka5.Text()}
         , dn1(okno.SPC_DN1.Caption())
         , dn2(okno.SPC_DN2.Caption())
-        , h(cislo(okno.SPC_vyska_pozadovana.Caption()))
+        , h(cislo(okno.program().prostredie(), okno.SPC_vyska_pozadovana.Caption()))
         , H(zaokruhli(static_cast<long double>(h) * 1000))
     {}
 
@@ -87,9 +89,18 @@ public:
 
 private:
     // Lengths of flue 1, flue 2 and the shell now in the table, in mm.
-    long long L8() { return sucet_sucinov_stlpcov(t, spc::DLZKA, spc::POCET); }
-    long long L9() { return sucet_sucinov_stlpcov(t, spc::AB, spc::POCET); }
-    long long L10() { return sucet_sucinov_stlpcov(t, spc::BC, spc::POCET); }
+    long long L8()
+    {
+        return sucet_sucinov_stlpcov(o.program().prostredie(), t, spc::DLZKA, spc::POCET);
+    }
+    long long L9()
+    {
+        return sucet_sucinov_stlpcov(o.program().prostredie(), t, spc::AB, spc::POCET);
+    }
+    long long L10()
+    {
+        return sucet_sucinov_stlpcov(o.program().prostredie(), t, spc::BC, spc::POCET);
+    }
     // Round(h x 1000 - L): the required height less what the table holds.
     long long zvysok(long long dlzka)
     {
@@ -98,7 +109,9 @@ private:
     // The combo box's height in mm; the stainless and NOBILA STEEL pipes count from it.
     long long vyska_cb()
     {
-        return zaokruhli(static_cast<long double>(cislo(o.SPC_CB_vyska.Text())) * 1000);
+        return zaokruhli(
+            static_cast<long double>(cislo(o.program().prostredie(), o.SPC_CB_vyska.Text())) *
+            1000);
     }
     // Code of the mask row in the DN column.
     QString maska(int riadok) const { return o.spec_TABULKA.Cells(o.DN_v_stlpci, riadok); }
@@ -152,8 +165,9 @@ private:
     {
         if (b != 0)
             return true;
-        ShowMessage(QStringLiteral("Bežné metre: prvok >") + S[k] +
-                    QStringLiteral("< má nulovú dĺžku, jeho počet sa nepripočítal."));
+        ShowMessage(o.program().prostredie(),
+                    QStringLiteral("Bežné metre: prvok >") + S[k] +
+                        QStringLiteral("< má nulovú dĺžku, jeho počet sa nepripočítal."));
         return false;
     }
 
@@ -189,7 +203,7 @@ void Vypocet::nerez()
         pridaj(S[k], zaokruhli_065(vyska_cb() - L8(), d));
     }
     for (int k = 1; k <= 3; ++k)
-        if (pocet_prvku(t, S[k]) < 1)
+        if (pocet_prvku(o.program().prostredie(), t, S[k]) < 1)
             vycisti(S[k]);
 
     // Clips: every element marked "s" needs one, every "o" brings its own.
@@ -199,9 +213,9 @@ void Vypocet::nerez()
     for (int r = 1; r < t.RowCount(); ++r) {
         const QString znacka = t.Cells(spc::SPONA, r);
         if (znacka == QLatin1String("s"))
-            a += zaokruhli(cislo(t.Cells(spc::POCET, r)));
+            a += zaokruhli(cislo(o.program().prostredie(), t.Cells(spc::POCET, r)));
         else if (znacka == QLatin1String("o"))
-            a -= zaokruhli(cislo(t.Cells(spc::POCET, r)));
+            a -= zaokruhli(cislo(o.program().prostredie(), t.Cells(spc::POCET, r)));
     }
     if (system == QLatin1String("FLEXA"))
         a += 1;
@@ -308,7 +322,7 @@ void Vypocet::keramika()
     }
 
     if (system == QLatin1String("PYRA STEEL"))
-        nastav(S[1], 2LL * pocet_prvku(t, S[3]) - 2);
+        nastav(S[1], 2LL * pocet_prvku(o.program().prostredie(), t, S[3]) - 2);
 
     if (nobila) {
         const long long n = podiel_cely(H, 1020) + 1;
@@ -323,13 +337,17 @@ void Vypocet::keramika()
             QString n;
             if (!dn300) {
                 if (dn1 != dn2) {
-                    n = pocet_po_333_jeden(p, g);
+                    n = pocet_po_333_jeden(o.program().prostredie(), p, g);
                 } else {
                     const int k = p < 11700 || (20000 < p && p < 24000) ? 2 : 4;
-                    n = QString::number(2LL * text_na_cele(pocet_po_333_dva(p / 2, g)) - k);
+                    n = QString::number(
+                        2LL * text_na_cele(pocet_po_333_dva(o.program().prostredie(), p / 2, g)) -
+                        k);
                 }
             } else {
-                n = QString::number(zaokruhli(cislo(delenie_minus_15(p, QStringLiteral("10")))));
+                n = QString::number(zaokruhli(
+                    cislo(o.program().prostredie(),
+                          delenie_minus_15(o.program().prostredie(), p, QStringLiteral("10")))));
             }
             nastav(S[1], n);
         }
@@ -344,7 +362,8 @@ void Vypocet::keramika()
                                  QStringLiteral("' is not a valid integer value")};
                 n = QString::number(zaokruhli_065(p, d));
             } else {
-                n = dn1 != dn2 ? pocet_po_333_jeden(p, g) : pocet_po_333_dva(p, g);
+                n = dn1 != dn2 ? pocet_po_333_jeden(o.program().prostredie(), p, g)
+                               : pocet_po_333_dva(o.program().prostredie(), p, g);
             }
             nastav(S[5], n);
         }
@@ -435,19 +454,19 @@ void Vypocet::kerama()
         try {
             reset(S[4]);
         } catch (const std::exception &) {
-            ShowMessage(QStringLiteral("Chyba 547"));
+            ShowMessage(o.program().prostredie(), QStringLiteral("Chyba 547"));
         }
         long long p = 0;
         try {
             p = zvysok(L9());
         } catch (const std::exception &) {
-            ShowMessage(QStringLiteral("Chyba 548"));
+            ShowMessage(o.program().prostredie(), QStringLiteral("Chyba 548"));
         }
         try {
             if (ma_dlzku(4, dlzka(4)))
                 pridaj(S[4], zaokruhli_nad_120(p, dlzka(4)));
         } catch (const std::exception &) {
-            ShowMessage(QStringLiteral("Chyba 549"));
+            ShowMessage(o.program().prostredie(), QStringLiteral("Chyba 549"));
         }
     }
 
@@ -462,10 +481,10 @@ void Vypocet::vycisti_prazdne_sloty()
 {
     try {
         for (int k = 1; k <= 5; ++k)
-            if (!S[k].isEmpty() && pocet_prvku(t, S[k]) < 1)
+            if (!S[k].isEmpty() && pocet_prvku(o.program().prostredie(), t, S[k]) < 1)
                 vycisti(S[k]);
     } catch (const std::exception &) {
-        zaloguj_chybu(QStringLiteral("Chyba nulovania"));
+        zaloguj_chybu(o.program().prostredie(), QStringLiteral("Chyba nulovania"));
     }
 }
 
@@ -491,7 +510,7 @@ void Prepocet_bezne_metre(TFUMORA_systems &okno, const Katalog &katalog)
         else if (system == QLatin1String("KERAMA"))
             v.kerama();
     } catch (const Zastav &z) {
-        ShowMessage(z.sprava);
+        ShowMessage(okno.program().prostredie(), z.sprava);
     }
 }
 

@@ -25,10 +25,10 @@ long long round_podiel(long long a, long long b)
 }
 
 // An unreadable guard counts as 0; so does one the error log cannot take.
-float cislo(const QString &text)
+float cislo(const Prostredie &p, const QString &text)
 {
     try {
-        return text_na_cislo(text);
+        return text_na_cislo(p, text);
     } catch (const EInOutError &) {
         return 0.0f;
     }
@@ -85,23 +85,23 @@ long long podiel_cely(long long a, long long b)
     return b == 0 ? 0 : trunc_podiel(a, b);
 }
 
-QString pocet_po_333_jeden(long long a, const QString &g)
+QString pocet_po_333_jeden(const Prostredie &p, long long a, const QString &g)
 {
-    if (cislo(g) == 0.0f)
+    if (cislo(p, g) == 0.0f)
         return QStringLiteral("0");
     return cislo_na_text(static_cast<float>(po_333(a)));
 }
 
-QString pocet_po_333_dva(long long a, const QString &g)
+QString pocet_po_333_dva(const Prostredie &p, long long a, const QString &g)
 {
-    if (cislo(g) == 0.0f)
+    if (cislo(p, g) == 0.0f)
         return QStringLiteral("0");
     return cislo_na_text(static_cast<float>(po_333(a) + 2));
 }
 
-QString delenie_minus_15(long long a, const QString &g)
+QString delenie_minus_15(const Prostredie &p, long long a, const QString &g)
 {
-    const float delitel = cislo(g);
+    const float delitel = cislo(p, g);
     if (delitel == 0.0f)
         return QStringLiteral("0");
     return cislo_na_text(static_cast<float>(static_cast<long double>(a) / delitel - 15));

@@ -10,6 +10,8 @@
 
 namespace fumora {
 
+class Prostredie;
+
 // Trunc(a / b), one more when the rest is above 0,65 b; 0 for b = 0.
 long long zaokruhli_065(long long a, long long b);
 // Trunc(a / b), one more when the rest is above 0,4 b; 0 for b = 0.
@@ -26,11 +28,11 @@ long long podiel_cely(long long a, long long b);
 
 // Pieces per 333 mm of height above the first 150 mm, two a layer, as text;
 // g only guards ("0" when it reads as 0), the divisor is always 333.
-QString pocet_po_333_jeden(long long a, const QString &g);
+QString pocet_po_333_jeden(const Prostredie &p, long long a, const QString &g);
 // As pocet_po_333_jeden, and two more.
-QString pocet_po_333_dva(long long a, const QString &g);
+QString pocet_po_333_dva(const Prostredie &p, long long a, const QString &g);
 // a / g - 15 as text; "0" when g reads as 0.
-QString delenie_minus_15(long long a, const QString &g);
+QString delenie_minus_15(const Prostredie &p, long long a, const QString &g);
 
 // Trunc(a / b) whole pieces, plus pieces for the rest by the piece length's
 // class (below 340, 350 to 680, above 680 mm); 0 for b = 0.

@@ -12,9 +12,10 @@ namespace fumora {
 
 // ---------------------------------------------------------------- window
 
-TDatabaza::TDatabaza(Katalog &katalog)
+TDatabaza::TDatabaza(Prostredie &prostredie, Katalog &katalog)
     : TFormular(QStringLiteral("Databaza"))
     , TAB1_ovladac(r, QStringLiteral("TAB1"), katalog.TAB1, &TabSheet1)
+    , m_prostredie(prostredie)
     , m_katalog(katalog)
 {
     setCaption(QStringLiteral("Databaza"));
@@ -56,10 +57,10 @@ void TDatabaza::nastav_zoznamy(TComboBox *kody, TComboBox *nazvy)
 
 void TDatabaza::TL_nacitaj_databazuClick()
 {
-    const QString subor = Prostredie::instancia().subor(QStringLiteral("settings\\databaza.csv"));
+    const QString subor = m_prostredie.subor(QStringLiteral("settings\\databaza.csv"));
     const QString zobrazena = QDir::toNativeSeparators(subor);
     if (!QFileInfo::exists(subor)) {
-        ShowMessage(QStringLiteral("neexistuje databaza ") + zobrazena);
+        ShowMessage(m_prostredie, QStringLiteral("neexistuje databaza ") + zobrazena);
         return;
     }
     m_katalog.otvorenie(subor);

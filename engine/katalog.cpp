@@ -28,10 +28,10 @@ constexpr int kStlpcov = 31;
 constexpr int kNajviacRiadkovNaZmenu = 256;
 
 // Nothing is left to report to when the error log itself cannot be written.
-void zaloguj_chybu(const QString &sprava)
+void zaloguj_chybu(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_chybu(sprava);
+        zapis_chybu(p, sprava);
     } catch (const EInOutError &) {
     }
 }
@@ -274,7 +274,8 @@ void IndexStlpca::aktualizujRiadok(int riadok)
 
 // ---------------------------------------------------------------- catalogue
 
-Katalog::Katalog()
+Katalog::Katalog(Prostredie &p)
+    : m_prostredie(p)
 {
     TPubStrGrid &t = TAB1;
     t.SetColCount(32);
@@ -310,8 +311,8 @@ void Katalog::otvorenie(const QString &subor)
     try {
         obsah = subory_tabulky::citajSubor(subor);
     } catch (const EPubStrGridError &e) {
-        zaloguj_chybu(e.Message());
-        ShowMessage(kNepodarilo);
+        zaloguj_chybu(m_prostredie, e.Message());
+        ShowMessage(m_prostredie, kNepodarilo);
         return;
     }
     auto stav_po = [this](const QString &f, QByteArray b, QStringList kody, QStringList nazvy) {
@@ -354,7 +355,8 @@ void Katalog::otvorenie(const QString &subor)
             for (Riadky r(text); r.dalsi(); ++k) {
                 TAB1.SetRowCount(k + 10);
                 if (!rozdel_riadok(r.riadok(), polia, texty)) {
-                    zaloguj_chybu(subor + QStringLiteral(": riadok ") + QString::number(k + 1));
+                    zaloguj_chybu(m_prostredie,
+                                  subor + QStringLiteral(": riadok ") + QString::number(k + 1));
                     chyba = true;
                     break;
                 }
@@ -369,7 +371,7 @@ void Katalog::otvorenie(const QString &subor)
                 TAB1.SetCell(0, k + 1, QString::number(k));
         } catch (const EPubStrGridError &e) {
             // More lines than a grid can hold.
-            zaloguj_chybu(e.Message());
+            zaloguj_chybu(m_prostredie, e.Message());
             if (k > 0)
                 TAB1.SetCell(0, k, QString::number(k - 1));
             chyba = true;
@@ -379,7 +381,7 @@ void Katalog::otvorenie(const QString &subor)
     oznam_zoznamy(kody, nazvy);
     m_nacitana = !chyba;
     if (chyba)
-        ShowMessage(kNepodarilo);
+        ShowMessage(m_prostredie, kNepodarilo);
     else
         m_nahrata = stav_po(subor, std::move(obsah), kody, nazvy);
 }
@@ -416,8 +418,8 @@ void Katalog::Text_Prvok_STLPEC(const QString &kod, int stlpec, QString &vysledo
     }
     vysledok = kNeexistuje;
     const QString sprava = QStringLiteral("Chyba: nenašiel:") + kod;
-    ShowMessage(sprava);
-    zaloguj_chybu(sprava);
+    ShowMessage(m_prostredie, sprava);
+    zaloguj_chybu(m_prostredie, sprava);
 }
 
 QString Katalog::Text_Prvok_STLPEC(const QString &kod, int stlpec) const

@@ -17,6 +17,8 @@
 
 namespace fumora {
 
+class Prostredie;
+
 // First-match lookups in one column of a grid, as a scan from row 1 down to
 // RowCount-1 finds them (header row 1 and rows left over from an earlier,
 // longer load included). The grid's change signals keep it true cell by cell;
@@ -56,7 +58,10 @@ private:
 class Katalog
 {
 public:
-    Katalog();
+    // Messages and the error log go to the run p.
+    explicit Katalog(Prostredie &p);
+    // The run whose messages and log the catalogue writes.
+    Prostredie &prostredie() const { return m_prostredie; }
     ~Katalog();
     Katalog(const Katalog &) = delete;
     Katalog &operator=(const Katalog &) = delete;
@@ -92,6 +97,7 @@ public:
     std::function<void(const QStringList &kody, const QStringList &nazvy)> zoznamy;
 
 private:
+    Prostredie &m_prostredie;
     IndexStlpca &index(int stlpec) const;
     void oznam_zoznamy(const QStringList &kody, const QStringList &nazvy) const;
 

@@ -1,10 +1,12 @@
 #include "engine/maska_spec.h"
+#include "tables/prostredie.h"
 
 #include "engine/aktivacia.h"
 #include "engine/katalog.h"
 #include "engine/povod.h"
 #include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
@@ -83,7 +85,7 @@ void udalost(TFUMORA_systems &okno, F &&obsluha)
     try {
         obsluha();
     } catch (const std::exception &e) {
-        ShowMessage(QString::fromUtf8(e.what()));
+        ShowMessage(okno.program().prostredie(), QString::fromUtf8(e.what()));
     }
 }
 
@@ -431,7 +433,8 @@ void MASKA_TL_vygenerovat_zostavuClick(TFUMORA_systems &okno, const Katalog &kat
     o.zobr_celu_tabulku = false;
     volaj(o.op.Stlpce_zobraz_skry);
     try {
-        zapis_udalost(QStringLiteral("vygenerovanie kominovej zostavy"));
+        zapis_udalost(okno.program().prostredie(),
+                      QStringLiteral("vygenerovanie kominovej zostavy"));
     } catch (const EInOutError &) {
     }
 

@@ -6,12 +6,16 @@
 
 namespace fumora {
 
+class Prostredie;
+
 // The catalogue window. Hidden in normal work: it shows the run's catalogue
 // (engine/katalog.h) and fills the main window's quick-search lists from it.
 class TDatabaza : public TFormular
 {
 public:
-    explicit TDatabaza(Katalog &katalog);
+    TDatabaza(Prostredie &prostredie, Katalog &katalog);
+    // The run the window belongs to.
+    Prostredie &prostredie() const { return m_prostredie; }
     ~TDatabaza() override;
 
     FUMORA_OVLADAC(TPanel, Panel1);
@@ -31,6 +35,7 @@ public:
     void nastav_zoznamy(TComboBox *kody, TComboBox *nazvy);
 
 private:
+    Prostredie &m_prostredie;
     Katalog &m_katalog;
     TComboBox *m_kody = nullptr;
     TComboBox *m_nazvy = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/okno_prvok_info.h"
 #include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/prostredie.h"
 
 #include <QFileInfo>
@@ -60,7 +61,7 @@ void zobraz_info_prvku(TFUMORA_systems &okno, TPrvok_info &info, const Katalog &
                            db.Text_Prvok_STLPEC(kod, 17) + QStringLiteral("\r\n") +
                            db.Text_Prvok_STLPEC(kod, 4);
     const QString obrazok =
-        Prostredie::instancia().subor(QStringLiteral("obr\\") + db.Text_Prvok_STLPEC(kod, 19));
+        okno.program().prostredie().subor(QStringLiteral("obr\\") + db.Text_Prvok_STLPEC(kod, 19));
     Zobraz_Info(okno, info, obrazok, kod, dalsie);
     okno.nazov_prvku2 = kod;
 }
@@ -253,7 +254,7 @@ void TL_OMNAMouseMove(TFUMORA_systems &okno, TPrvok_info &i, TOvladac *Sender)
     i.setLeft(panel.Left() + panel.Width() + 10);
     const QString relativna = obrazok_systemu(*Sender);
     if (!relativna.isEmpty()) {
-        const QString obrazok = Prostredie::instancia().subor(relativna);
+        const QString obrazok = okno.program().prostredie().subor(relativna);
         if (existuje_obrazok(obrazok) && obrazok != okno.ZobrazneKomin) {
             Zobraz_Info2(okno, i, obrazok, QString(), QString());
             okno.ZobrazneKomin = obrazok;

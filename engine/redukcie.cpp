@@ -4,6 +4,7 @@
 #include "engine/katalog.h"
 #include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
@@ -21,10 +22,10 @@ namespace {
 constexpr int kKod = 3;
 constexpr int kNazov = 8;
 
-void zaloguj(const QString &sprava)
+void zaloguj(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_chybu(sprava);
+        zapis_chybu(p, sprava);
     } catch (const EInOutError &) {
     }
 }
@@ -88,9 +89,11 @@ void trojplast(TFUMORA_systems &okno, const Katalog &db)
         if (!z || !k) {
             // The choice stays as it was rather than offering a wrong element.
             const QString zla = !z ? od : na;
-            zaloguj(QStringLiteral("dR_DN1Click: rozmer nie je číslo: ") + zla);
-            ShowMessage(QStringLiteral("Rozmer redukcie nie je platný: >") + zla +
-                        QStringLiteral("<"));
+            zaloguj(okno.program().prostredie(),
+                    QStringLiteral("dR_DN1Click: rozmer nie je číslo: ") + zla);
+            ShowMessage(okno.program().prostredie(),
+                        QStringLiteral("Rozmer redukcie nie je platný: >") + zla +
+                            QStringLiteral("<"));
             return;
         }
         if (*k > *z)
@@ -105,13 +108,14 @@ void jednoplast(TFUMORA_systems &okno, const Katalog &katalog, TOvladac *Sender)
 {
     if (Sender == &okno.dCB_LS) {
         const QString subor =
-            Prostredie::instancia().subor(QStringLiteral("settings\\mona red dn3 ") +
-                                          okno.dCB_LS.Text().left(1) + QStringLiteral(".txt"));
+            okno.program().prostredie().subor(QStringLiteral("settings\\mona red dn3 ") +
+                                              okno.dCB_LS.Text().left(1) + QStringLiteral(".txt"));
         if (QFileInfo(subor).isFile()) {
             try {
                 okno.dR_DN3.setItems(nacitaj_riadky(subor));
             } catch (const EInOutError &) {
-                zaloguj(QStringLiteral("Zoznam sa nedá načítať: ") + subor);
+                zaloguj(okno.program().prostredie(),
+                        QStringLiteral("Zoznam sa nedá načítať: ") + subor);
             }
         }
     }

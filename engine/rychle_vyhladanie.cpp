@@ -1,4 +1,5 @@
 #include "engine/rychle_vyhladanie.h"
+#include "okna/program.h"
 
 #include "engine/katalog.h"
 #include "engine/povod.h"
@@ -64,7 +65,7 @@ void CB_zoznam_SYSTEMChange(TFUMORA_systems &o, const Katalog &katalog, const TO
     if (Sender != &o.CB_zoznam_SYSTEM)
         return;
     o.CB_zoznam_DN1.ItemsClear();
-    const QString subor = Prostredie::instancia().subor(
+    const QString subor = o.program().prostredie().subor(
         QStringLiteral("settings\\DN_") + o.CB_zoznam_SYSTEM.Text() + QStringLiteral(".txt"));
     if (!QFileInfo(subor).isFile())
         return; // no size filter
@@ -74,7 +75,8 @@ void CB_zoznam_SYSTEMChange(TFUMORA_systems &o, const Katalog &katalog, const TO
         o.CB_zoznam_DN1.setItems(velkosti);
     } catch (const EInOutError &e) {
         try {
-            zapis_chybu(QStringLiteral("Zoznam DN sa nedá načítať: ") + e.subor);
+            zapis_chybu(o.program().prostredie(),
+                        QStringLiteral("Zoznam DN sa nedá načítať: ") + e.subor);
         } catch (const EInOutError &) {
         }
     }

@@ -1,9 +1,11 @@
 #include "engine/specifikacia.h"
+#include "tables/prostredie.h"
 
 #include "engine/povod.h"
 
 #include "engine/katalog.h"
 #include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/pubstrgrid.h"
@@ -29,19 +31,19 @@ constexpr struct
 
 // The error log is the only place a failed conversion is reported; when it
 // cannot be written either, the value still counts as 0.
-float cislo(const QString &text)
+float cislo(const Prostredie &p, const QString &text)
 {
     try {
-        return text_na_cislo(text);
+        return text_na_cislo(p, text);
     } catch (const EInOutError &) {
         return 0.0f;
     }
 }
 
-void zaloguj_chybu(const QString &sprava)
+void zaloguj_chybu(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_chybu(sprava);
+        zapis_chybu(p, sprava);
     } catch (const EInOutError &) {
     }
 }
@@ -119,7 +121,7 @@ bool moze_menit_riadok(const TPubStrGrid &grid)
 
 void pridaj_prvok(const Katalog &db, TPubStrGrid &grid, const QString &kod, const QString &pocet)
 {
-    const QString ks = cislo(pocet) > 0 ? pocet : QStringLiteral("0");
+    const QString ks = cislo(db.prostredie(), pocet) > 0 ? pocet : QStringLiteral("0");
     if (kod.isEmpty())
         return;
 
@@ -148,7 +150,7 @@ void pridaj_prvok(const Katalog &db, TPubStrGrid &grid, const QString &kod, cons
     }
 
     if (!db.Existuje_prvok(kod)) {
-        ShowMessage(kod + QStringLiteral("  nenašiel!"));
+        ShowMessage(db.prostredie(), kod + QStringLiteral("  nenašiel!"));
         return;
     }
     zapis_prvok(db, grid, riadok, db.PrvokToIndex(kod, 3), kod);
@@ -161,12 +163,12 @@ void pridaj_prvok_stlpec(const Katalog &db, TPubStrGrid &grid, const QString &ko
     if (kod.isEmpty())
         return;
     if (!db.Existuje_prvok(kod)) {
-        ShowMessage(QStringLiteral("Nenašiel: >") + kod + QStringLiteral("< "));
+        ShowMessage(db.prostredie(), QStringLiteral("Nenašiel: >") + kod + QStringLiteral("< "));
         return;
     }
     const int riadok = grid.Row();
     zapis_prvok(db, grid, riadok, db.PrvokToIndex(kod, kluc), kod);
-    if (cislo(pocet) > 0)
+    if (cislo(db.prostredie(), pocet) > 0)
         grid.SetCell(spc::POCET, riadok, pocet);
     else if (grid.Cells(spc::POCET, riadok).isEmpty())
         grid.SetCell(spc::POCET, riadok, QStringLiteral("0"));
@@ -190,12 +192,12 @@ void pridaj_ak_zaskrtnute(const Katalog &db, TPubStrGrid &grid, const TOvladac &
 
 // ---------------------------------------------------------------- helpers
 
-int sucet_sucinov_stlpcov(TPubStrGrid &grid, int stlpecA, int stlpecB)
+int sucet_sucinov_stlpcov(const Prostredie &p, TPubStrGrid &grid, int stlpecA, int stlpecB)
 {
     long long sucet = 0;
     for (int r = 1; r < grid.RowCount(); ++r) {
-        const float a = cislo(grid.Cells(stlpecA, r));
-        const float b = cislo(grid.Cells(stlpecB, r));
+        const float a = cislo(p, grid.Cells(stlpecA, r));
+        const float b = cislo(p, grid.Cells(stlpecB, r));
         const float sucin = a * b;
         long long hodnota = 0;
         if (zaokruhli(sucin, hodnota))
@@ -231,12 +233,12 @@ void nastav_pocet_prvku(TPubStrGrid &grid, const QString &kod, const QString &po
         grid.SetCell(spc::POCET, r, pocet);
 }
 
-int pocet_prvku(TPubStrGrid &grid, const QString &kod)
+int pocet_prvku(const Prostredie &p, TPubStrGrid &grid, const QString &kod)
 {
     const int r = riadok_prvku(grid, kod);
     if (r == 0)
         return 0;
-    return zaokruhli_int(cislo(grid.Cells(spc::POCET, r)));
+    return zaokruhli_int(cislo(p, grid.Cells(spc::POCET, r)));
 }
 
 void uprav_dlzky_prieduchov(TPubStrGrid &grid, const QString &dn1, const QString &dn2)
@@ -297,9 +299,9 @@ void SPC_prepocitaj_tabulku(TFUMORA_systems &okno, const Katalog &db)
         for (int r = 1; r < t.RowCount(); ++r) {
             const QString znacka = t.Cells(spc::SPONA, r);
             if (znacka == QLatin1String("o"))
-                a -= zaokruhli_int(cislo(t.Cells(spc::POCET, r)));
+                a -= zaokruhli_int(cislo(okno.program().prostredie(), t.Cells(spc::POCET, r)));
             else if (znacka == QLatin1String("s"))
-                a += zaokruhli_int(cislo(t.Cells(spc::POCET, r)));
+                a += zaokruhli_int(cislo(okno.program().prostredie(), t.Cells(spc::POCET, r)));
         }
         if (system == QLatin1String("FLEXA"))
             a += 1;
@@ -316,11 +318,12 @@ void SPC_prepocitaj_tabulku(TFUMORA_systems &okno, const Katalog &db)
         }
     }
 
-    const float f = cislo(okno.ZA_ED_DPH.Text()) / 100.0f + 1.0f;
+    const float f = cislo(okno.program().prostredie(), okno.ZA_ED_DPH.Text()) / 100.0f + 1.0f;
 
-    auto riadkovy_sucin = [&t](int vysledok, int jednotkova) {
+    auto riadkovy_sucin = [&t, &okno](int vysledok, int jednotkova) {
         for (int r = 1; r < t.RowCount(); ++r) {
-            const float sucin = cislo(t.Cells(jednotkova, r)) * cislo(t.Cells(spc::POCET, r));
+            const float sucin = cislo(okno.program().prostredie(), t.Cells(jednotkova, r)) *
+                                cislo(okno.program().prostredie(), t.Cells(spc::POCET, r));
             t.SetCell(vysledok, r, cislo_na_text(sucin));
         }
     };
@@ -332,11 +335,11 @@ void SPC_prepocitaj_tabulku(TFUMORA_systems &okno, const Katalog &db)
     float w = 0.0f;
     float p = 0.0f;
     for (int r = 1; r < t.RowCount(); ++r) {
-        w += cislo(t.Cells(spc::KG, r));
-        p += cislo(t.Cells(spc::CENA, r));
+        w += cislo(okno.program().prostredie(), t.Cells(spc::KG, r));
+        p += cislo(okno.program().prostredie(), t.Cells(spc::CENA, r));
     }
 
-    const float q = cislo(okno.SPC_CB_mnozstvo.Text());
+    const float q = cislo(okno.program().prostredie(), okno.SPC_CB_mnozstvo.Text());
     const float s_dph = f * p;
     okno.SPC_LA_cena_bez_DPH.setCaption(cislo_na_text(p));
     okno.SPC_LA_cena_s_DPH.setCaption(cislo_na_text(s_dph));
@@ -353,7 +356,9 @@ void SPC_prepocitaj_tabulku(TFUMORA_systems &okno, const Katalog &db)
             ? 2000.0f
             : 1000.0f;
     okno.SPC_vyska.setCaption(
-        cislo_na_text(static_cast<float>(sucet_sucinov_stlpcov(t, spc::DLZKA, spc::POCET)) / d));
+        cislo_na_text(static_cast<float>(sucet_sucinov_stlpcov(okno.program().prostredie(), t,
+                                                               spc::DLZKA, spc::POCET)) /
+                      d));
 
     spocitaj_ponuku(okno);
 }
@@ -401,21 +406,23 @@ void tl_m_ppClick(TFUMORA_systems &okno, const Katalog &katalog, const TMenuItem
 {
     TPubStrGrid &t = okno.Tabulka_specifikacie;
     if (!moze_menit_riadok(t)) {
-        ShowMessage(QStringLiteral(" !!! "));
+        ShowMessage(okno.program().prostredie(), QStringLiteral(" !!! "));
     } else {
         const int r = t.Row();
         const QString stary = t.Cells(spc::POCET, r);
         int n = text_na_cele(stary) + (&polozka == &okno.tl_m_po ? -1 : 1);
         if (n < 0) {
             n = 0;
-            ShowMessage(QStringLiteral("Upozornenie: \r") + t.Cells(spc::KOD, r) +
-                        QStringLiteral(" = 0 ks"));
+            ShowMessage(okno.program().prostredie(), QStringLiteral("Upozornenie: \r") +
+                                                         t.Cells(spc::KOD, r) +
+                                                         QStringLiteral(" = 0 ks"));
         }
         try {
             t.SetCell(spc::POCET, r, QString::number(n));
         } catch (const EPubStrGridError &) {
-            zaloguj_chybu(QStringLiteral("chyba >> ") + stary + QStringLiteral(" >") +
-                          QString::number(n));
+            zaloguj_chybu(okno.program().prostredie(), QStringLiteral("chyba >> ") + stary +
+                                                           QStringLiteral(" >") +
+                                                           QString::number(n));
         }
     }
     prepocet_bezne_metre_ak_auto(okno);
@@ -427,7 +434,7 @@ void TL_zmaz_riadokClick(TFUMORA_systems &okno, const Katalog &katalog)
 {
     TPubStrGrid &t = okno.Tabulka_specifikacie;
     if (!moze_menit_riadok(t))
-        ShowMessage(QStringLiteral("Prvok nieje možné odstrániť"));
+        ShowMessage(okno.program().prostredie(), QStringLiteral("Prvok nieje možné odstrániť"));
     else
         t.DeleteRow(t.Row());
     prepocet_bezne_metre_ak_auto(okno);

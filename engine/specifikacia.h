@@ -18,6 +18,7 @@
 namespace fumora {
 
 class Katalog;
+class Prostredie;
 class TFUMORA_systems;
 class TMenuItem;
 class TOvladac;
@@ -56,12 +57,12 @@ void pridaj_ak_zaskrtnute(const Katalog &db, TPubStrGrid &grid, const TOvladac &
 
 // Sum over the data rows of Round(A x B), products in single precision; a row
 // whose product is no representable integer adds 0.
-int sucet_sucinov_stlpcov(TPubStrGrid &grid, int stlpecA, int stlpecB);
+int sucet_sucinov_stlpcov(const Prostredie &p, TPubStrGrid &grid, int stlpecA, int stlpecB);
 // The first data row holding the code in column 1; 0 for none or an empty code.
 int riadok_prvku(const TPubStrGrid &grid, const QString &kod);
 bool existuje_v_stlpci(const TPubStrGrid &grid, const QString &text, int stlpec);
 void nastav_pocet_prvku(TPubStrGrid &grid, const QString &kod, const QString &pocet);
-int pocet_prvku(TPubStrGrid &grid, const QString &kod);
+int pocet_prvku(const Prostredie &p, TPubStrGrid &grid, const QString &kod);
 
 // Lengths of two-flue ceramic systems; dn1/dn2 are the captions of SPC_DN1
 // and SPC_DN2.

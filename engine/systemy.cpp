@@ -278,24 +278,24 @@ const DnTabulka kDnStlpce[] = {
 const DnStlpec kPrevodnik[] = {{"120/120", 140}, {"140/140", 160}, {"160/160", 180},
                                {"180/180", 200}, {"200/200", 225}, {"250/250", 270}};
 
-QString subor(const QString &relativna)
+QString subor(const Prostredie &p, const QString &relativna)
 {
-    return Prostredie::instancia().subor(relativna);
+    return p.subor(relativna);
 }
 
 // A log that cannot be written must not stop the user's choice.
-void udalost(const QString &sprava)
+void udalost(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_udalost(sprava);
+        zapis_udalost(p, sprava);
     } catch (const EInOutError &) {
     }
 }
 
-void chyba(const QString &sprava)
+void chyba(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_chybu(sprava);
+        zapis_chybu(p, sprava);
     } catch (const EInOutError &) {
     }
 }
@@ -311,9 +311,9 @@ TButton &tlacidlo(TFUMORA_systems &okno, const Volba &v)
 }
 
 // The picture when its file is there; otherwise the previous one stays.
-void obrazok(TImage &image, const QString &relativna)
+void obrazok(const Prostredie &p, TImage &image, const QString &relativna)
 {
-    const QString s = subor(relativna);
+    const QString s = subor(p, relativna);
     if (QFile::exists(s))
         image.setPicture(s);
 }
@@ -422,7 +422,7 @@ void v_sys_FLEXAClick(TFUMORA_systems &okno, TOvladac *Sender)
         okno.PP_1rb45.Hide();
         okno.PP_2rb45.Hide();
     }
-    udalost(okno.otvoreny_system);
+    udalost(okno.program().prostredie(), okno.otvoreny_system);
     okno.Panel_maska_specifikacie.Show();
     okno.SPC_SC_sucasti_nerez.Hide();
     SPC_nacitaj_masku(okno);
@@ -440,8 +440,9 @@ void v_sys_FLEXAClick(TFUMORA_systems &okno, TOvladac *Sender)
         okno.HL_LA_Orientacna_ponuka.setCaption(
             QStringLiteral("Cenová ponuka komína NOBILA STEEL"));
 
-    obrazok(okno.Obr_roztrel, QStringLiteral("\\obr\\rozt_") + okno.otvoreny_system +
-                                  okno.obr_param + QStringLiteral(".jpg"));
+    obrazok(okno.program().prostredie(), okno.Obr_roztrel,
+            QStringLiteral("\\obr\\rozt_") + okno.otvoreny_system + okno.obr_param +
+                QStringLiteral(".jpg"));
 
     okno.Panel_volba_systemu.Hide();
     if (okno.op.skry_prvok_info)
@@ -453,32 +454,37 @@ void SPC_nacitaj_masku(TFUMORA_systems &okno)
     const QString &system = okno.otvoreny_system;
     if (system.isEmpty())
         return;
-    udalost(system);
+    udalost(okno.program().prostredie(), system);
     okno.Panel_zakladne_nastavenia.Show();
 
-    const QString maska = subor(QStringLiteral("settings\\") + system + QStringLiteral(".csv"));
+    const QString maska = subor(okno.program().prostredie(),
+                                QStringLiteral("settings\\") + system + QStringLiteral(".csv"));
     if (!QFile::exists(maska)) {
-        ShowMessage(QStringLiteral("Chyba: Modul sa nenašiel: ") + system);
+        ShowMessage(okno.program().prostredie(),
+                    QStringLiteral("Chyba: Modul sa nenašiel: ") + system);
     } else {
         try {
             nacitaj_csv_do_tabulky(okno.spec_TABULKA, maska);
         } catch (const std::exception &e) {
             // The rows read before the failure stay, as with a short mask.
-            chyba(QStringLiteral("Maska sa nedá načítať: ") + maska + QStringLiteral(" - ") +
-                  QString::fromLocal8Bit(e.what()));
-            ShowMessage(QStringLiteral("Chyba: Modul sa nepodarilo načítať: ") + system);
+            chyba(okno.program().prostredie(), QStringLiteral("Maska sa nedá načítať: ") + maska +
+                                                   QStringLiteral(" - ") +
+                                                   QString::fromLocal8Bit(e.what()));
+            ShowMessage(okno.program().prostredie(),
+                        QStringLiteral("Chyba: Modul sa nepodarilo načítať: ") + system);
         }
     }
 
-    obrazok(okno.I_System_logo,
+    obrazok(okno.program().prostredie(), okno.I_System_logo,
             QStringLiteral("obr\\FUMORA ") + system + okno.obr_param + QStringLiteral(" v1.bmp"));
 
-    const QString dn = subor(QStringLiteral("settings\\DN_") + system + QStringLiteral(".txt"));
+    const QString dn = subor(okno.program().prostredie(),
+                             QStringLiteral("settings\\DN_") + system + QStringLiteral(".txt"));
     if (QFile::exists(dn)) {
         try {
             okno.SPC_CB_din.setItems(nacitaj_riadky(dn));
         } catch (const EInOutError &) {
-            chyba(QStringLiteral("Zoznam DN sa nedá načítať: ") + dn);
+            chyba(okno.program().prostredie(), QStringLiteral("Zoznam DN sa nedá načítať: ") + dn);
         }
     }
 
@@ -518,8 +524,8 @@ void SPC_CB_vyskaKeyPress(QChar &Key)
 
 void LA_spc_DNDblClick(TFUMORA_systems &okno)
 {
-    ShowMessage(QStringLiteral("-") + okno.SPC_DN1.Caption() + QStringLiteral("-") +
-                okno.SPC_DN2.Caption());
+    ShowMessage(okno.program().prostredie(), QStringLiteral("-") + okno.SPC_DN1.Caption() +
+                                                 QStringLiteral("-") + okno.SPC_DN2.Caption());
 }
 
 void TL_spat_zakladne_nastaveniaClick(TFUMORA_systems &okno, TOvladac *Sender)
@@ -534,7 +540,8 @@ void TL_spat_zakladne_nastaveniaClick(TFUMORA_systems &okno, TOvladac *Sender)
 void nacitaj_obrazky_tlacidiel_systemov(TFUMORA_systems &okno)
 {
     for (const Volba &v : kVolby) {
-        const QString s = subor(QStringLiteral("\\obr\\") + QString::fromUtf8(v.obrazok));
+        const QString s = subor(okno.program().prostredie(),
+                                QStringLiteral("\\obr\\") + QString::fromUtf8(v.obrazok));
         if (QFile::exists(s))
             tlacidlo(okno, v).setGlyph(s);
     }

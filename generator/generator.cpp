@@ -96,8 +96,9 @@ QString zoznam_riadkov(const QList<int> &riadky)
 
 } // namespace
 
-TGenerator::TGenerator()
+TGenerator::TGenerator(Prostredie &prostredie)
     : TFormular(QStringLiteral("Generator"))
+    , m_prostredie(prostredie)
 {
     setCaption(QStringLiteral("FUMORA Generátor"));
     setBounds(0, 0, 900, 600);
@@ -155,9 +156,9 @@ TGenerator::TGenerator()
     };
 }
 
-QString TGenerator::predvoleny_subor()
+QString TGenerator::predvoleny_subor() const
 {
-    const Prostredie &p = Prostredie::instancia();
+    const Prostredie &p = m_prostredie;
     const QString nastavenie = p.subor(QStringLiteral("settings\\generator.fpl"));
     QString subor;
     if (QFileInfo(nastavenie).isFile()) {
@@ -216,7 +217,8 @@ void TGenerator::FormShow()
     try {
         nacitaj(subor);
     } catch (const std::exception &e) {
-        ShowMessage(QStringLiteral("Súbor >%1< sa nepodarilo načítať: %2").arg(subor, dovod(e)));
+        ShowMessage(m_prostredie,
+                    QStringLiteral("Súbor >%1< sa nepodarilo načítať: %2").arg(subor, dovod(e)));
     }
 }
 
@@ -226,16 +228,17 @@ void TGenerator::Button1Click()
         return;
     VyberSuboru vyber;
     vyber.titulok = QStringLiteral("Otvoriť");
-    vyber.priecinok = Prostredie::instancia().cesta();
+    vyber.priecinok = m_prostredie.cesta();
     vyber.filter = kFilter;
     vyber.pripona = QStringLiteral("CSV");
-    const std::optional<QString> subor = Prostredie::instancia().dialogy().otvorSubor(vyber);
+    const std::optional<QString> subor = m_prostredie.dialogy().otvorSubor(vyber);
     if (!subor || subor->isEmpty())
         return;
     try {
         nacitaj(*subor);
     } catch (const std::exception &e) {
-        ShowMessage(QStringLiteral("Súbor >%1< sa nepodarilo načítať: %2").arg(*subor, dovod(e)));
+        ShowMessage(m_prostredie,
+                    QStringLiteral("Súbor >%1< sa nepodarilo načítať: %2").arg(*subor, dovod(e)));
     }
 }
 
@@ -245,16 +248,17 @@ void TGenerator::Button2Click()
         return;
     VyberSuboru vyber;
     vyber.titulok = QStringLiteral("Uložiť");
-    vyber.priecinok = Prostredie::instancia().cesta();
+    vyber.priecinok = m_prostredie.cesta();
     vyber.filter = kFilter;
     vyber.pripona = QStringLiteral("CSV");
-    const std::optional<QString> subor = Prostredie::instancia().dialogy().ulozSubor(vyber);
+    const std::optional<QString> subor = m_prostredie.dialogy().ulozSubor(vyber);
     if (!subor || subor->isEmpty())
         return;
     try {
         uloz(*subor);
     } catch (const std::exception &e) {
-        ShowMessage(QStringLiteral("Súbor >%1< sa nepodarilo uložiť: %2").arg(*subor, dovod(e)));
+        ShowMessage(m_prostredie,
+                    QStringLiteral("Súbor >%1< sa nepodarilo uložiť: %2").arg(*subor, dovod(e)));
     }
 }
 
@@ -383,7 +387,7 @@ void TGenerator::koniec_behu(const Beh &b)
                     .arg(zoznam_riadkov(b.vynechane));
     LA_stav.setCaption(stav);
     if (!b.zastavene.isEmpty())
-        ShowMessage(b.zastavene);
+        ShowMessage(m_prostredie, b.zastavene);
 }
 
 void zapoj_generator(TGenerator &generator, TFUMORA_systems &okno)

@@ -10,6 +10,8 @@
 
 namespace fumora {
 
+class Prostredie;
+
 class TFUMORA_systems;
 
 // The batch assembly generator "FUMORA Generátor" (generator/generator.cpp):
@@ -45,7 +47,9 @@ public:
         QString zastavene;       // why the run stopped before the end; empty otherwise
     };
 
-    TGenerator();
+    explicit TGenerator(Prostredie &prostredie);
+    // The run the window belongs to.
+    Prostredie &prostredie() const { return m_prostredie; }
 
     FUMORA_OVLADAC(TLabel, Label1);
     TPubStrGrid PubStrGrid1;
@@ -63,7 +67,7 @@ public:
     // The default input file: line 1 of "settings\generator.fpl" (a path
     // below the program folder unless absolute), else "KZ generuj.csv" in
     // the program folder.
-    static QString predvoleny_subor();
+    QString predvoleny_subor() const;
 
     // OnShow: the default input file, when it is there, into the table.
     void FormShow();
@@ -90,6 +94,7 @@ public:
     std::function<void()> spracujUdalosti;
 
 private:
+    Prostredie &m_prostredie;
     void koniec_behu(const Beh &b);
 
     TFUMORA_systems *m_okno = nullptr;

@@ -18,17 +18,17 @@ namespace {
 const QString kZnacka = QStringLiteral("FUMORA_SYSTEMS");
 const QString kCaption = QStringLiteral("Kalkulačný program komínových systémov FUMORA");
 
-QString subor(const QString &relativna)
+QString subor(const Prostredie &p, const QString &relativna)
 {
-    return Prostredie::instancia().subor(relativna);
+    return p.subor(relativna);
 }
 
 // The error log must not break the operation that reports to it (a missing
 // or read-only settings folder).
-void zaloguj_chybu(const QString &sprava)
+void zaloguj_chybu(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_chybu(sprava);
+        zapis_chybu(p, sprava);
     } catch (const EInOutError &) {
     }
 }
@@ -46,7 +46,7 @@ TFUMORA_systems::TFUMORA_systems(Program &program)
     , OblastMenu(ovladace())
     , OblastSystem(ovladace())
     , OblastSpecifikacia(ovladace())
-    , OblastPonuka(ovladace(), Panel_volba_systemu, fumora_panel)
+    , OblastPonuka(ovladace(), Panel_volba_systemu, fumora_panel, program.prostredie())
     , OblastSucasti(ovladace(), SPC_SC_sucasti_nerez, MASKA_ScrollBox1, d_spona50)
     , OblastTlac(ovladace())
     , OblastVykres(ovladace())
@@ -139,7 +139,7 @@ void TFUMORA_systems::FormCreate()
     cbxVclStyles.setText(m_program.platforma().aktivny_styl());
     VlastnaCena = false;
     fumora_panel.Hide();
-    cesta = Prostredie::instancia().cesta();
+    cesta = m_program.prostredie().cesta();
     if (!cesta.endsWith(QLatin1Char('/')))
         cesta += QLatin1Char('/');
     cesta_ponuky = cesta + QStringLiteral("ponuky/");
@@ -162,14 +162,16 @@ bool TFUMORA_systems::druha_kopia()
             ina = true;
             break;
         case Platforma::Vytvorenie::Chyba:
-            zaloguj_chybu(QStringLiteral("Značku spusteného programu sa nepodarilo vytvoriť."));
+            zaloguj_chybu(m_program.prostredie(),
+                          QStringLiteral("Značku spusteného programu sa nepodarilo vytvoriť."));
             break;
         }
     }
     if (!ina)
         return true;
-    const Tlacidlo t = MessageDlg(QStringLiteral("FUMORA komíny je už spustený!"),
-                                  DruhSpravy::Otazka, {Tlacidlo::Abort, Tlacidlo::Ignore});
+    const Tlacidlo t =
+        MessageDlg(m_program.prostredie(), QStringLiteral("FUMORA komíny je už spustený!"),
+                   DruhSpravy::Otazka, {Tlacidlo::Abort, Tlacidlo::Ignore});
     if (t == Tlacidlo::Ignore)
         return true;
     m_program.Terminate();
@@ -183,9 +185,10 @@ void TFUMORA_systems::FormShow()
 
     // The program keeps its settings, logs and user data here; an installation
     // without it can still start and say what is wrong.
-    const QString nastavenia = subor(QStringLiteral("settings"));
+    const QString nastavenia = subor(m_program.prostredie(), QStringLiteral("settings"));
     if (!QDir(nastavenia).exists() && !QDir().mkpath(nastavenia))
         ShowMessage(
+            m_program.prostredie(),
             QStringLiteral("Priečinok s nastaveniami programu >%1< chýba a nedá sa vytvoriť.")
                 .arg(nastavenia));
 
@@ -194,7 +197,7 @@ void TFUMORA_systems::FormShow()
     setBounds(0, 0, plocha.width(), plocha.height());
 
     const bool online = op.OnlineTest ? op.OnlineTest() : false;
-    if (QFile::exists(subor(QStringLiteral("settings\\noupgrade.txt")))) {
+    if (QFile::exists(subor(m_program.prostredie(), QStringLiteral("settings\\noupgrade.txt")))) {
         MenuAutoUpgrade.Show();
     } else {
         MenuAutoUpgrade.Hide();
@@ -211,7 +214,7 @@ void TFUMORA_systems::FormShow()
     Panel_obsluha.setTop(50);
 
     admin_mode = false;
-    if (QFile::exists(subor(QStringLiteral("settings\\admin.txt")))) {
+    if (QFile::exists(subor(m_program.prostredie(), QStringLiteral("settings\\admin.txt")))) {
         admin_mode = true;
         fumora_panel.Show();
     }
@@ -228,7 +231,7 @@ void TFUMORA_systems::FormShow()
 
 bool TFUMORA_systems::prihlasenie()
 {
-    const QString s = subor(QStringLiteral("settings\\u1.dhl"));
+    const QString s = subor(m_program.prostredie(), QStringLiteral("settings\\u1.dhl"));
     if (QFile::exists(s)) {
         QString riadok;
         bool precitany = true;
@@ -237,7 +240,8 @@ bool TFUMORA_systems::prihlasenie()
         } catch (const EInOutError &e) {
             // Unreadable: ask for the code as if nothing were remembered.
             precitany = false;
-            zaloguj_chybu(QStringLiteral("Zapamätané heslo sa nedá čítať: ") + e.sprava);
+            zaloguj_chybu(m_program.prostredie(),
+                          QStringLiteral("Zapamätané heslo sa nedá čítať: ") + e.sprava);
         }
         if (precitany) {
             const RozpoznanyRiadok r = rozpoznaj_riadok(riadok);
@@ -246,7 +250,8 @@ bool TFUMORA_systems::prihlasenie()
                 try {
                     zapis_subor(s, chranena_podoba(riadok));
                 } catch (const EInOutError &e) {
-                    zaloguj_chybu(QStringLiteral("Zapamätané heslo sa nedá prepísať: ") + e.sprava);
+                    zaloguj_chybu(m_program.prostredie(),
+                                  QStringLiteral("Zapamätané heslo sa nedá prepísať: ") + e.sprava);
                 }
             }
             return true;
@@ -254,11 +259,13 @@ bool TFUMORA_systems::prihlasenie()
     }
 
     // Typed hidden, so that nobody reads the code over the user's shoulder.
-    const std::optional<QString> kod = InputBox(QStringLiteral("Kalkulačný program FUMORA"),
-                                                QStringLiteral("Zadajte heslo:"), QString(), true);
+    const std::optional<QString> kod =
+        InputBox(m_program.prostredie(), QStringLiteral("Kalkulačný program FUMORA"),
+                 QStringLiteral("Zadajte heslo:"), QString(), true);
     const QString typ = kod ? typ_kodu(*kod) : QStringLiteral("-");
     if (typ == QLatin1String("-")) {
         ShowMessage(
+            m_program.prostredie(),
             QStringLiteral("Nesprávne HESLO. Prosím, zadajte heslo opäť po reštarte programu."));
         return false;
     }
@@ -266,7 +273,8 @@ bool TFUMORA_systems::prihlasenie()
     try {
         zapis_subor(s, chranena_podoba(*kod));
     } catch (const EInOutError &) {
-        ShowMessage(QStringLiteral("Heslo sa nepodarilo uložiť do súboru >%1<. Pri ďalšom "
+        ShowMessage(m_program.prostredie(),
+                    QStringLiteral("Heslo sa nepodarilo uložiť do súboru >%1<. Pri ďalšom "
                                    "spustení programu ho bude treba zadať znova.")
                         .arg(s));
     }
@@ -279,7 +287,7 @@ void TFUMORA_systems::inicializacia_FUMORA()
     TL_AERA.setEnabled(false);
     zobr_maloVelkoObchod = true;
     volaj(op.CP_vynulovat);
-    if (!QFile::exists(TNastavenia::subor()))
+    if (!QFile::exists(TNastavenia::subor(m_program.prostredie())))
         volaj(op.zobraz_nastavenia);
 
     TL_m_vytvorit.setEnabled(true);
@@ -292,7 +300,7 @@ void TFUMORA_systems::inicializacia_FUMORA()
     const QString verzie[2] = {QStringLiteral("settings\\ver_fumora.fpl"),
                                QStringLiteral("settings\\ver_dat.fpl")};
     for (int i = 0; i < 2; ++i) {
-        const QString s = subor(verzie[i]);
+        const QString s = subor(m_program.prostredie(), verzie[i]);
         if (!QFile::exists(s))
             continue;
         QString riadok;
@@ -300,7 +308,8 @@ void TFUMORA_systems::inicializacia_FUMORA()
             citaj_prvy_riadok(s, riadok);
             StatusBar1.setPanel(2 + i, riadok);
         } catch (const EInOutError &e) {
-            zaloguj_chybu(QStringLiteral("Verzia sa nedá čítať: ") + e.sprava);
+            zaloguj_chybu(m_program.prostredie(),
+                          QStringLiteral("Verzia sa nedá čítať: ") + e.sprava);
         }
     }
     setCaption(Caption() + QStringLiteral("    ||| verzia pro./dat.: ") + StatusBar1.Panel(2) +
@@ -337,7 +346,8 @@ bool TFUMORA_systems::FormCloseQuery()
         return true;
     // A cancelled save dialog or a failed save: the quote goes only when the
     // user says so.
-    return MessageDlg(QStringLiteral("Cenová ponuka >%1< nie je uložená. Ukončiť program bez "
+    return MessageDlg(m_program.prostredie(),
+                      QStringLiteral("Cenová ponuka >%1< nie je uložená. Ukončiť program bez "
                                      "jej uloženia?")
                           .arg(nazov_cenovej_ponuky),
                       DruhSpravy::Otazka, {Tlacidlo::No, Tlacidlo::Yes}) == Tlacidlo::Yes;
@@ -363,18 +373,19 @@ void TFUMORA_systems::cbxVclStylesChange()
 
 void TFUMORA_systems::oTypUzivatelClick()
 {
-    const QString s = subor(QStringLiteral("settings\\u1.dhl"));
+    const QString s = subor(m_program.prostredie(), QStringLiteral("settings\\u1.dhl"));
     if (QFile::exists(s) && !QFile::remove(s)) {
         ShowMessage(
+            m_program.prostredie(),
             QStringLiteral("Heslo sa nepodarilo odstrániť: súbor >%1< sa nedá zmazať.").arg(s));
         return;
     }
-    ShowMessage(QStringLiteral("Program odstránil heslo programu."));
+    ShowMessage(m_program.prostredie(), QStringLiteral("Program odstránil heslo programu."));
 }
 
 void TFUMORA_systems::Manul1Click()
 {
-    const QString s = subor(QStringLiteral("settings\\manual.pdf"));
+    const QString s = subor(m_program.prostredie(), QStringLiteral("settings\\manual.pdf"));
     if (QFile::exists(s))
         m_program.platforma().otvor_subor(s);
 }
@@ -391,7 +402,7 @@ void TFUMORA_systems::NastaveniaFUMORASystems1Click()
 
 void TFUMORA_systems::Generovazostavz1Click()
 {
-    if (QFile::exists(subor(QStringLiteral("Kelto.txt"))))
+    if (QFile::exists(subor(m_program.prostredie(), QStringLiteral("Kelto.txt"))))
         volaj(op.zobraz_generator);
 }
 

@@ -1,4 +1,5 @@
 #include "okna/nastavenia.h"
+#include "okna/program.h"
 
 #include "okna/hlavne_okno.h"
 #include "tables/dialogy.h"
@@ -59,9 +60,9 @@ TNastavenia::TNastavenia(TFUMORA_systems &hlavne)
     };
 }
 
-QString TNastavenia::subor()
+QString TNastavenia::subor(const Prostredie &prostredie)
 {
-    return Prostredie::instancia().subor(QStringLiteral("settings\\set_n1.fpl"));
+    return prostredie.subor(QStringLiteral("settings\\set_n1.fpl"));
 }
 
 void TNastavenia::FormShow()
@@ -76,12 +77,12 @@ void TNastavenia::nacitaj_nastavenia()
 {
     if (m_neulozene)
         return;
-    const QString s = subor();
+    const QString s = subor(m_hlavne.program().prostredie());
     if (!QFile::exists(s)) {
         try {
             vytvor_prazdny_subor(s);
         } catch (const EInOutError &) {
-            ShowMessage(QStringLiteral("chyba otvarania"));
+            ShowMessage(m_hlavne.program().prostredie(), QStringLiteral("chyba otvarania"));
         }
         return;
     }
@@ -93,13 +94,13 @@ void TNastavenia::nacitaj_nastavenia()
             polia[i]->setText(riadok);
         }
     } catch (const EInOutError &) {
-        ShowMessage(QStringLiteral("chyba otvarania"));
+        ShowMessage(m_hlavne.program().prostredie(), QStringLiteral("chyba otvarania"));
     }
 }
 
 void TNastavenia::uloz()
 {
-    const QString s = subor();
+    const QString s = subor(m_hlavne.program().prostredie());
     try {
         // All five lines at once: a failed save keeps the previous file whole.
         QStringList riadky;
@@ -109,7 +110,7 @@ void TNastavenia::uloz()
         m_neulozene = false;
     } catch (const EInOutError &) {
         m_neulozene = true;
-        ShowMessage(QStringLiteral("chyba ukladania"));
+        ShowMessage(m_hlavne.program().prostredie(), QStringLiteral("chyba ukladania"));
     }
 }
 

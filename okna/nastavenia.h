@@ -5,6 +5,8 @@
 
 namespace fumora {
 
+class Prostredie;
+
 class TFUMORA_systems;
 
 // The settings dialog: the user's own data for the header of every new quote,
@@ -42,7 +44,7 @@ public:
     // Saves the fields and closes the dialog (also after an error).
     void ulozit_nastavenia();
 
-    static QString subor();
+    static QString subor(const Prostredie &prostredie);
 
 private:
     void uloz();

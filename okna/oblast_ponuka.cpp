@@ -1,10 +1,12 @@
 #include "okna/oblast_ponuka.h"
+#include "okna/program.h"
 
 #include "tables/prostredie.h"
 
 namespace fumora {
 
-OblastPonuka::OblastPonuka(Registr &registr, TOvladac &volbaSystemu, TOvladac &pracovnyPanel)
+OblastPonuka::OblastPonuka(Registr &registr, TOvladac &volbaSystemu, TOvladac &pracovnyPanel,
+                           const Prostredie &prostredie)
     : Oblast(registr)
     , m_volbaSystemu(volbaSystemu)
     , m_pracovnyPanel(pracovnyPanel)
@@ -35,7 +37,7 @@ OblastPonuka::OblastPonuka(Registr &registr, TOvladac &volbaSystemu, TOvladac &p
     Datum_platnosti.setEditMask(maskaDatumu);
     Datum_platnosti.setBounds(995, 36, 90, 22);
     Datum_settt.setFormat(QStringLiteral("dd.MM.yyyy"));
-    Datum_settt.setDate(Prostredie::instancia().dnes());
+    Datum_settt.setDate(prostredie.dnes());
     Datum_settt.setBounds(1090, 36, 110, 22);
 
     // Number, author and customer between the assembly's header and the

@@ -4,13 +4,16 @@
 
 namespace fumora {
 
+class Prostredie;
+
 // The quote: the maker's address strip, the quote header and the summary and
 // skonto panels. Add the controls of that area here. The quote's own controls
 // on other areas' panels (the system choice's "späť", the working panel's data
 // buttons) are put there from here.
 struct OblastPonuka : Oblast
 {
-    OblastPonuka(Registr &registr, TOvladac &volbaSystemu, TOvladac &pracovnyPanel);
+    OblastPonuka(Registr &registr, TOvladac &volbaSystemu, TOvladac &pracovnyPanel,
+                 const Prostredie &prostredie);
 
 private:
     TOvladac &m_volbaSystemu;

@@ -53,16 +53,18 @@ public:
         return std::nullopt;
     }
     // Is the installer validly signed by the expected publisher? Its detached
-    // signature lies beside it (subor + ".p7s"); the trust anchor is installed
-    // with the program. dovod says why not, for the user.
+    // signature lies beside it (subor + ".p7s"); the trust anchor (dovera) is
+    // installed with the program. dovod says why not, for the user.
     struct OverenieInstalatora
     {
         bool platny = false;
         QString dovod;
     };
-    virtual OverenieInstalatora over_instalator(const QString &subor, const QString &vydavatel)
+    virtual OverenieInstalatora over_instalator(const QString &subor, const QString &dovera,
+                                                const QString &vydavatel)
     {
         (void)subor;
+        (void)dovera;
         (void)vydavatel;
         return {false, QStringLiteral("Overenie podpisu nie je na tomto systéme k dispozícii.")};
     }

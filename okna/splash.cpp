@@ -1,4 +1,5 @@
 #include "okna/splash.h"
+#include "okna/program.h"
 
 #include "tables/prostredie.h"
 
@@ -6,7 +7,7 @@
 
 namespace fumora {
 
-TFumoraSplashForm1::TFumoraSplashForm1()
+TFumoraSplashForm1::TFumoraSplashForm1(const Prostredie &prostredie)
     : TFormular(QStringLiteral("FumoraSplashForm1"))
 {
     setBorderStyle(Okraj::Ziadny);
@@ -15,7 +16,7 @@ TFumoraSplashForm1::TFumoraSplashForm1()
     setBounds(0, 0, 480, 300);
 
     // The installation's start picture; without it the program's names.
-    const QString obrazok = Prostredie::instancia().subor(QStringLiteral("obr\\FUMORA uvod.jpg"));
+    const QString obrazok = prostredie.subor(QStringLiteral("obr\\FUMORA uvod.jpg"));
     Image1.setBounds(0, 0, 480, 300);
     LA_nazov.setCaption(QStringLiteral("FUMORA Systems"));
     LA_nazov.setBounds(24, 90, 440, 40);

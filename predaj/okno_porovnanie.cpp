@@ -1,4 +1,5 @@
 #include "predaj/okno_porovnanie.h"
+#include "okna/program.h"
 
 #include "okna/hlavne_okno.h"
 #include "okna/pouzivatel.h"
@@ -66,7 +67,7 @@ QStringList poznamky(const std::vector<predaj::Variant> &varianty, const QString
 bool je_vyska(const QString &text)
 {
     static const QRegularExpression vzor(QStringLiteral("^[0-9]{1,3}(,[0-9]{1,2})?$"));
-    return vzor.match(text).hasMatch() && text_na_cislo(text) > 0;
+    return vzor.match(text).hasMatch() && precitaj_cislo(text).value_or(0.0f) > 0;
 }
 
 } // namespace
@@ -74,6 +75,7 @@ bool je_vyska(const QString &text)
 TPorovnanie::TPorovnanie(TFUMORA_systems &okno, Ttlacovy_formular *tlac, zostavenie::Postav postav)
     : TFormular(QStringLiteral("Porovnanie"))
     , m_okno(okno)
+    , m_prostredie(okno.program().prostredie())
     , m_tlac(tlac)
     , m_postav(std::move(postav))
 {
@@ -188,24 +190,25 @@ void TPorovnanie::porovnaj()
             tlacidla << m_tlacidla.at(i - 1);
     }
     if (tlacidla.isEmpty()) {
-        ShowMessage(QStringLiteral("Vyberte aspoň jeden systém."));
+        ShowMessage(m_prostredie, QStringLiteral("Vyberte aspoň jeden systém."));
         return;
     }
     if (!je_vyska(ED_vyska.Text())) {
-        ShowMessage(QStringLiteral("Výška >%1< nie je číslo v metroch (napr. 8 alebo 8,5).")
+        ShowMessage(m_prostredie,
+                    QStringLiteral("Výška >%1< nie je číslo v metroch (napr. 8 alebo 8,5).")
                         .arg(ED_vyska.Text()));
         return;
     }
     if (!QRegularExpression(QStringLiteral("^[0-9]{2,3}$")).match(ED_dn.Text()).hasMatch() &&
         !ED_dn.Text().contains(QLatin1Char('/'))) {
         ShowMessage(
+            m_prostredie,
             QStringLiteral("DN >%1< nie je priemer prieduchu (napr. 150).").arg(ED_dn.Text()));
         return;
     }
     m_vyska = ED_vyska.Text();
     m_dn = ED_dn.Text();
-    m_varianty =
-        predaj::porovnaj(m_postav, Prostredie::instancia().cesta(), m_vyska, m_dn, tlacidla);
+    m_varianty = predaj::porovnaj(m_postav, m_prostredie.cesta(), m_vyska, m_dn, tlacidla);
     zobraz();
 }
 
@@ -238,7 +241,8 @@ void TPorovnanie::otvor_ako_ponuku(int i)
             return;
     }
     if (const std::optional<QString> chyba = zostavenie::zostav(o, {v.tlacidlo, v.dn, m_vyska})) {
-        ShowMessage(QStringLiteral("Variant sa nepodarilo otvoriť ako ponuku: ") + *chyba);
+        ShowMessage(m_prostredie,
+                    QStringLiteral("Variant sa nepodarilo otvoriť ako ponuku: ") + *chyba);
         return;
     }
     Close();
@@ -252,35 +256,39 @@ void TPorovnanie::tlacit()
     if (!d)
         return;
     try {
-        predaj::vytlac(*d, strany_porovnania(m_varianty, m_vyska, m_dn));
+        predaj::vytlac(*d, strany_porovnania(m_prostredie, m_varianty, m_vyska, m_dn));
     } catch (const std::exception &e) {
-        ShowMessage(QStringLiteral("Tlač sa nepodarila: ") + QString::fromUtf8(e.what()));
+        ShowMessage(m_prostredie,
+                    QStringLiteral("Tlač sa nepodarila: ") + QString::fromUtf8(e.what()));
     }
 }
 
 void TPorovnanie::uloz_pdf()
 {
     const TFUMORA_systems &o = m_okno;
-    std::optional<QString> subor = Prostredie::instancia().dialogy().ulozSubor(
-        {QStringLiteral("Uložiť ako PDF"), o.cesta_ponuky,
-         QStringLiteral("Porovnanie variantov.pdf"), QStringLiteral("PDF (*.pdf)"),
-         QStringLiteral("pdf")});
+    std::optional<QString> subor =
+        m_prostredie.dialogy().ulozSubor({QStringLiteral("Uložiť ako PDF"), o.cesta_ponuky,
+                                          QStringLiteral("Porovnanie variantov.pdf"),
+                                          QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
     if (!subor || subor->isEmpty())
         return;
     if (QFileInfo(*subor).suffix().isEmpty())
         *subor += QStringLiteral(".pdf");
     QString dovod;
     if (!predaj::uloz_pdf(*subor, QStringLiteral("FUMORA porovnanie variantov"),
-                          strany_porovnania(m_varianty, m_vyska, m_dn), &dovod))
-        ShowMessage(QStringLiteral("PDF sa nepodarilo uložiť: >%1<\n%2").arg(*subor, dovod));
+                          strany_porovnania(m_prostredie, m_varianty, m_vyska, m_dn), &dovod))
+        ShowMessage(m_prostredie,
+                    QStringLiteral("PDF sa nepodarilo uložiť: >%1<\n%2").arg(*subor, dovod));
 }
 
-predaj::KresliStranu strany_porovnania(const std::vector<predaj::Variant> &varianty,
+predaj::KresliStranu strany_porovnania(const Prostredie &prostredie,
+                                       const std::vector<predaj::Variant> &varianty,
                                        const QString &vyska, const QString &dn)
 {
     const std::vector<QStringList> t = tabulka(varianty, dn);
     const QStringList p = poznamky(varianty, dn);
-    return [t, p, vyska, dn, n = varianty.size()](TlacovePlatno &c, int) {
+    return [&prostredie, t, p, vyska, dn, n = varianty.size()](TlacovePlatno &c, int) {
+        c.prostredie = &prostredie;
         const QString pismo = QStringLiteral("Arial");
         const double x0 = 15, popis = 48;
         const double sirka = (210 - 2 * x0 - popis) / double(std::max<std::size_t>(1, n));
@@ -289,11 +297,9 @@ predaj::KresliStranu strany_porovnania(const std::vector<predaj::Variant> &varia
         c.vypis_text(x0, y, QStringLiteral("Porovnanie variantov"));
         y += 9;
         c.NastavFont(pismo, {}, 10);
-        c.vypis_text(
-            x0, y,
-            QStringLiteral("Požadovaná výška %1 m, DN %2, dátum %3")
-                .arg(vyska, dn,
-                     Prostredie::instancia().dnes().toString(QStringLiteral("dd.MM.yyyy"))));
+        c.vypis_text(x0, y,
+                     QStringLiteral("Požadovaná výška %1 m, DN %2, dátum %3")
+                         .arg(vyska, dn, prostredie.dnes().toString(QStringLiteral("dd.MM.yyyy"))));
         y += 10;
         for (std::size_t r = 0; r < t.size(); ++r) {
             c.NastavFont(pismo, TFontStyles{fsBold}, 9);

@@ -18,6 +18,7 @@ namespace fumora {
 
 class TFUMORA_systems;
 class Ttlacovy_formular;
+class Prostredie;
 
 class TPorovnanie : public TFormular
 {
@@ -77,6 +78,7 @@ private:
     void zobraz();
 
     TFUMORA_systems &m_okno;
+    Prostredie &m_prostredie;
     Ttlacovy_formular *m_tlac;
     zostavenie::Postav m_postav;
     QStringList m_tlacidla; // the system buttons behind the lists' items
@@ -85,7 +87,8 @@ private:
 };
 
 // The pages of a comparison: a heading, the table and the notes.
-predaj::KresliStranu strany_porovnania(const std::vector<predaj::Variant> &varianty,
+predaj::KresliStranu strany_porovnania(const Prostredie &prostredie,
+                                       const std::vector<predaj::Variant> &varianty,
                                        const QString &vyska, const QString &dn);
 
 // The quote menu's item "Porovnať varianty".

@@ -1,7 +1,9 @@
 #include "predaj/porovnanie.h"
 
 #include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/funkcie.h"
+#include "tables/prostredie.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,8 +15,11 @@ std::vector<Variant> porovnaj(const zostavenie::Postav &postav, const QString &c
                               const std::function<void(int, TFUMORA_systems &)> &po)
 {
     std::vector<Variant> varianty;
+    // Each price is read in the run that built it.
+    std::vector<float> ceny;
     for (int i = 0; i < tlacidla.size(); ++i) {
         Variant v;
+        float cena = 0.0f;
         v.tlacidlo = tlacidla.at(i);
         const zostavenie::Vysledok r =
             postav(cesta, {v.tlacidlo, dn, vyska, true}, [&](TFUMORA_systems &o) {
@@ -24,6 +29,7 @@ std::vector<Variant> porovnaj(const zostavenie::Postav &postav, const QString &c
                     v.system = o.SPC_nazov.Caption();
                 v.cena_bez_dph = o.SPC_LA_cena_bez_DPH.Caption();
                 v.cena_s_dph = o.SPC_LA_cena_s_DPH.Caption();
+                cena = text_na_cislo(o.program().prostredie(), v.cena_bez_dph);
                 v.hmotnost = o.SPC_LA_Hmotnost.Caption();
                 v.vyska = o.SPC_vyska.Caption();
                 const TPubStrGrid &s = o.Tabulka_specifikacie;
@@ -38,15 +44,16 @@ std::vector<Variant> porovnaj(const zostavenie::Postav &postav, const QString &c
         v.dn = r.dn;
         v.ine_dn = !r.dn.isEmpty() && r.dn != dn;
         varianty.push_back(v);
+        ceny.push_back(cena);
     }
 
     float najnizsia = std::numeric_limits<float>::max();
-    for (const Variant &v : varianty)
-        if (v.postavena())
-            najnizsia = std::min(najnizsia, text_na_cislo(v.cena_bez_dph));
-    for (Variant &v : varianty)
-        if (v.postavena())
-            v.rozdiel = text_na_cislo(v.cena_bez_dph) - najnizsia;
+    for (std::size_t i = 0; i < varianty.size(); ++i)
+        if (varianty[i].postavena())
+            najnizsia = std::min(najnizsia, ceny[i]);
+    for (std::size_t i = 0; i < varianty.size(); ++i)
+        if (varianty[i].postavena())
+            varianty[i].rozdiel = ceny[i] - najnizsia;
     return varianty;
 }
 

@@ -1,10 +1,13 @@
 #include "print/pismo.h"
 
 #include "tables/funkcie.h"
+#include "tables/prostredie.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringList>
+
+#include <atomic>
 
 namespace fumora {
 
@@ -38,22 +41,28 @@ QString nacitaj_liberation()
         if (!rodina.isEmpty())
             return rodina;
     }
-    try {
-        zapis_chybu(QStringLiteral("Tlač: písmo Liberation Sans sa nenašlo, tlačí sa náhradným "
-                                   "písmom za Arial."));
-    } catch (const EInOutError &) {
-    }
-    return QStringLiteral("Arial");
+    return {};
 }
 
 } // namespace
 
-QString rodina_pisma(const QString &meno)
+QString rodina_pisma(const QString &meno, const Prostredie *prostredie)
 {
     if (meno.compare(QLatin1String("Arial"), Qt::CaseInsensitive) != 0)
         return meno;
-    static const QString arial = nacitaj_liberation();
-    return arial;
+    static const QString liberation = nacitaj_liberation();
+    if (!liberation.isEmpty())
+        return liberation;
+    static std::atomic_bool zapisane = false;
+    if (prostredie && !zapisane.exchange(true)) {
+        try {
+            zapis_chybu(*prostredie,
+                        QStringLiteral("Tlač: písmo Liberation Sans sa nenašlo, tlačí sa náhradným "
+                                       "písmom za Arial."));
+        } catch (const EInOutError &) {
+        }
+    }
+    return QStringLiteral("Arial");
 }
 
 } // namespace fumora

@@ -28,9 +28,9 @@ int na_pixely(double hodnota)
     return int(p);
 }
 
-QFont referencne_pismo(const Pismo &f)
+QFont referencne_pismo(const Pismo &f, const Prostredie *prostredie)
 {
-    QFont q(rodina_pisma(f.Name));
+    QFont q(rodina_pisma(f.Name, prostredie));
     q.setBold(f.Style.testFlag(fsBold));
     q.setItalic(f.Style.testFlag(fsItalic));
     q.setPixelSize(kMeranie);
@@ -54,7 +54,7 @@ int TlacovePlatno::pxY(double mm) const
 TlacovePlatno::Meranie TlacovePlatno::meranie() const
 {
     Meranie m;
-    m.pismo = referencne_pismo(Font);
+    m.pismo = referencne_pismo(Font, prostredie);
     const QFontMetricsF fm(m.pismo);
     double px;
     if (font_velkost_pri) // the font's cell (ascent and descent) is Size pixels

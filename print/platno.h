@@ -24,6 +24,8 @@ class QPaintDevice;
 
 namespace fumora {
 
+class Prostredie;
+
 // The canvas font.
 struct Pismo
 {
@@ -60,6 +62,8 @@ public:
     bool font_velkost_pri = false;
     // Every operation is appended here while it is set.
     ZaznamStrany *zaznam = nullptr;
+    // The run whose log hears of a missing font; may stay unset.
+    const Prostredie *prostredie = nullptr;
     // Pixels of the picture being drawn.
     QRect R_Obrazok;
     Pismo Font;

@@ -1,4 +1,6 @@
 #include "print/strana_cp.h"
+#include "okna/program.h"
+#include "tables/prostredie.h"
 
 #include "okna/hlavne_okno.h"
 #include "print/okno_tlac.h"
@@ -37,10 +39,12 @@ const QStringList kMetre = {
 
 // Unreadable numbers are logged and count as 0; a log that cannot be
 // written must not stop the page.
-float citaj(const QString &text)
+float citaj(const Prostredie *p, const QString &text)
 {
+    if (!p)
+        return precitaj_cislo(text).value_or(0.0f);
     try {
-        return text_na_cislo(text);
+        return text_na_cislo(*p, text);
     } catch (const EInOutError &) {
         return 0.0f;
     }
@@ -258,7 +262,7 @@ bool Strana::koniec_zoznamu()
     if (cenaZostavy)
         vpravo(200, y, peniaze(bunka(6, 106)));
     y += 5;
-    if (citaj(bunka(3, 107)) > 1) {
+    if (citaj(u.prostredie, bunka(3, 107)) > 1) {
         pismo(fsBold, 8);
         p.vypis_text_po(10, y, bunka(4, 107), 54);
         p.vypis_text(55, y, QStringLiteral("Počet komínových zostáv:"));
@@ -322,11 +326,12 @@ void Strana::sumar(double S)
         vpravo(200, Y, suma);
     };
     const float k = u.k;
-    riadok(S + 15, u.zakladna_cena_popis, peniaze(cislo_na_text(citaj(u.cena_material) * k)));
-    if (citaj(u.zlava) > 0) {
-        const QString suma = peniaze(cislo_na_text(k * citaj(u.cena_zlava)));
+    riadok(S + 15, u.zakladna_cena_popis,
+           peniaze(cislo_na_text(citaj(u.prostredie, u.cena_material) * k)));
+    if (citaj(u.prostredie, u.zlava) > 0) {
+        const QString suma = peniaze(cislo_na_text(k * citaj(u.prostredie, u.cena_zlava)));
         riadok(S + 20, u.zlava_popis, suma);
-        const QString percenta = citaj(u.zlava2) > 0
+        const QString percenta = citaj(u.prostredie, u.zlava2) > 0
                                      ? QStringLiteral(" [ ") + u.zlava + QStringLiteral("% + ") +
                                            u.zlava2 + QStringLiteral("% ]")
                                      : QStringLiteral(" [ ") + u.zlava + QStringLiteral("% ]");
@@ -340,13 +345,13 @@ void Strana::sumar(double S)
         E += 5;
     };
     if (!u.doprava.isEmpty())
-        extra(u.doprava_popis, peniaze(cislo_na_text(k * citaj(u.doprava))));
+        extra(u.doprava_popis, peniaze(cislo_na_text(k * citaj(u.prostredie, u.doprava))));
     if (!u.montaz.isEmpty())
-        extra(u.montaz_popis, peniaze(cislo_na_text(k * citaj(u.montaz))));
+        extra(u.montaz_popis, peniaze(cislo_na_text(k * citaj(u.prostredie, u.montaz))));
     if (!u.ine.isEmpty())
-        extra(u.ine_popis, peniaze(cislo_na_text(k * citaj(u.ine))));
+        extra(u.ine_popis, peniaze(cislo_na_text(k * citaj(u.prostredie, u.ine))));
     if (u.expres)
-        extra(u.expres_popis, peniaze(cislo_na_text(citaj(u.expres_suma))));
+        extra(u.expres_popis, peniaze(cislo_na_text(citaj(u.prostredie, u.expres_suma))));
 
     p.Obdlznik_vypln(110, E + 4, 205, E + 15, kTmavoCervena, kTmavoCervena);
     pismo(fsItalic, 10, kBiela);
@@ -357,7 +362,7 @@ void Strana::sumar(double S)
     vpravo(200, E + 5, peniaze(u.cena_bez_dph));
     vpravo(200, E + 10, peniaze(u.cena_s_dph));
 
-    if (citaj(u.skonto) > 0) {
+    if (citaj(u.prostredie, u.skonto) > 0) {
         p.Obdlznik_vypln(110, E + 17, 205, E + 37, kSiva, kSiva);
         pismo(fsItalic, 10, kBiela);
         p.vypis_text(120, E + 19, u.skonto_popis);
@@ -400,7 +405,7 @@ QImage obrazok(const QString &subor)
 void UdajeStrany::nastav_dph(const QString &text)
 {
     dph = text;
-    k = citaj(text) / 100.0f + 1.0f;
+    k = citaj(prostredie, text) / 100.0f + 1.0f;
 }
 
 QImage UdajeStrany::obrazok_prvku(const QString &meno) const
@@ -423,6 +428,7 @@ QImage UdajeStrany::obrazok_prvku(const QString &meno) const
 UdajeStrany udaje_strany(const TFUMORA_systems &o, const Ttlacovy_formular &t)
 {
     UdajeStrany u;
+    u.prostredie = &o.program().prostredie();
     u.data = &o.CP_data_tabulka;
     u.verzia_programu = o.CP_Hodnoty.Values(QStringLiteral("vezia_programu"));
     u.verzia_databazy = o.CP_Hodnoty.Values(QStringLiteral("vezia_databazy"));
@@ -500,6 +506,7 @@ std::vector<ZaznamStrany> rozloz_strany(const UdajeStrany &u)
 {
     std::vector<ZaznamStrany> strany;
     TlacovePlatno p;
+    p.prostredie = u.prostredie;
     // Hundredths of a millimetre keep the recorded positions exact.
     p.PixelsPerMmX = p.PixelsPerMmY = 100;
     StavStrany stav;

@@ -19,6 +19,8 @@ class QPagedPaintDevice;
 
 namespace fumora {
 
+class Prostredie;
+
 class TFUMORA_systems;
 class TPubStrGrid;
 class Ttlacovy_formular;
@@ -29,6 +31,8 @@ class Ttlacovy_formular;
 struct UdajeStrany
 {
     const TPubStrGrid *data = nullptr; // CP_data_tabulka
+    // Where unreadable numbers are logged; unset, they count as 0 unlogged.
+    const Prostredie *prostredie = nullptr;
     QString verzia_programu, verzia_databazy;
 
     QString maloobchod; // "Veľkoobchod" prints in the header

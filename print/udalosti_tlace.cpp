@@ -1,4 +1,5 @@
 #include "print/udalosti_tlace.h"
+#include "okna/program.h"
 
 #include "okna/hlavne_okno.h"
 #include "print/okno_tlac.h"
@@ -51,17 +52,17 @@ void velkost_strany(Ttlacovy_formular &t, int sirka, int vyska)
 
 // An event's failure is told to the user and logged; the window goes on.
 template <class F>
-void bezpecne(F &&udalost)
+void bezpecne(Prostredie &p, F &&udalost)
 {
     try {
         udalost();
     } catch (const std::exception &e) {
         const QString text = QStringLiteral("Tlač sa nepodarila: ") + QString::fromUtf8(e.what());
         try {
-            zapis_chybu(text);
+            zapis_chybu(p, text);
         } catch (const EInOutError &) {
         }
-        ShowMessage(text);
+        ShowMessage(p, text);
     }
 }
 
@@ -143,7 +144,7 @@ void TL_uloz_pdfClick(Ttlacovy_formular &t, const TFUMORA_systems &o)
 {
     const QString nazov =
         o.nazov_cenovej_ponuky.isEmpty() ? QStringLiteral("Cenová ponuka") : o.nazov_cenovej_ponuky;
-    const std::optional<QString> vyber = Prostredie::instancia().dialogy().ulozSubor(
+    const std::optional<QString> vyber = o.program().prostredie().dialogy().ulozSubor(
         {QStringLiteral("Uložiť ako PDF"), o.cesta_ponuky, nazov + QStringLiteral(".pdf"),
          QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
     if (!vyber || vyber->isEmpty())
@@ -157,10 +158,10 @@ void TL_uloz_pdfClick(Ttlacovy_formular &t, const TFUMORA_systems &o)
     const QString text =
         QStringLiteral("Súbor PDF sa nepodarilo uložiť: >") + subor + QStringLiteral("< ") + chyba;
     try {
-        zapis_chybu(text);
+        zapis_chybu(o.program().prostredie(), text);
     } catch (const EInOutError &) {
     }
-    ShowMessage(text);
+    ShowMessage(o.program().prostredie(), text);
 }
 
 void FormMouseWheel(Ttlacovy_formular &t, bool dole)
@@ -185,15 +186,15 @@ void zapoj_tlac(TFUMORA_systems &o, Ttlacovy_formular &t)
     };
     t.LOGO_IMAGE.setPicture(o.cesta + QStringLiteral(FUMORA_LOGO));
     t.OnShow = [&t, &o] {
-        bezpecne([&] { FormShow(t, o); });
+        bezpecne(o.program().prostredie(), [&] { FormShow(t, o); });
     };
     for (TButton *sipka : {&t.TL_sipka_LL, &t.TL_sipka_L, &t.TL_sipka_P, &t.TL_sipka_PP})
         sipka->OnClick = [&t, &o, sipka] {
-            bezpecne([&] { TL_sipkaClick(t, o, sipka->Name()); });
+            bezpecne(o.program().prostredie(), [&] { TL_sipkaClick(t, o, sipka->Name()); });
         };
     const auto udalost = [&t, &o](void (*f)(Ttlacovy_formular &, const TFUMORA_systems &)) {
         return [&t, &o, f] {
-            bezpecne([&] { f(t, o); });
+            bezpecne(o.program().prostredie(), [&] { f(t, o); });
         };
     };
     t.TL_zobrazenie_1.OnClick = udalost(TL_zobrazenie_1Click);
@@ -206,7 +207,7 @@ void zapoj_tlac(TFUMORA_systems &o, Ttlacovy_formular &t)
     // The preview shows the added page, or no longer shows it, at once.
     t.chb_vykres.OnClick = [&t, &o] {
         if (t.Visible() && t.TAB_admin.Visible())
-            bezpecne([&] {
+            bezpecne(o.program().prostredie(), [&] {
                 t.Meno_TL.clear();
                 Vykresli_Stranu_CP(t, o);
             });

@@ -1,4 +1,5 @@
 #include "print/vykres.h"
+#include "okna/program.h"
 
 #include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"
@@ -73,7 +74,7 @@ Vykres vykres_zostavy(const TFUMORA_systems &o)
     const TPubStrGrid &t = o.Tabulka_specifikacie;
     v.nazov = o.SPC_meno_specifikacie.Text();
     v.typ = o.SPC_typ.Caption();
-    v.vyska = double(text_na_cislo(o.SPC_vyska.Caption())) * 1000.0;
+    v.vyska = double(text_na_cislo(o.program().prostredie(), o.SPC_vyska.Caption())) * 1000.0;
     const QString &system = o.otvoreny_system;
     // Two equal flues list each element for both: the engine halves them.
     const bool dva = (system == QLatin1String("OMNA NOBILA") || system == QLatin1String("OMNA") ||
@@ -81,8 +82,8 @@ Vykres vykres_zostavy(const TFUMORA_systems &o)
                      o.SPC_DN1.Caption() == o.SPC_DN2.Caption();
     v.prieduchy =
         dva || (!o.SPC_DN2.Caption().isEmpty() && v.typ == QLatin1String("KERAMIKA")) ? 2 : 1;
-    const float dn1 = text_na_cislo(o.SPC_DN1.Caption());
-    const float dn2 = text_na_cislo(o.SPC_DN2.Caption());
+    const float dn1 = text_na_cislo(o.program().prostredie(), o.SPC_DN1.Caption());
+    const float dn2 = text_na_cislo(o.program().prostredie(), o.SPC_DN2.Caption());
     v.sirka = v.typ == QLatin1String("KERAMIKA") ? std::max(360.0f, dn1 + dn2 + 200.0f)
               : dn2 > dn1                        ? dn2
                                                  : dn1 + 50.0f;
@@ -92,8 +93,8 @@ Vykres vykres_zostavy(const TFUMORA_systems &o)
         const QString kod = t.Cells(spc::KOD, r);
         if (kod.isEmpty())
             continue;
-        const float pocet = text_na_cislo(t.Cells(spc::POCET, r));
-        const float dlzka = text_na_cislo(t.Cells(spc::DLZKA, r));
+        const float pocet = text_na_cislo(o.program().prostredie(), t.Cells(spc::POCET, r));
+        const float dlzka = text_na_cislo(o.program().prostredie(), t.Cells(spc::DLZKA, r));
         const QString nazov = t.Cells(spc::NAZOV, r);
         const std::optional<Zaradenie> z =
             dlzka > 0 && pocet > 0 ? zaradenie(o, kod) : std::nullopt;

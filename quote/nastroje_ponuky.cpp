@@ -2,6 +2,7 @@
 
 #include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "quote/okno_najst_ponuku.h"
 #include "quote/zivotny_cyklus.h"
 #include "tables/dialogy.h"
@@ -35,9 +36,9 @@ QString riadok_csv(const QStringList &polia)
 }
 
 // A line value as the totals read it; an empty cell is 0 without a log line.
-float hodnota(const QString &text)
+float hodnota(const Prostredie &p, const QString &text)
 {
-    return text.trimmed().isEmpty() ? 0.0f : text_na_cislo(text);
+    return text.trimmed().isEmpty() ? 0.0f : text_na_cislo(p, text);
 }
 
 void export_csv(TFUMORA_systems &o)
@@ -51,16 +52,17 @@ void export_csv(TFUMORA_systems &o)
     vyber.nazov = nazov + QStringLiteral(".csv");
     vyber.filter = QStringLiteral("CSV (*.csv)");
     vyber.pripona = QStringLiteral("csv");
-    const std::optional<QString> subor = Prostredie::instancia().dialogy().ulozSubor(vyber);
+    const std::optional<QString> subor = o.program().prostredie().dialogy().ulozSubor(vyber);
     if (!subor || subor->isEmpty())
         return;
     QString ciel = *subor;
     if (QFileInfo(ciel).suffix().isEmpty())
         ciel += QStringLiteral(".csv");
     try {
-        zapis_specifikaciu_csv(o.Tabulka_specifikacie, ciel);
+        zapis_specifikaciu_csv(o.program().prostredie(), o.Tabulka_specifikacie, ciel);
     } catch (const EPubStrGridError &e) {
         ShowMessage(
+            o.program().prostredie(),
             QStringLiteral("Špecifikáciu sa nepodarilo uložiť do >%1<. %2").arg(ciel, e.Message()));
     }
 }
@@ -74,12 +76,13 @@ void CP_kopirovat_ako_novu(TFUMORA_systems &o)
     try {
         nova_identita(o);
     } catch (const std::exception &) {
-        ShowMessage(QStringLiteral("Pri vytvaraní cenovej ponuky nastala chyba."));
+        ShowMessage(o.program().prostredie(),
+                    QStringLiteral("Pri vytvaraní cenovej ponuky nastala chyba."));
     }
     o.ponuka_ulozena = false;
 }
 
-QByteArray specifikacia_csv(const TPubStrGrid &t)
+QByteArray specifikacia_csv(const Prostredie &p, const TPubStrGrid &t)
 {
     QString text = riadok_csv({QStringLiteral("Kód"), QStringLiteral("Názov"),
                                QStringLiteral("Počet"), QStringLiteral("MJ"),
@@ -98,8 +101,8 @@ QByteArray specifikacia_csv(const TPubStrGrid &t)
         text += riadok_csv({kod, t.Cells(spc::NAZOV, r), t.Cells(spc::POCET, r),
                             QStringLiteral("ks"), t.Cells(spc::CENA_KS, r), t.Cells(spc::CENA, r),
                             t.Cells(spc::KG_KS, r), t.Cells(spc::KG, r), dn, t.Cells(22, r)});
-        cena += hodnota(t.Cells(spc::CENA, r));
-        hmotnost += hodnota(t.Cells(spc::KG, r));
+        cena += hodnota(p, t.Cells(spc::CENA, r));
+        hmotnost += hodnota(p, t.Cells(spc::KG, r));
     }
     text +=
         riadok_csv({QStringLiteral("Spolu"), QString(), QString(), QString(), QString(),
@@ -107,9 +110,10 @@ QByteArray specifikacia_csv(const TPubStrGrid &t)
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-void zapis_specifikaciu_csv(const TPubStrGrid &specifikacia, const QString &subor)
+void zapis_specifikaciu_csv(const Prostredie &p, const TPubStrGrid &specifikacia,
+                            const QString &subor)
 {
-    subory_tabulky::nahradSubor(subor, specifikacia_csv(specifikacia));
+    subory_tabulky::nahradSubor(subor, specifikacia_csv(p, specifikacia));
 }
 
 void zapoj_nastroje_ponuky(TFUMORA_systems &okno, TNajst_ponuku *hladanie)

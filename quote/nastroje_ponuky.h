@@ -9,6 +9,8 @@
 
 namespace fumora {
 
+class Prostredie;
+
 class TFUMORA_systems;
 class TNajst_ponuku;
 class TPubStrGrid;
@@ -22,9 +24,10 @@ void CP_kopirovat_ako_novu(TFUMORA_systems &okno);
 // a byte-order mark, ";" between fields, decimal comma, CR LF, a header
 // line, then code, name, count, unit, unit and line price without VAT, unit
 // and line weight, DN, print code; a last line "Spolu" with the totals.
-QByteArray specifikacia_csv(const TPubStrGrid &specifikacia);
+QByteArray specifikacia_csv(const Prostredie &p, const TPubStrGrid &specifikacia);
 // Writes it whole or not at all; raises EPubStrGridError on failure.
-void zapis_specifikaciu_csv(const TPubStrGrid &specifikacia, const QString &subor);
+void zapis_specifikaciu_csv(const Prostredie &p, const TPubStrGrid &specifikacia,
+                            const QString &subor);
 
 // The three menu items and the find window.
 void zapoj_nastroje_ponuky(TFUMORA_systems &okno, TNajst_ponuku *hladanie);

@@ -1,4 +1,5 @@
 #include "quote/okno_najst_ponuku.h"
+#include "tables/prostredie.h"
 
 #include "tables/dialogy.h"
 
@@ -10,8 +11,9 @@ namespace {
 constexpr int kStlpcov = int(StlpecPonuky::Pocet);
 }
 
-TNajst_ponuku::TNajst_ponuku()
+TNajst_ponuku::TNajst_ponuku(Prostredie &prostredie)
     : TFormular(QStringLiteral("Najst_ponuku"))
+    , m_prostredie(prostredie)
 {
     setCaption(QStringLiteral("Nájsť ponuku"));
     setBounds(0, 0, 1000, 480);
@@ -129,7 +131,8 @@ void TNajst_ponuku::otvor_vybranu()
     if (!z)
         return;
     if (!z->chyba.isEmpty()) {
-        ShowMessage(QStringLiteral("Súbor >%1< sa nedá otvoriť: %2").arg(z->subor, z->chyba));
+        ShowMessage(m_prostredie,
+                    QStringLiteral("Súbor >%1< sa nedá otvoriť: %2").arg(z->subor, z->chyba));
         return;
     }
     const QString subor = z->subor;

@@ -10,6 +10,8 @@
 
 namespace fumora {
 
+class Prostredie;
+
 // "Nájsť ponuku": the quotes of the quotes folder in a list that the search
 // box narrows as the user types (without regard to diacritics or case) and
 // whose columns sort by a click on their title. Enter, a double-click or
@@ -17,7 +19,9 @@ namespace fumora {
 class TNajst_ponuku : public TFormular
 {
 public:
-    TNajst_ponuku();
+    explicit TNajst_ponuku(Prostredie &prostredie);
+    // The run the window belongs to.
+    Prostredie &prostredie() const { return m_prostredie; }
 
     FUMORA_OVLADAC(TLabel, LA_hladaj);
     FUMORA_OVLADAC(TEdit, ED_hladaj);
@@ -46,6 +50,7 @@ public:
     std::function<void(const QString &subor)> otvor;
 
 private:
+    Prostredie &m_prostredie;
     void ukaz();
 
     std::vector<ZhrnutiePonuky> m_ponuky;

@@ -1,4 +1,5 @@
 #include "quote/ponuka_subor.h"
+#include "okna/program.h"
 
 #include "engine/povod.h"
 #include "okna/hlavne_okno.h"
@@ -170,10 +171,10 @@ const Hodnota kHodnoty[] = {
      }},
 };
 
-void zaloguj_chybu(const QString &sprava)
+void zaloguj_chybu(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_chybu(sprava);
+        zapis_chybu(p, sprava);
     } catch (const EInOutError &) {
     }
 }
@@ -217,8 +218,8 @@ void obnov_hodnoty(TFUMORA_systems &o)
     }
     if (!datumy) {
         const QString datumyText = dna + QStringLiteral(" - ") + platnost;
-        ShowMessage(QStringLiteral("Chyba dátumu!! ") + datumyText);
-        zaloguj_chybu(QStringLiteral("Chyba dátumu!!") + datumyText);
+        ShowMessage(o.program().prostredie(), QStringLiteral("Chyba dátumu!! ") + datumyText);
+        zaloguj_chybu(o.program().prostredie(), QStringLiteral("Chyba dátumu!!") + datumyText);
     }
 
     // The reset has emptied these two memos: they get their lines added.
@@ -256,7 +257,7 @@ void obnov_hlavicku(TFUMORA_systems &o, const TPubStrGrid &g)
     o.SPC_nazov.setCaption(g.Cells(2, 102));
     o.otvoreny_system = o.SPC_nazov.Caption();
     // A system without its logo shows none, never the previous quote's.
-    const QString logo = Prostredie::instancia().subor(
+    const QString logo = o.program().prostredie().subor(
         QStringLiteral("obr\\FUMORA ") + o.otvoreny_system + QStringLiteral(" v1.bmp"));
     o.I_logo_systemu2.setPicture(QFileInfo(logo).isFile() ? logo : QString());
     o.la_spc_vyska.setCaption(g.Cells(3, 101));
@@ -283,7 +284,7 @@ void obnov_hlavicku(TFUMORA_systems &o, const TPubStrGrid &g)
     // The items are "0" ... "20": the index is the count.
     const int pocet = text_na_cele(g.Cells(3, 107));
     if (pocet < 0 || pocet >= o.SPC_CB_mnozstvo.Items().size())
-        ShowMessage(QStringLiteral("chyba pocet kominov"));
+        ShowMessage(o.program().prostredie(), QStringLiteral("chyba pocet kominov"));
     else
         o.SPC_CB_mnozstvo.setItemIndex(pocet);
 
@@ -312,7 +313,8 @@ void obnov_specifikaciu(TFUMORA_systems &o, const TPubStrGrid &g)
         }
     }
     if (!prijate)
-        ShowMessage(QStringLiteral("chyba rozmeru dat") + riadkyText + stlpceText);
+        ShowMessage(o.program().prostredie(),
+                    QStringLiteral("chyba rozmeru dat") + riadkyText + stlpceText);
 
     AktualizaciaTabulky a(t);
     for (int r = 0; r < t.RowCount(); ++r)
@@ -433,7 +435,7 @@ void zapoj_ponuka_subor(TFUMORA_systems &okno)
         try {
             CP_data_vycitaj(okno);
         } catch (const EPubStrGridError &e) {
-            ShowMessage(e.Message());
+            ShowMessage(okno.program().prostredie(), e.Message());
         }
     };
 }

@@ -1,4 +1,6 @@
 #include "quote/sucty.h"
+#include "okna/program.h"
+#include "tables/prostredie.h"
 
 #include "okna/hlavne_okno.h"
 #include "tables/format.h"
@@ -10,10 +12,10 @@ namespace {
 
 // text_na_cislo logs what it cannot read; a log that cannot be written must
 // not leave the totals half computed, and the text counts as 0 either way.
-float citaj(const QString &text)
+float citaj(const Prostredie &p, const QString &text)
 {
     try {
-        return text_na_cislo(text);
+        return text_na_cislo(p, text);
     } catch (const EInOutError &) {
         return 0.0f;
     }
@@ -28,21 +30,22 @@ void CP_Spocitaj(TFUMORA_systems &o)
 {
     // Working values are 32-bit floats; only the discount amount and the
     // skonto price are re-read from their shown (rounded) texts.
-    const float k = citaj(o.ZA_ED_DPH.Text()) / 100.0f + 1.0f;
-    float z = citaj(o.ZA_ED_zlava.Text());
-    z = citaj(o.ZA_ED_zlava2.Text()) + z;
-    float M = citaj(o.ZA_ED_cena_material.Text());
+    const float k = citaj(o.program().prostredie(), o.ZA_ED_DPH.Text()) / 100.0f + 1.0f;
+    float z = citaj(o.program().prostredie(), o.ZA_ED_zlava.Text());
+    z = citaj(o.program().prostredie(), o.ZA_ED_zlava2.Text()) + z;
+    float M = citaj(o.program().prostredie(), o.ZA_ED_cena_material.Text());
 
-    o.ZA_ED_cena_material.setHint(cislo_na_text(citaj(o.ZA_ED_cena_material.Text()) * k));
+    o.ZA_ED_cena_material.setHint(
+        cislo_na_text(citaj(o.program().prostredie(), o.ZA_ED_cena_material.Text()) * k));
     o.ZA_ED_cena_materialDPH.setText(o.ZA_ED_cena_material.Hint());
 
     o.ZA_ED_cena_material_zlava.setVisible(z > 0);
     o.ZA_ED_cena_material_zlavaDPH.setVisible(z > 0);
-    const float zlava = citaj(o.ZA_ED_cena_material.Text()) * z;
+    const float zlava = citaj(o.program().prostredie(), o.ZA_ED_cena_material.Text()) * z;
     o.ZA_ED_cena_material_zlava.setText(cislo_na_text(zlava / -100.0f));
-    M = M + citaj(o.ZA_ED_cena_material_zlava.Text());
+    M = M + citaj(o.program().prostredie(), o.ZA_ED_cena_material_zlava.Text());
     o.ZA_ED_cena_material_zlava.setHint(
-        cislo_na_text(citaj(o.ZA_ED_cena_material_zlava.Text()) * k));
+        cislo_na_text(citaj(o.program().prostredie(), o.ZA_ED_cena_material_zlava.Text()) * k));
     o.ZA_ED_cena_material_zlavaDPH.setText(o.ZA_ED_cena_material_zlava.Hint());
 
     const float N = M; // material after discounts: the skonto's base
@@ -51,8 +54,8 @@ void CP_Spocitaj(TFUMORA_systems &o)
                                                  {&o.SU_montaz, &o.SU_montazDPH},
                                                  {&o.SU_ED2_ine, &o.SU_ED2_ineDPH}};
     for (const auto &[pole, sDPH] : extra) {
-        E = E + citaj(pole->Text());
-        pole->setHint(cislo_na_text(citaj(pole->Text()) * k));
+        E = E + citaj(o.program().prostredie(), pole->Text());
+        pole->setHint(cislo_na_text(citaj(o.program().prostredie(), pole->Text()) * k));
         sDPH->setText(pole->Hint());
     }
 
@@ -71,13 +74,14 @@ void CP_Spocitaj(TFUMORA_systems &o)
     o.SKONTO_LA_vyska_s_dph.setCaption(QStringLiteral("0"));
     o.SKONTO_LA_bez_dpH.setCaption(QStringLiteral("0"));
     o.SKONTO_LA_vyska.setCaption(QStringLiteral("0"));
-    const float s = citaj(o.SKONTO_ED_vyska.Text());
+    const float s = citaj(o.program().prostredie(), o.SKONTO_ED_vyska.Text());
     if (s > 0) {
         // Transport, assembly, other amount and express carry no skonto.
         const float zaklad = (100.0f - s) * N / 100.0f;
         o.SKONTO_LA_bez_dpH.setCaption(cislo_na_text(zaklad + E));
         o.SKONTO_LA_vyska.setCaption(cislo_na_text(s * (N / 100.0f) * -1.0f));
-        o.SKONTO_LA_vyska_s_dph.setCaption(cislo_na_text(citaj(o.SKONTO_LA_bez_dpH.Caption()) * k));
+        o.SKONTO_LA_vyska_s_dph.setCaption(
+            cislo_na_text(citaj(o.program().prostredie(), o.SKONTO_LA_bez_dpH.Caption()) * k));
     }
 }
 

@@ -35,18 +35,18 @@ void menu_otvorenej_ponuky(TFUMORA_systems &o, bool otvorena)
 }
 
 // Logs must not break the operation that reports to them.
-void zaloguj_chybu(const QString &sprava)
+void zaloguj_chybu(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_chybu(sprava);
+        zapis_chybu(p, sprava);
     } catch (const EInOutError &) {
     }
 }
 
-void zaloguj_udalost(const QString &sprava)
+void zaloguj_udalost(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_udalost(sprava);
+        zapis_udalost(p, sprava);
     } catch (const EInOutError &) {
     }
 }
@@ -106,7 +106,7 @@ void zobraz_volbu_systemu(TFUMORA_systems &o)
 
 void otvor_subor(TFUMORA_systems &o, const QString &subor)
 {
-    zaloguj_udalost(QStringLiteral("Otvorenie existujec ponuky "));
+    zaloguj_udalost(o.program().prostredie(), QStringLiteral("Otvorenie existujec ponuky "));
     try {
         // Only a scripted answer can name a file that is not there.
         if (!QFileInfo(subor).isFile())
@@ -133,10 +133,12 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
         o.MASKA_ScrollBox1.setWidth(o.Width() - 10);
         ZA_ED_cena_materialChange(o);
     } catch (const std::exception &e) {
-        zaloguj_chybu(QStringLiteral("Chyba pri otvoreni"));
-        zaloguj_chybu(QStringLiteral("  >") + subor + QStringLiteral("< ") + dovod(e));
+        zaloguj_chybu(o.program().prostredie(), QStringLiteral("Chyba pri otvoreni"));
+        zaloguj_chybu(o.program().prostredie(),
+                      QStringLiteral("  >") + subor + QStringLiteral("< ") + dovod(e));
         // No half-opened quote stays behind to leak into the next one.
-        ShowMessage(QStringLiteral("Cenovú ponuku >%1< sa nepodarilo otvoriť.").arg(subor));
+        ShowMessage(o.program().prostredie(),
+                    QStringLiteral("Cenovú ponuku >%1< sa nepodarilo otvoriť.").arg(subor));
         CP_vynulovat(o);
     }
 }
@@ -173,7 +175,7 @@ void nova_identita(TFUMORA_systems &o)
 
     o.ZA_Memo1.setLines({});
     const QString nastavenia =
-        Prostredie::instancia().subor(QStringLiteral("settings\\set_n1.fpl"));
+        o.program().prostredie().subor(QStringLiteral("settings\\set_n1.fpl"));
     // No file yet is no user data yet (fumora-cli skips the settings
     // dialog that creates it); a file that cannot be read is an error.
     QString riadky[4];
@@ -183,7 +185,7 @@ void nova_identita(TFUMORA_systems &o)
     o.ZA_Memo1.setLines({riadky[0], riadky[1], riadky[2] + QLatin1Char(' ') + riadky[3]});
 
     o.StatusBar1.setPanel(5, o.cesta_ponuky + o.nazov_cenovej_ponuky + QStringLiteral(".fcp"));
-    const QDate dnes = Prostredie::instancia().dnes();
+    const QDate dnes = o.program().prostredie().dnes();
     o.Datum_vyhotovenia.setText(kratky_datum(dnes));
     o.Datum_platnosti.setText(kratky_datum(dnes.addDays(31)));
 }
@@ -200,9 +202,11 @@ void CP_vytvorit(TFUMORA_systems &o)
         o.ZA_email.setText(QString());
         menu_otvorenej_ponuky(o, true);
     } catch (const std::exception &e) {
-        ShowMessage(QStringLiteral("Pri vytvaraní cenovej ponuky nastala chyba."));
-        zaloguj_chybu(QStringLiteral("Pri vytvaraní cenovej ponuky nastala chyba."));
-        zaloguj_chybu(QStringLiteral("  ") + dovod(e));
+        ShowMessage(o.program().prostredie(),
+                    QStringLiteral("Pri vytvaraní cenovej ponuky nastala chyba."));
+        zaloguj_chybu(o.program().prostredie(),
+                      QStringLiteral("Pri vytvaraní cenovej ponuky nastala chyba."));
+        zaloguj_chybu(o.program().prostredie(), QStringLiteral("  ") + dovod(e));
     }
     o.ponuka_ulozena = false;
 }
@@ -222,7 +226,7 @@ void CP_otvorit(TFUMORA_systems &o)
         vyber.priecinok = o.cesta_ponuky;
         vyber.filter = kFilter;
         vyber.pripona = kPripona;
-        const std::optional<QString> subor = Prostredie::instancia().dialogy().otvorSubor(vyber);
+        const std::optional<QString> subor = o.program().prostredie().dialogy().otvorSubor(vyber);
         if (subor && !subor->isEmpty())
             otvor_subor(o, *subor);
     }
@@ -267,7 +271,7 @@ bool CP_ulozit(TFUMORA_systems &o)
         vyber.filter = kFilter;
         vyber.pripona = kPripona;
         CP_data_nacitaj(o);
-        const std::optional<QString> subor = Prostredie::instancia().dialogy().ulozSubor(vyber);
+        const std::optional<QString> subor = o.program().prostredie().dialogy().ulozSubor(vyber);
         if (!subor || subor->isEmpty())
             return false;
         QString ciel = *subor;
@@ -278,8 +282,9 @@ bool CP_ulozit(TFUMORA_systems &o)
         o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
         return true;
     } catch (const std::exception &e) {
-        ShowMessage(QStringLiteral("Počas ukladania nastala chyba."));
-        zaloguj_chybu(QStringLiteral("Počas ukladania nastala chyba. ") + dovod(e));
+        ShowMessage(o.program().prostredie(), QStringLiteral("Počas ukladania nastala chyba."));
+        zaloguj_chybu(o.program().prostredie(),
+                      QStringLiteral("Počas ukladania nastala chyba. ") + dovod(e));
         return false;
     }
 }

@@ -41,21 +41,21 @@ Tlacidlo unikove_tlacidlo(const QList<Tlacidlo> &tlacidla)
     return tlacidla.isEmpty() ? Tlacidlo::Ok : tlacidla.first();
 }
 
-void ShowMessage(const QString &text)
+void ShowMessage(Prostredie &p, const QString &text)
 {
-    Prostredie::instancia().dialogy().sprava({DruhSpravy::Vlastna, {}, text, {Tlacidlo::Ok}});
+    p.dialogy().sprava({DruhSpravy::Vlastna, {}, text, {Tlacidlo::Ok}});
 }
 
-Tlacidlo MessageDlg(const QString &text, DruhSpravy druh, const QList<Tlacidlo> &tlacidla,
-                    const QString &titulok)
+Tlacidlo MessageDlg(Prostredie &p, const QString &text, DruhSpravy druh,
+                    const QList<Tlacidlo> &tlacidla, const QString &titulok)
 {
-    return Prostredie::instancia().dialogy().sprava({druh, titulok, text, tlacidla});
+    return p.dialogy().sprava({druh, titulok, text, tlacidla});
 }
 
-std::optional<QString> InputBox(const QString &titulok, const QString &vyzva,
+std::optional<QString> InputBox(Prostredie &p, const QString &titulok, const QString &vyzva,
                                 const QString &predvolene, bool skryte)
 {
-    return Prostredie::instancia().dialogy().vstup(titulok, vyzva, predvolene, skryte);
+    return p.dialogy().vstup(titulok, vyzva, predvolene, skryte);
 }
 
 Tlacidlo ZaznamDialogy::sprava(const fumora::Sprava &sprava)

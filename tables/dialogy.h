@@ -10,6 +10,8 @@
 
 namespace fumora {
 
+class Prostredie;
+
 enum class Tlacidlo { Ok, Cancel, Yes, No, Abort, Retry, Ignore, All, NoToAll, YesToAll, Close };
 
 enum class DruhSpravy { Informacia, Varovanie, Chyba, Otazka, Vlastna };
@@ -52,12 +54,13 @@ QString nazov_tlacidla(Tlacidlo tlacidlo);
 // Cancel, No or Abort among its buttons, else its first button.
 Tlacidlo unikove_tlacidlo(const QList<Tlacidlo> &tlacidla);
 
+// Through the run's dialogs.
 // ShowMessage: an information box with one OK button.
-void ShowMessage(const QString &text);
+void ShowMessage(Prostredie &p, const QString &text);
 // MessageDlg: a box of the given kind and buttons; returns the button pressed.
-Tlacidlo MessageDlg(const QString &text, DruhSpravy druh, const QList<Tlacidlo> &tlacidla,
-                    const QString &titulok = {});
-std::optional<QString> InputBox(const QString &titulok, const QString &vyzva,
+Tlacidlo MessageDlg(Prostredie &p, const QString &text, DruhSpravy druh,
+                    const QList<Tlacidlo> &tlacidla, const QString &titulok = {});
+std::optional<QString> InputBox(Prostredie &p, const QString &titulok, const QString &vyzva,
                                 const QString &predvolene = {}, bool skryte = false);
 
 // Headless dialogs: records what was asked and answers from a queue of

@@ -77,9 +77,8 @@ void citaj(const QString &subor, int n, QString &text)
     text = z_cp1250(riadok);
 }
 
-void zapisLog(const QString &relativna, const QString &sprava)
+void zapisLog(const Prostredie &p, const QString &relativna, const QString &sprava)
 {
-    const auto &p = Prostredie::instancia();
     const QDateTime teraz = p.teraz();
     pripis_riadok(p.subor(relativna), kratky_datum(teraz.date()) + QStringLiteral(" - ") +
                                           dlhy_cas(teraz.time()) + QStringLiteral(" : ") + sprava);
@@ -287,14 +286,14 @@ void citaj_riadok(const QString &subor, int n, QString &text)
     citaj(subor, n, text);
 }
 
-void zapis_chybu(const QString &sprava)
+void zapis_chybu(const Prostredie &p, const QString &sprava)
 {
-    zapisLog(QStringLiteral("settings\\lo_er.txt"), sprava);
+    zapisLog(p, QStringLiteral("settings\\lo_er.txt"), sprava);
 }
 
-void zapis_udalost(const QString &sprava)
+void zapis_udalost(const Prostredie &p, const QString &sprava)
 {
-    zapisLog(QStringLiteral("settings\\lo_ev.txt"), sprava);
+    zapisLog(p, QStringLiteral("settings\\lo_ev.txt"), sprava);
 }
 
 QString dve_cifry(int n)
@@ -306,9 +305,9 @@ QString dve_cifry(int n)
     return QString::number(n);
 }
 
-QString dnesny_datum_kod()
+QString dnesny_datum_kod(const Prostredie &p)
 {
-    const QDate dnes = Prostredie::instancia().dnes();
+    const QDate dnes = p.dnes();
     return dve_cifry(dnes.year()) + dve_cifry(dnes.month()) + dve_cifry(dnes.day());
 }
 
@@ -345,7 +344,7 @@ std::optional<float> kratke_cislo(const QString &s)
 
 } // namespace
 
-float text_na_cislo(const QString &s)
+std::optional<float> precitaj_cislo(const QString &s)
 {
     if (s.isEmpty())
         return 0.0f;
@@ -355,7 +354,14 @@ float text_na_cislo(const QString &s)
         if (const auto hodnota = precitaj<float>(*c))
             return *hodnota;
     }
-    zapis_chybu(QStringLiteral(" Float ") + s + QStringLiteral(" = 0"));
+    return std::nullopt;
+}
+
+float text_na_cislo(const Prostredie &p, const QString &s)
+{
+    if (const auto x = precitaj_cislo(s))
+        return *x;
+    zapis_chybu(p, QStringLiteral(" Float ") + s + QStringLiteral(" = 0"));
     return 0.0f;
 }
 

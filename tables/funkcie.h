@@ -3,9 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 
 namespace fumora {
+
+class Prostredie;
 
 // A file could not be created or opened. Failures after a file was opened are
 // not reported: the file is closed and the operation goes on.
@@ -39,19 +42,21 @@ void citaj_riadok(const QString &subor, int n, QString &text);
 
 // Append "date - time : message" to "settings\lo_er.txt" or "settings\lo_ev.txt"
 // below the program folder. Throw EInOutError when the log cannot be written.
-void zapis_chybu(const QString &sprava);
-void zapis_udalost(const QString &sprava);
+void zapis_chybu(const Prostredie &p, const QString &sprava);
+void zapis_udalost(const Prostredie &p, const QString &sprava);
 
 // n above 2000 loses 2000; 0..9 get a leading zero: 7 -> "07", 2026 -> "26",
 // 2000 -> "2000".
 QString dve_cifry(int n);
 // Today as YYMMDD.
-QString dnesny_datum_kod();
+QString dnesny_datum_kod(const Prostredie &p);
 
 // Decimal text (decimal comma, optional blanks, sign and exponent) to the
 // nearest float. Empty text gives 0; a non-number gives 0 and an error-log
 // line, so it throws EInOutError when the log cannot be written.
-float text_na_cislo(const QString &s);
+float text_na_cislo(const Prostredie &p, const QString &s);
+// What text_na_cislo reads; nothing where it would log.
+std::optional<float> precitaj_cislo(const QString &s);
 // At most two decimals, rounded half away from zero from the float's exact
 // value; trailing zeros and a bare comma dropped: 12.5f -> "12,5", 2.675f -> "2,67".
 QString cislo_na_text(float x);

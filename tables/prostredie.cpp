@@ -2,32 +2,18 @@
 
 #include "tables/dialogy.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
 namespace fumora {
 
-namespace {
-ZaznamDialogy &predvoleneDialogy()
+Prostredie::Prostredie(const QString &priecinok, std::function<QDateTime()> hodiny,
+                       Dialogy *dialogy)
+    : m_hodiny(std::move(hodiny))
+    , m_dialogy(dialogy)
+    , m_predvolene(std::make_unique<ZaznamDialogy>())
 {
-    static ZaznamDialogy dialogy;
-    return dialogy;
-}
-} // namespace
-
-Prostredie &Prostredie::instancia()
-{
-    static Prostredie prostredie;
-    return prostredie;
+    nastavCestu(priecinok);
 }
 
-Prostredie::Prostredie()
-{
-    if (QCoreApplication::instance())
-        m_cesta = QCoreApplication::applicationDirPath();
-    else
-        m_cesta = QDir::currentPath();
-}
+Prostredie::~Prostredie() = default;
 
 void Prostredie::nastavCestu(const QString &priecinok)
 {
@@ -54,7 +40,7 @@ void Prostredie::nastavHodiny(std::function<QDateTime()> hodiny)
 
 Dialogy &Prostredie::dialogy() const
 {
-    return m_dialogy ? *m_dialogy : predvoleneDialogy();
+    return m_dialogy ? *m_dialogy : *m_predvolene;
 }
 
 void Prostredie::nastavDialogy(Dialogy *dialogy)

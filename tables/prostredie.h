@@ -4,18 +4,27 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace fumora {
 
 class Dialogy;
+class ZaznamDialogy;
 
-// The process's surroundings: the program folder, the clock and the dialogs.
-// Tests and the command-line tool point them elsewhere; nothing else in the
-// core asks the operating system for these.
+// A run's surroundings: the program folder, the clock and the dialogs.
+// Whoever starts a run makes one and hands it to what needs it, so that
+// runs with different folders can live side by side in one process.
 class Prostredie
 {
 public:
-    static Prostredie &instancia();
+    // An empty clock means the system clock; null dialogs mean recording
+    // dialogs of this run's own that answer every question with its first
+    // button. The dialogs are not owned.
+    explicit Prostredie(const QString &priecinok, std::function<QDateTime()> hodiny = {},
+                        Dialogy *dialogy = nullptr);
+    ~Prostredie();
+    Prostredie(const Prostredie &) = delete;
+    Prostredie &operator=(const Prostredie &) = delete;
 
     // The program folder (`cesta`), without a trailing separator.
     QString cesta() const { return m_cesta; }
@@ -36,11 +45,10 @@ public:
     void nastavDialogy(Dialogy *dialogy);
 
 private:
-    Prostredie();
-
     QString m_cesta;
     std::function<QDateTime()> m_hodiny;
     Dialogy *m_dialogy = nullptr;
+    std::unique_ptr<ZaznamDialogy> m_predvolene;
 };
 
 // Turns a path written with "\" (possibly doubled, as the system's code

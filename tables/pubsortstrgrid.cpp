@@ -125,8 +125,8 @@ bool TPubSortStrGrid::Execute()
     }
     ErrorText = TextChyby(ErrorCode);
     if (ErrorCode > 0) {
-        if (ShowMessageOnError)
-            MessageDlg(ErrorText, DruhSpravy::Chyba, {Tlacidlo::Ok});
+        if (ShowMessageOnError && prostredie)
+            MessageDlg(*prostredie, ErrorText, DruhSpravy::Chyba, {Tlacidlo::Ok});
         return false;
     }
 
@@ -155,8 +155,8 @@ bool TPubSortStrGrid::Execute()
     else
         g->PermutujStlpce(StartIndex, zdroje);
 
-    if (ErrorCode == -1 && ShowMessageOnError)
-        MessageDlg(ErrorText, DruhSpravy::Varovanie, {Tlacidlo::Ok});
+    if (ErrorCode == -1 && ShowMessageOnError && prostredie)
+        MessageDlg(*prostredie, ErrorText, DruhSpravy::Varovanie, {Tlacidlo::Ok});
     return true;
 }
 

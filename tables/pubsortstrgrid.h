@@ -5,6 +5,7 @@
 
 namespace fumora {
 
+class Prostredie;
 class TPubStrGrid;
 
 enum class ToSortType { Character, Numeric };
@@ -29,6 +30,8 @@ public:
     SortDirType SortDirection = SortDirType::Ascending;
     fumora::SortType HowToSort = fumora::SortType::Row;
     bool ShowMessageOnError = false;
+    // Where those messages go; none are shown without it.
+    Prostredie *prostredie = nullptr;
 
     // Result of the last Execute: 0 sorted, -1 sorted as Character after the
     // fallback, above 0 nothing done.

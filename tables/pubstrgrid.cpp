@@ -812,7 +812,7 @@ QRect TPubStrGrid::TextovyObdlznik(const QRect &bunka, int vyskaW)
     return QRect(bunka.x() + 2, top, bunka.width() - 4, vyskaW);
 }
 
-bool TPubStrGrid::KeyDown(int key, Qt::KeyboardModifiers modifiers)
+bool TPubStrGrid::KeyDown(Prostredie &p, int key, Qt::KeyboardModifiers modifiers)
 {
     switch (key) {
     case Qt::Key_Down:
@@ -826,7 +826,7 @@ bool TPubStrGrid::KeyDown(int key, Qt::KeyboardModifiers modifiers)
         if (!(modifiers & Qt::ControlModifier))
             return false;
         if (m_rowCount > 2 &&
-            MessageDlg(QStringLiteral("Are you sure you want to delete this row?"),
+            MessageDlg(p, QStringLiteral("Are you sure you want to delete this row?"),
                        DruhSpravy::Otazka, {Tlacidlo::Ok, Tlacidlo::Cancel}) == Tlacidlo::Ok)
             DeleteRow(m_row);
         return true;

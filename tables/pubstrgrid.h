@@ -16,6 +16,8 @@
 
 namespace fumora {
 
+class Prostredie;
+
 // Every failure of the grid, of its file formats and of the grid functions of
 // funkcie (tables/funkcie_tabulky.h): a malformed file (conversion and range
 // errors), a file that cannot be opened or written, an index or size out of
@@ -290,8 +292,8 @@ public:
 
     // The grid's own keys, looked at before the view's handling. Returns true
     // when the key is used up (Insert, Ctrl+Delete); Down on the last row adds
-    // a row and lets the view move into it.
-    bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // a row and lets the view move into it. Ctrl+Delete asks through p.
+    bool KeyDown(Prostredie &p, int key, Qt::KeyboardModifiers modifiers);
 
     // --- observation
     void BeginUpdate();

@@ -68,10 +68,10 @@ QString kluc_indexu(const QString &kod)
     return orez(kod).toCaseFolded();
 }
 
-void zaloguj_chybu(const QString &sprava)
+void zaloguj_chybu(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_chybu(sprava);
+        zapis_chybu(p, sprava);
     } catch (const EInOutError &) {
     }
 }
@@ -173,8 +173,9 @@ struct ChybaBehu
 
 } // namespace
 
-TForm_Update::TForm_Update()
+TForm_Update::TForm_Update(Prostredie &prostredie)
     : TFormular(QStringLiteral("Form_Update"))
+    , m_prostredie(prostredie)
 {
     setCaption(QStringLiteral("Aktualizácia"));
     setBounds(0, 0, 700, 500);
@@ -223,9 +224,9 @@ TForm_Update::TForm_Update()
 
 TForm_Update::~TForm_Update() = default;
 
-QString TForm_Update::priecinok_aktualizacii()
+QString TForm_Update::priecinok_aktualizacii() const
 {
-    return Prostredie::instancia().subor(QStringLiteral("settings\\TEMP\\"));
+    return m_prostredie.subor(QStringLiteral("settings\\TEMP\\"));
 }
 
 void TForm_Update::FormShow()
@@ -278,7 +279,7 @@ bool TForm_Update::aktualizuj()
         const QString priecinok = priecinok_aktualizacii();
 
         const QString zaloha =
-            QStringLiteral("DB_Zaloha") + dnesny_datum_kod() + QStringLiteral(".csv");
+            QStringLiteral("DB_Zaloha") + dnesny_datum_kod(m_prostredie) + QStringLiteral(".csv");
         pridaj(QStringLiteral("Zalohuj ") + zaloha);
         QDir().mkpath(priecinok);
         uloz_katalog(T, priecinok + zaloha);
@@ -302,7 +303,7 @@ bool TForm_Update::aktualizuj()
             }
         }
 
-        uloz_katalog(T, Prostredie::instancia().subor(QStringLiteral("settings\\databaza.csv")));
+        uloz_katalog(T, m_prostredie.subor(QStringLiteral("settings\\databaza.csv")));
         pridaj(QStringLiteral("OK - Ulozenie hlavnej DB."));
         for (const QString &P : std::as_const(zlucene))
             if (!QFile::remove(P) && QFile::exists(P))
@@ -311,16 +312,16 @@ bool TForm_Update::aktualizuj()
         pridaj(QStringLiteral("-----------------------------"));
         hotovo = true;
     } catch (const ChybaBehu &e) {
-        zaloguj_chybu(e.text);
-        ShowMessage(e.text);
+        zaloguj_chybu(m_prostredie, e.text);
+        ShowMessage(m_prostredie, e.text);
     } catch (const EInOutError &e) {
         const QString t =
             QDir::toNativeSeparators(skutocna_cesta(e.subor)) + QStringLiteral(": ") + e.sprava;
-        zaloguj_chybu(t);
-        ShowMessage(t);
+        zaloguj_chybu(m_prostredie, t);
+        ShowMessage(m_prostredie, t);
     } catch (const EPubStrGridError &e) {
-        zaloguj_chybu(e.Message());
-        ShowMessage(e.Message());
+        zaloguj_chybu(m_prostredie, e.Message());
+        ShowMessage(m_prostredie, e.Message());
     }
     Button1.setEnabled(true);
     m_bezi = false;
@@ -332,7 +333,8 @@ bool TForm_Update::zluc_podla_kodu(TPubStrGrid &S, TPubStrGrid &T)
     const int kS = stlpec_kluca(S);
     const int kT = stlpec_kluca(T);
     if (kS < 0 || kT < 0) {
-        ShowMessage(QStringLiteral("Chyba: V jednej z tabuliek chýba stĺpec SAP_KOD!"));
+        ShowMessage(m_prostredie,
+                    QStringLiteral("Chyba: V jednej z tabuliek chýba stĺpec SAP_KOD!"));
         return false;
     }
     const int posledny = S.RowCount() - 1;
@@ -419,7 +421,8 @@ bool TForm_Update::zluc_podla_kodu(TPubStrGrid &S, TPubStrGrid &T)
         }
     }
     ProgressBar1.setPosition(posledny);
-    ShowMessage(QStringLiteral("Synchronizácia ukončená.\r\n--------------------------------\r\n"
+    ShowMessage(m_prostredie,
+                QStringLiteral("Synchronizácia ukončená.\r\n--------------------------------\r\n"
                                "Aktualizovaných riadkov v DB: %1\r\n"
                                "Celkovo zmenených parametrov (buniek): %2\r\n"
                                "Novo pridaných unikátnych riadkov: %3")

@@ -9,6 +9,7 @@
 namespace fumora {
 
 class Katalog;
+class Prostredie;
 class TDatabaza;
 
 // The catalogue update window "Aktualizácia": lists the update files of the
@@ -17,7 +18,9 @@ class TDatabaza;
 class TForm_Update : public TFormular
 {
 public:
-    TForm_Update();
+    explicit TForm_Update(Prostredie &prostredie);
+    // The run the window belongs to.
+    Prostredie &prostredie() const { return m_prostredie; }
     ~TForm_Update() override;
 
     FUMORA_OVLADAC(TLabel, Label1);
@@ -41,7 +44,7 @@ public:
     }
 
     // "settings\TEMP\" of the program folder, a real path with a trailing "/".
-    static QString priecinok_aktualizacii();
+    QString priecinok_aktualizacii() const;
 
     void FormShow();
     // The update files of a folder, one name a line, by name as a Windows
@@ -60,6 +63,7 @@ public:
     std::function<void()> spracujUdalosti;
 
 private:
+    Prostredie &m_prostredie;
     void pridaj(const QString &riadok);
 
     Katalog *m_katalog = nullptr;

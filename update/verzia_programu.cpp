@@ -28,16 +28,16 @@ const QString kCaptionStiahnut = QStringLiteral("Stiahnuť a naištalovať priam
 // Waiting for the connectivity answer of a platform that has to try the server.
 constexpr int kNajviacNaPripojenie = 3'000;
 
-QString subor(const QString &relativna)
+QString subor(const Prostredie &p, const QString &relativna)
 {
-    return Prostredie::instancia().subor(relativna);
+    return p.subor(relativna);
 }
 
 // The error log must not turn a reported failure into another one.
-void zaloguj_chybu(const QString &sprava)
+void zaloguj_chybu(const Prostredie &p, const QString &sprava)
 {
     try {
-        zapis_chybu(sprava);
+        zapis_chybu(p, sprava);
     } catch (const EInOutError &) {
     }
 }
@@ -92,17 +92,18 @@ private:
 
 } // namespace
 
-NastaveniaAktualizacie nacitaj_nastavenia_aktualizacie()
+NastaveniaAktualizacie nacitaj_nastavenia_aktualizacie(const Prostredie &p)
 {
     NastaveniaAktualizacie n;
     n.server = QStringLiteral(FUMORA_UPDATE_URL);
-    const QString s = subor(QStringLiteral("settings\\aktualizacia.fpl"));
+    const QString s = subor(p, QStringLiteral("settings\\aktualizacia.fpl"));
     if (QFile::exists(s)) {
         QStringList riadky;
         try {
             riadky = nacitaj_riadky(s);
         } catch (const EInOutError &e) {
-            zaloguj_chybu(QStringLiteral("Nastavenia aktualizácie sa nedajú čítať: ") + e.sprava);
+            zaloguj_chybu(p,
+                          QStringLiteral("Nastavenia aktualizácie sa nedajú čítať: ") + e.sprava);
         }
         for (const QString &r : std::as_const(riadky)) {
             const qsizetype rovna = r.indexOf(QLatin1Char('='));
@@ -126,15 +127,15 @@ NastaveniaAktualizacie nacitaj_nastavenia_aktualizacie()
     return n;
 }
 
-qint64 nocache_cislo()
+qint64 nocache_cislo(const Prostredie &p)
 {
-    const QDateTime t = Prostredie::instancia().teraz();
+    const QDateTime t = p.teraz();
     return QDateTime(t.date(), t.time(), QTimeZone::utc()).toSecsSinceEpoch();
 }
 
-QString meno_instalatora()
+QString meno_instalatora(const Prostredie &p)
 {
-    return dnesny_datum_kod() + kInstalator;
+    return dnesny_datum_kod(p) + kInstalator;
 }
 
 AktualizaciaProgramu::AktualizaciaProgramu(TFUMORA_systems &okno)
@@ -147,7 +148,7 @@ AktualizaciaProgramu::AktualizaciaProgramu(TFUMORA_systems &okno)
 
 NastaveniaAktualizacie AktualizaciaProgramu::nastavenia() const
 {
-    NastaveniaAktualizacie n = nacitaj_nastavenia_aktualizacie();
+    NastaveniaAktualizacie n = nacitaj_nastavenia_aktualizacie(m_okno.program().prostredie());
     if (server) {
         n.server = *server;
         if (!n.server.endsWith(QLatin1Char('/')))
@@ -159,12 +160,13 @@ NastaveniaAktualizacie AktualizaciaProgramu::nastavenia() const
 QString AktualizaciaProgramu::adresa(const QString &zdroj) const
 {
     return nastavenia().server + zdroj + QStringLiteral("?nocache=") +
-           QString::number(nocache_cislo());
+           QString::number(nocache_cislo(m_okno.program().prostredie()));
 }
 
 QString AktualizaciaProgramu::subor_instalatora() const
 {
-    return subor(QStringLiteral("settings\\") + meno_instalatora());
+    return subor(m_okno.program().prostredie(),
+                 QStringLiteral("settings\\") + meno_instalatora(m_okno.program().prostredie()));
 }
 
 bool AktualizaciaProgramu::OnlineTest()
@@ -176,8 +178,8 @@ bool AktualizaciaProgramu::OnlineTest()
         QUrl(n.server), std::min(n.cakanieMs, kNajviacNaPripojenie));
     if (!pripojeny) {
         const QString t = QStringLiteral("Error: 116 on/off-line detect!!");
-        zaloguj_chybu(t);
-        ShowMessage(t);
+        zaloguj_chybu(m_okno.program().prostredie(), t);
+        ShowMessage(m_okno.program().prostredie(), t);
         return false;
     }
     return *pripojeny;
@@ -187,9 +189,12 @@ bool AktualizaciaProgramu::Internet_over_novu_verziu()
 {
     if (m_prenos)
         return false;
-    const QString program = subor(QStringLiteral("settings\\down_ver_program.txt"));
-    const QString databaza = subor(QStringLiteral("settings\\down_ver_DB.txt"));
-    const QString podDatabaza = subor(QStringLiteral("settings\\down_ver_DB_sub.txt"));
+    const QString program =
+        subor(m_okno.program().prostredie(), QStringLiteral("settings\\down_ver_program.txt"));
+    const QString databaza =
+        subor(m_okno.program().prostredie(), QStringLiteral("settings\\down_ver_DB.txt"));
+    const QString podDatabaza =
+        subor(m_okno.program().prostredie(), QStringLiteral("settings\\down_ver_DB_sub.txt"));
     TStatusBar &stav = m_okno.StatusBar1;
     try {
         QString vzdialena;
@@ -225,26 +230,31 @@ bool AktualizaciaProgramu::Internet_over_novu_verziu()
                 stav.setPanel(5, QStringLiteral("D:") + prvy_riadok(databaza) + QLatin1Char('/') +
                                      prvy_riadok(podDatabaza));
             // A missing local version reads as 0: any version on the server is newer.
-            const QString verzia = subor(QStringLiteral("settings\\ver_fumora.fpl"));
+            const QString verzia =
+                subor(m_okno.program().prostredie(), QStringLiteral("settings\\ver_fumora.fpl"));
             if (QFile::exists(verzia))
                 miestna = prvy_riadok(verzia);
         }
-        if (text_na_cislo(vzdialena) > text_na_cislo(miestna)) {
-            ShowMessage(QStringLiteral("Aktualizácia\r nová verzia:") + vzdialena +
-                        QStringLiteral("  číslo starej verzie:") + miestna +
-                        QStringLiteral("\r\rUpozornenie:\rSťahovanie môže trvať niekoľko minút."));
+        if (text_na_cislo(m_okno.program().prostredie(), vzdialena) >
+            text_na_cislo(m_okno.program().prostredie(), miestna)) {
+            ShowMessage(
+                m_okno.program().prostredie(),
+                QStringLiteral("Aktualizácia\r nová verzia:") + vzdialena +
+                    QStringLiteral("  číslo starej verzie:") + miestna +
+                    QStringLiteral("\r\rUpozornenie:\rSťahovanie môže trvať niekoľko minút."));
             m_okno.StiahnutInstalovat.setTag(0);
             if (priNovejVerzii)
                 priNovejVerzii();
         }
         return true;
     } catch (const ChybaAktualizacie &e) {
-        ShowMessage(QStringLiteral("Error: UPGRADE\r\nDôvod: ") + e.text);
-        zaloguj_chybu(QStringLiteral("Error: UPGRADE - ") + e.text);
+        ShowMessage(m_okno.program().prostredie(),
+                    QStringLiteral("Error: UPGRADE\r\nDôvod: ") + e.text);
+        zaloguj_chybu(m_okno.program().prostredie(), QStringLiteral("Error: UPGRADE - ") + e.text);
     } catch (const EInOutError &e) {
         // The error log itself (a version that is no number is logged).
         const QString t = e.subor + QStringLiteral(": ") + e.sprava;
-        ShowMessage(QStringLiteral("Error: UPGRADE\r\nDôvod: ") + t);
+        ShowMessage(m_okno.program().prostredie(), QStringLiteral("Error: UPGRADE\r\nDôvod: ") + t);
     }
     return false;
 }
@@ -254,7 +264,7 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
     if (m_prenos)
         return Instalacia::Zaneprazdnene;
     if (!OnlineTest()) {
-        ShowMessage(kOffline);
+        ShowMessage(m_okno.program().prostredie(), kOffline);
         return Instalacia::Offline;
     }
     const QString cesta = subor_instalatora();
@@ -285,8 +295,9 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
         }
         if (!chyba.isEmpty()) {
             IdHTTP1WorkEnd(false);
-            zaloguj_chybu(QStringLiteral("Error: UPGRADE - ") + chyba);
-            MessageDlg(chyba, DruhSpravy::Chyba, {Tlacidlo::Ok});
+            zaloguj_chybu(m_okno.program().prostredie(),
+                          QStringLiteral("Error: UPGRADE - ") + chyba);
+            MessageDlg(m_okno.program().prostredie(), chyba, DruhSpravy::Chyba, {Tlacidlo::Ok});
             return Instalacia::ChybaPrenosu;
         }
         // Without a signature the check below refuses the installer.
@@ -296,24 +307,30 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
             try {
                 subory_tabulky::nahradSubor(podpis, s.telo);
             } catch (const EPubStrGridError &e) {
-                zaloguj_chybu(QStringLiteral("Error: UPGRADE - ") + e.Message());
+                zaloguj_chybu(m_okno.program().prostredie(),
+                              QStringLiteral("Error: UPGRADE - ") + e.Message());
             }
         } else {
-            zaloguj_chybu(QStringLiteral("Error: UPGRADE - podpis: ") + s.chyba);
+            zaloguj_chybu(m_okno.program().prostredie(),
+                          QStringLiteral("Error: UPGRADE - podpis: ") + s.chyba);
         }
         IdHTTP1WorkEnd(true);
     }
 
     if (polozka.Tag() != 1)
         return Instalacia::ChybaPrenosu;
-    const Platforma::OverenieInstalatora overenie =
-        m_okno.program().platforma().over_instalator(cesta, QStringLiteral(FUMORA_VYDAVATEL));
+    const Platforma::OverenieInstalatora overenie = m_okno.program().platforma().over_instalator(
+        cesta,
+        subor(m_okno.program().prostredie(), QStringLiteral("settings\\dovera_aktualizacii.pem")),
+        QStringLiteral(FUMORA_VYDAVATEL));
     if (!overenie.platny) {
         QFile::remove(cesta);
         QFile::remove(podpis);
         polozka.setTag(0);
-        zaloguj_chybu(QStringLiteral("Error: UPGRADE - inštalátor zamietnutý: ") + overenie.dovod);
-        MessageDlg(QStringLiteral("Inštalátor novej verzie neprešiel overením pravosti, preto sa "
+        zaloguj_chybu(m_okno.program().prostredie(),
+                      QStringLiteral("Error: UPGRADE - inštalátor zamietnutý: ") + overenie.dovod);
+        MessageDlg(m_okno.program().prostredie(),
+                   QStringLiteral("Inštalátor novej verzie neprešiel overením pravosti, preto sa "
                                   "nespustí a bol zmazaný.\r\nDôvod: ") +
                        overenie.dovod,
                    DruhSpravy::Chyba, {Tlacidlo::Ok});
@@ -321,12 +338,14 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
     }
     if (!spustatInstalator)
         return Instalacia::Overeny;
-    ShowMessage(QStringLiteral(
-        "Automatické ukončenie programu \ra spustenie inštalácie novej verzie programu."));
+    ShowMessage(
+        m_okno.program().prostredie(),
+        QStringLiteral(
+            "Automatické ukončenie programu \ra spustenie inštalácie novej verzie programu."));
     if (!m_okno.program().platforma().spusti_instalator(cesta)) {
         const QString t = QStringLiteral("Inštaláciu sa nepodarilo spustiť: >%1<").arg(cesta);
-        zaloguj_chybu(t);
-        MessageDlg(t, DruhSpravy::Chyba, {Tlacidlo::Ok});
+        zaloguj_chybu(m_okno.program().prostredie(), t);
+        MessageDlg(m_okno.program().prostredie(), t, DruhSpravy::Chyba, {Tlacidlo::Ok});
         return Instalacia::NespustenyChyba;
     }
     m_okno.Close();

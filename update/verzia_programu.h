@@ -9,6 +9,8 @@
 
 namespace fumora {
 
+class Prostredie;
+
 class TFUMORA_systems;
 class TForm_Update;
 class Katalog;
@@ -23,14 +25,14 @@ struct NastaveniaAktualizacie
     QString server; // ends with "/"
     int cakanieMs = 15'000;
 };
-NastaveniaAktualizacie nacitaj_nastavenia_aktualizacie();
+NastaveniaAktualizacie nacitaj_nastavenia_aktualizacie(const Prostredie &p);
 
 // Whole seconds from 1970-01-01 00:00:00 to the local date and time read as
 // if it were UTC: the value that keeps caches from answering a request.
-qint64 nocache_cislo();
+qint64 nocache_cislo(const Prostredie &p);
 
 // The file name of an installer downloaded today: "YYMMDDFUMORA_install.exe".
-QString meno_instalatora();
+QString meno_instalatora(const Prostredie &p);
 
 // Version check and program download of the main window: the menu items of
 // the help menu, the start-up check, the progress of the installer download.

@@ -52,29 +52,6 @@ public:
     bool spusti_instalator(const QString &) override { return false; }
 };
 
-class Prostredie_behu
-{
-public:
-    Prostredie_behu(const QString &cesta, Dialogy &dialogy)
-        : m_cesta(Prostredie::instancia().cesta())
-        , m_dialogy(&Prostredie::instancia().dialogy())
-    {
-        Prostredie::instancia().nastavCestu(cesta);
-        Prostredie::instancia().nastavDialogy(&dialogy);
-    }
-    ~Prostredie_behu()
-    {
-        Prostredie::instancia().nastavDialogy(m_dialogy);
-        Prostredie::instancia().nastavCestu(m_cesta);
-    }
-    Prostredie_behu(const Prostredie_behu &) = delete;
-    Prostredie_behu &operator=(const Prostredie_behu &) = delete;
-
-private:
-    QString m_cesta;
-    Dialogy *m_dialogy;
-};
-
 // The update server this run asks instead of the configured one; the reason
 // when --server names none.
 std::optional<QString> over_server(const std::optional<QString> &server)
@@ -142,9 +119,9 @@ int verzia(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
     const QString &cesta = *priecinok;
 
     VypisDialogy dialogy(vystup);
-    Prostredie_behu prostredie(cesta, dialogy);
+    Prostredie prostredie(cesta, {}, &dialogy);
     PlatformaPrikazu platforma{QDir::tempPath()};
-    Aplikacia app(platforma);
+    Aplikacia app(prostredie, platforma);
     app.vytvor_okna();
     TFUMORA_systems &o = *app.FUMORA_systems;
 
@@ -184,9 +161,9 @@ int aktualizuj(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
     const QString &cesta = *priecinok;
 
     VypisDialogy dialogy(vystup);
-    Prostredie_behu prostredie(cesta, dialogy);
+    Prostredie prostredie(cesta, {}, &dialogy);
     ZaznamPlatforma platforma{QDir::tempPath()};
-    Aplikacia app(platforma);
+    Aplikacia app(prostredie, platforma);
     app.vytvor_okna();
     TForm_Update &f = *app.Form_Update;
     // The log lines as they are written, among the messages.

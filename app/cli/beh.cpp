@@ -95,9 +95,9 @@ void zobraz_bez_prihlasenia(Aplikacia &app)
 }
 
 ProgramBehu::ProgramBehu(const QString &cesta)
-    : prostredie(cesta, dialogy)
+    : prostredie(cesta, {}, &dialogy)
     , platforma{QDir::tempPath()}
-    , app(platforma)
+    , app(prostredie, platforma)
 {
     zobraz_bez_prihlasenia(app);
 }

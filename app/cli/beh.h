@@ -29,9 +29,6 @@ class TOvladac;
 
 namespace fumora::cli {
 
-// Points the process's program folder and dialogs at this run, and back.
-using Prostredie_behu = beh::ProstredieBehu;
-
 // The run's dialogs: recorded; a message gets its first button; the next
 // open and save dialog each get the answer given for it (once), any other a
 // cancel. Messages never take a file dialog's answer.
@@ -69,7 +66,7 @@ struct ProgramBehu
     explicit ProgramBehu(const QString &cesta);
 
     DialogyBehu dialogy;
-    Prostredie_behu prostredie;
+    Prostredie prostredie;
     ZaznamPlatforma platforma;
     Aplikacia app;
 };

@@ -7,6 +7,7 @@
 #include "app/cli/tabulka.h"
 #include "beh/aplikacia.h"
 #include "okna/pouzivatel.h"
+#include "okna/program.h"
 #include "quote/nastroje_ponuky.h"
 #include "tables/pubstrgrid.h"
 
@@ -147,7 +148,7 @@ int ponuka(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
     if (v.csv && !zlyhanie) {
         const QString ciel = cesta_z_prikazoveho_riadku(*v.csv);
         try {
-            zapis_specifikaciu_csv(o.Tabulka_specifikacie, ciel);
+            zapis_specifikaciu_csv(o.program().prostredie(), o.Tabulka_specifikacie, ciel);
         } catch (const EPubStrGridError &e) {
             zlyhanie = QStringLiteral("CSV >%1< sa nepodarilo zapísať. %2").arg(ciel, e.Message());
         }

@@ -90,7 +90,7 @@ std::optional<QString> priecinok_s_tlacidlami(const Zadanie &z, const QStringLis
 bool je_vyska(const QString &text)
 {
     static const QRegularExpression vzor(QStringLiteral("^[0-9]{1,3}(,[0-9]{1,2})?$"));
-    return vzor.match(text).hasMatch() && text_na_cislo(text) > 0;
+    return vzor.match(text).hasMatch() && precitaj_cislo(text).value_or(0.0f) > 0;
 }
 
 QString riadok_tabulky(const QStringList &bunky, const std::vector<int> &sirky)

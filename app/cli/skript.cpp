@@ -9,6 +9,8 @@
 #include "beh/linux_platforma.h"
 #include "okna/pouzivatel.h"
 #include "tables/dialogy.h"
+#include "tables/kodovanie.h"
+#include "tables/prostredie.h"
 
 #include <QDir>
 #include <QFile>
@@ -426,10 +428,10 @@ int skript(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
     }
 
     SkriptoveDialogy dialogy;
-    Prostredie_behu prostredie(QDir(priecinok).absolutePath(), dialogy);
+    Prostredie prostredie(QDir(priecinok).absolutePath(), {}, &dialogy);
     // No marker or document is ever asked for: the run is alone by design.
     ZaznamPlatforma platforma{QDir::tempPath()};
-    Aplikacia app(platforma);
+    Aplikacia app(prostredie, platforma);
     zobraz_bez_prihlasenia(app);
     if (priprav)
         priprav(*app.FUMORA_systems);

@@ -24,7 +24,7 @@ PohladDatabazy::PohladDatabazy(TDatabaza &model, QWidget *parent)
     , m_nacitaj(new QPushButton(this))
     , m_popis(new QLabel(this))
     , m_zalozky(new QTabWidget(this))
-    , m_tabulka(new PohladTabulky(&model.katalog().TAB1))
+    , m_tabulka(new PohladTabulky(model.prostredie(), &model.katalog().TAB1))
 {
     setObjectName(model.Name());
     m_nacitaj->setObjectName(model.TL_nacitaj_databazu.Name());
@@ -130,7 +130,7 @@ bool PohladDatabazy::eventFilter(QObject *objekt, QEvent *udalost)
             else if (i.isValid() && m_tahanyStlpec >= 0 && i.column() >= g.FixedCols())
                 m_model.katalog().presun_stlpec(m_tahanyStlpec, i.column());
         } catch (const EPubStrGridError &e) {
-            ShowMessage(e.Message());
+            ShowMessage(m_model.prostredie(), e.Message());
         }
         m_tahanyRiadok = m_tahanyStlpec = -1;
         return true;

@@ -1,4 +1,5 @@
 #include "app/gui/pohlad_hlavneho_okna.h"
+#include "okna/program.h"
 
 #include "okna/hlavne_okno.h"
 #include "okna/pouzivatel.h"
@@ -25,7 +26,7 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     m_oblast->setWidget(m_platno);
     m_oblast->setWidgetResizable(true);
     setCentralWidget(m_oblast);
-    m_ovladace = new PohladOvladacov(okno, m_platno);
+    m_ovladace = new PohladOvladacov(okno.program().prostredie(), okno, m_platno);
 
     vytvorMenu(okno.MainMenu1, menuBar());
     m_kontextove = new QMenu(this);

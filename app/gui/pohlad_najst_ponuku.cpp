@@ -37,7 +37,7 @@ class VazbaZoznamuPonuk : public Vazba
 {
 public:
     VazbaZoznamuPonuk(TNajst_ponuku &okno, QWidget *rodic, PohladOvladacov &p)
-        : Vazba(okno.LV_ponuky, new PohladTabulky(&okno.zoznam, rodic), p)
+        : Vazba(okno.LV_ponuky, new PohladTabulky(okno.prostredie(), &okno.zoznam, rodic), p)
         , m_okno(okno)
     {
         tabulka()->setObjectName(QStringLiteral("LV_ponuky_pohlad"));

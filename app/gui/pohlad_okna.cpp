@@ -1,4 +1,5 @@
 #include "app/gui/pohlad_okna.h"
+#include "tables/prostredie.h"
 
 #include "okna/pouzivatel.h"
 
@@ -11,7 +12,7 @@
 
 namespace fumora {
 
-PohladOkna::PohladOkna(TFormular &okno, QWidget *parent)
+PohladOkna::PohladOkna(Prostredie &prostredie, TFormular &okno, QWidget *parent)
     : QDialog(parent)
     , m_okno(okno)
     , m_oblast(new QScrollArea(this))
@@ -24,7 +25,7 @@ PohladOkna::PohladOkna(TFormular &okno, QWidget *parent)
     m_oblast->setFrameShape(QFrame::NoFrame);
     m_oblast->setWidgetResizable(true);
     m_oblast->setWidget(m_platno);
-    m_ovladace = new PohladOvladacov(okno, m_platno);
+    m_ovladace = new PohladOvladacov(prostredie, okno, m_platno);
     m_ovladace->priZmeneOkna = [this] {
         obnovOkno();
     };

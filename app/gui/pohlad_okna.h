@@ -8,6 +8,8 @@ class QScrollArea;
 
 namespace fumora {
 
+class Prostredie;
+
 // A secondary window (and the splash) on screen: its controls laid out as the
 // model places them, caption, size, border, opacity, shown and hidden with
 // the model. Showing it modally runs the dialog's own loop until the model
@@ -19,7 +21,7 @@ class PohladOkna : public QDialog
     Q_OBJECT
 
 public:
-    explicit PohladOkna(TFormular &okno, QWidget *parent = nullptr);
+    PohladOkna(Prostredie &prostredie, TFormular &okno, QWidget *parent = nullptr);
 
     TFormular &model() const { return m_okno; }
     PohladOvladacov &ovladace() const { return *m_ovladace; }

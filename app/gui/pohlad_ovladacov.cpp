@@ -1,4 +1,5 @@
 #include "app/gui/pohlad_ovladacov.h"
+#include "tables/prostredie.h"
 
 #include "app/gui/pohladtabulky.h"
 #include "okna/pouzivatel.h"
@@ -468,7 +469,7 @@ class VazbaMriezky : public Vazba
 {
 public:
     VazbaMriezky(TMriezka &m, QWidget *rodic, PohladOvladacov &p)
-        : Vazba(m, new PohladTabulky(&m.grid(), rodic), p)
+        : Vazba(m, new PohladTabulky(p.prostredie(), &m.grid(), rodic), p)
     {}
     void obnov() override { obnovSpolocne(); }
 };
@@ -666,8 +667,9 @@ void Vazba::obnovSpolocne()
 
 // --- PohladOvladacov
 
-PohladOvladacov::PohladOvladacov(TFormular &okno, QWidget *platno)
+PohladOvladacov::PohladOvladacov(Prostredie &prostredie, TFormular &okno, QWidget *platno)
     : QObject(platno)
+    , m_prostredie(prostredie)
     , m_okno(okno)
     , m_platno(platno)
 {

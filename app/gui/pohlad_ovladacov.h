@@ -27,6 +27,8 @@
 
 namespace fumora {
 
+class Prostredie;
+
 class PohladOvladacov;
 
 // One control and its widget.
@@ -74,7 +76,7 @@ class PohladOvladacov : public QObject
 public:
     // Makes widgets for the window's controls; those without a parent go on
     // platno. Menus and status bars are left to the window's own view.
-    PohladOvladacov(TFormular &okno, QWidget *platno);
+    PohladOvladacov(Prostredie &prostredie, TFormular &okno, QWidget *platno);
     ~PohladOvladacov() override;
 
     // A maker for a kind of control: returns nothing for other kinds.
@@ -83,6 +85,7 @@ public:
     static void registruj(Tovaren tovaren);
 
     TFormular &okno() const { return m_okno; }
+    Prostredie &prostredie() const { return m_prostredie; }
     QWidget *platno() const { return m_platno; }
     // The widget of a control; null when it has none.
     QWidget *widget(const TOvladac &ovladac) const;
@@ -126,6 +129,7 @@ private:
     // button; false when there is none to press.
     bool stlacEnter(QObject *objekt);
 
+    Prostredie &m_prostredie;
     TFormular &m_okno;
     QPointer<QWidget> m_platno;
     std::unordered_map<const TOvladac *, std::unique_ptr<Vazba>> m_vazby;

@@ -1,4 +1,5 @@
 #include "app/gui/pohlad_prvok_info.h"
+#include "tables/prostredie.h"
 
 #include "engine/okno_prvok_info.h"
 
@@ -20,8 +21,8 @@ QPoint pociatok()
 
 } // namespace
 
-PohladPrvokInfo::PohladPrvokInfo(TPrvok_info &okno, QWidget *parent)
-    : PohladOkna(okno, parent)
+PohladPrvokInfo::PohladPrvokInfo(Prostredie &prostredie, TPrvok_info &okno, QWidget *parent)
+    : PohladOkna(prostredie, okno, parent)
     , m_info(okno)
 {
     setWindowFlag(Qt::Tool);

@@ -6,6 +6,8 @@
 
 namespace fumora {
 
+class Prostredie;
+
 class TPrvok_info;
 
 // The element information pop-up on screen: borderless, translucent, above
@@ -17,7 +19,7 @@ class PohladPrvokInfo : public PohladOkna
     Q_OBJECT
 
 public:
-    PohladPrvokInfo(TPrvok_info &okno, QWidget *parent = nullptr);
+    PohladPrvokInfo(Prostredie &prostredie, TPrvok_info &okno, QWidget *parent = nullptr);
 
 protected:
     void mousePressEvent(QMouseEvent *udalost) override;

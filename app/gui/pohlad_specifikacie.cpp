@@ -73,7 +73,7 @@ public:
     {
         auto *rozlozenie = new QVBoxLayout(widget());
         rozlozenie->setContentsMargins(0, 0, 0, 0);
-        m_tabulka = new PohladTabulky(&m.grid(), widget());
+        m_tabulka = new PohladTabulky(p.prostredie(), &m.grid(), widget());
         m_tabulka->setObjectName(m.Name() + QStringLiteral("_pohlad"));
         rozlozenie->addWidget(m_tabulka);
         m_delegat = new DelegatSpecifikacie(&m.grid(), *this, m_tabulka);

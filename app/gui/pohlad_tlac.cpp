@@ -1,4 +1,5 @@
 #include "app/gui/pohlad_tlac.h"
+#include "tables/prostredie.h"
 
 #include "print/udalosti_tlace.h"
 
@@ -95,8 +96,8 @@ Ttlacovy_formular &sObrazkomStrany(Ttlacovy_formular &okno)
 
 } // namespace
 
-PohladTlace::PohladTlace(Ttlacovy_formular &okno, QWidget *parent)
-    : PohladOkna(sObrazkomStrany(okno), parent)
+PohladTlace::PohladTlace(Prostredie &prostredie, Ttlacovy_formular &okno, QWidget *parent)
+    : PohladOkna(prostredie, sObrazkomStrany(okno), parent)
     , m_t(okno)
 {
     okno.tlaciaren = this;

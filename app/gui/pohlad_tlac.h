@@ -9,6 +9,8 @@ class QPrinter;
 
 namespace fumora {
 
+class Prostredie;
+
 // The print window on screen: the window's controls, the previewed page,
 // the wheel scrolling the preview from anywhere over the window, and Qt's
 // print and page set-up dialogs as the window's printer.
@@ -17,7 +19,7 @@ class PohladTlace : public PohladOkna, private Tlaciaren
     Q_OBJECT
 
 public:
-    PohladTlace(Ttlacovy_formular &okno, QWidget *parent = nullptr);
+    PohladTlace(Prostredie &prostredie, Ttlacovy_formular &okno, QWidget *parent = nullptr);
     ~PohladTlace() override;
 
 protected:

@@ -3,6 +3,7 @@
 #include "app/gui/pohlad_ovladacov.h"
 #include "okna/oblast_vykres.h"
 #include "print/vykres.h"
+#include "tables/prostredie.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -18,8 +19,9 @@ namespace {
 class PlochaVykresu : public QWidget
 {
 public:
-    PlochaVykresu(TVykresZostavy &o, QWidget *rodic)
+    PlochaVykresu(const Prostredie &prostredie, TVykresZostavy &o, QWidget *rodic)
         : QWidget(rodic)
+        , m_prostredie(prostredie)
         , m_o(o)
     {
         setAutoFillBackground(true);
@@ -41,6 +43,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         TlacovePlatno platno;
+        platno.prostredie = &m_prostredie;
         platno.List_Strany = &p;
         platno.PixelsPerMmX = mierka;
         platno.PixelsPerMmY = mierka;
@@ -48,6 +51,7 @@ protected:
     }
 
 private:
+    const Prostredie &m_prostredie;
     TVykresZostavy &m_o;
 };
 
@@ -55,7 +59,7 @@ class VazbaVykresu : public Vazba
 {
 public:
     VazbaVykresu(TVykresZostavy &o, QWidget *rodic, PohladOvladacov &p)
-        : Vazba(o, new PlochaVykresu(o, rodic), p)
+        : Vazba(o, new PlochaVykresu(p.prostredie(), o, rodic), p)
     {}
     void obnov() override
     {

@@ -2,6 +2,7 @@
 
 #include "app/gui/modeltabulky.h"
 #include "tables/dialogy.h"
+#include "tables/prostredie.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -71,8 +72,9 @@ void DelegatBunky::paint(QPainter *painter, const QStyleOptionViewItem &option,
     }
 }
 
-PohladTabulky::PohladTabulky(TPubStrGrid *grid, QWidget *parent)
+PohladTabulky::PohladTabulky(Prostredie &prostredie, TPubStrGrid *grid, QWidget *parent)
     : QTableView(parent)
+    , m_prostredie(prostredie)
     , m_grid(grid)
     , m_model(new ModelTabulky(grid, this))
 {
@@ -162,13 +164,13 @@ void PohladTabulky::posunVlastne(QList<int> &vlastne, int prvy, int posun)
 void PohladTabulky::keyPressEvent(QKeyEvent *event)
 {
     try {
-        if (m_grid->KeyDown(event->key(), event->modifiers())) {
+        if (m_grid->KeyDown(m_prostredie, event->key(), event->modifiers())) {
             event->accept();
             return;
         }
     } catch (const EPubStrGridError &e) {
         // Nothing may leave an event handler; a grid at its size limit says so.
-        ShowMessage(e.Message());
+        ShowMessage(m_prostredie, e.Message());
         event->accept();
         return;
     }

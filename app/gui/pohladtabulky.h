@@ -7,6 +7,8 @@
 
 namespace fumora {
 
+class Prostredie;
+
 class ModelTabulky;
 
 // Paints a cell the grid's way: brush and font from OnGetCellColor, alignment
@@ -35,7 +37,8 @@ class PohladTabulky : public QTableView
     Q_OBJECT
 
 public:
-    explicit PohladTabulky(TPubStrGrid *grid, QWidget *parent = nullptr);
+    // The grid's questions and errors go to the run's dialogs.
+    PohladTabulky(Prostredie &prostredie, TPubStrGrid *grid, QWidget *parent = nullptr);
 
     TPubStrGrid *grid() const { return m_grid; }
     ModelTabulky *modelTabulky() const { return m_model; }
@@ -45,6 +48,7 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    Prostredie &m_prostredie;
     void obnovVzhlad();
     // Sections from prvy on moved by posun (negative: removed).
     void posunVlastne(QList<int> &vlastne, int prvy, int posun);

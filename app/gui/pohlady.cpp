@@ -1,4 +1,5 @@
 #include "app/gui/pohlady.h"
+#include "tables/prostredie.h"
 
 #include "app/gui/okno_databazy.h"
 #include "app/gui/pohlad_hlavneho_okna.h"
@@ -19,8 +20,8 @@ Pohlady::Pohlady(Aplikacia &aplikacia)
     registruj_pohlad_specifikacie();
     registruj_pohlad_vykresu();
     registruj_pohlad_najst_ponuku();
-    aplikacia.priVytvoreniOkna = [this](TFormular &okno) {
-        vytvor(okno);
+    aplikacia.priVytvoreniOkna = [this, &aplikacia](TFormular &okno) {
+        vytvor(aplikacia.prostredie(), okno);
     };
     aplikacia.spracujUdalosti = [] {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -34,7 +35,7 @@ Pohlady::~Pohlady()
         m_pohlady.pop_back();
 }
 
-void Pohlady::vytvor(TFormular &okno)
+void Pohlady::vytvor(Prostredie &prostredie, TFormular &okno)
 {
     std::unique_ptr<QWidget> w;
     if (auto *hlavne = dynamic_cast<TFUMORA_systems *>(&okno))
@@ -42,11 +43,12 @@ void Pohlady::vytvor(TFormular &okno)
     else if (auto *databaza = dynamic_cast<TDatabaza *>(&okno))
         w = std::make_unique<PohladDatabazy>(*databaza);
     else if (auto *info = dynamic_cast<TPrvok_info *>(&okno))
-        w = std::make_unique<PohladPrvokInfo>(*info, hlavnyPohlad());
+        w = std::make_unique<PohladPrvokInfo>(prostredie, *info, hlavnyPohlad());
     else if (auto *tlac = dynamic_cast<Ttlacovy_formular *>(&okno))
-        w = std::make_unique<PohladTlace>(*tlac, hlavnyPohlad());
+        w = std::make_unique<PohladTlace>(prostredie, *tlac, hlavnyPohlad());
     else // over the main window once it exists
-        w = std::make_unique<PohladOkna>(okno, m_pohlady.empty() ? nullptr : hlavnyPohlad());
+        w = std::make_unique<PohladOkna>(prostredie, okno,
+                                         m_pohlady.empty() ? nullptr : hlavnyPohlad());
     m_pohlady.emplace_back(&okno, std::move(w));
 }
 

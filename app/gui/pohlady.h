@@ -8,6 +8,7 @@
 namespace fumora {
 
 class Aplikacia;
+class Prostredie;
 class TFormular;
 
 // Makes the view of every window of the program as it is created, and lets
@@ -22,7 +23,7 @@ public:
     QWidget *pohlad(const TFormular &okno) const;
 
 private:
-    void vytvor(TFormular &okno);
+    void vytvor(Prostredie &prostredie, TFormular &okno);
     QWidget *hlavnyPohlad() const;
 
     std::vector<std::pair<const TFormular *, std::unique_ptr<QWidget>>> m_pohlady;

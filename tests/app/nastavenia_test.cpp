@@ -42,7 +42,7 @@ protected:
     test::ProgramovyPriecinok p;
     QTemporaryDir znacky;
     ZaznamPlatforma platforma{znacky.path()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
 };
 
 TEST_F(Nastavenia, BezSuboruVytvoriPrazdnyAUlozPatRiadkov)
@@ -131,7 +131,7 @@ TEST(NastaveniaPriStarte, OtvoriaSaSamyPriChybajucomSubore)
     p.zapis(QStringLiteral("settings\\u1.dhl"), "?\r\n");
     for (bool existuje : {false, true}) {
         SCOPED_TRACE(existuje);
-        Aplikacia app(platforma);
+        Aplikacia app(p.prostredie(), platforma);
         app.vytvor_okna();
         int zobrazeni = 0;
         app.Nastavenia->setModalnaSlucka([&](TFormular &) { ++zobrazeni; });

@@ -5,12 +5,14 @@
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
 #include "okna/oblast.h"
+#include "tables/prostredie.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,8 +86,9 @@ QPoint naZnacke(QWidget *w)
 
 TEST(Pohlad, ZrkadliModelAVraciVstupPouzivatela)
 {
+    Prostredie prostredie(QDir::tempPath());
     Okno model;
-    PohladOkna pohlad(model);
+    PohladOkna pohlad(prostredie, model);
     model.Show();
     pohlad.ovladace().obnovTeraz();
     ASSERT_TRUE(pohlad.isVisible());
@@ -156,8 +159,9 @@ TEST(Pohlad, EditacneKlavesyObiduFilter)
     };
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.text.toStdString());
+        Prostredie prostredie(QDir::tempPath());
         Okno model;
-        PohladOkna pohlad(model);
+        PohladOkna pohlad(prostredie, model);
         model.Show();
         model.E.setText(QStringLiteral("1234"));
         pohlad.ovladace().obnovTeraz();
@@ -178,7 +182,7 @@ TEST(Pohlad, HlavneOknoMenuStavovyRiadokAZatvorenie)
     p.zapis(QStringLiteral("settings\\set_n1.fpl"), "");
     QTemporaryDir znacky;
     ZaznamPlatforma platforma(znacky.path());
-    Aplikacia app(platforma);
+    Aplikacia app(p.prostredie(), platforma);
     app.vytvor_okna();
     TFUMORA_systems &o = *app.FUMORA_systems;
     PohladHlavnehoOkna pohlad(o);
@@ -241,8 +245,9 @@ public:
 // visible page is shown, and the user's tab pick reaches the model.
 TEST(Pohlad, SkrytaStrankaNieJeAktualna)
 {
+    Prostredie prostredie(QDir::tempPath());
     OknoZaloziek model;
-    PohladOkna pohlad(model);
+    PohladOkna pohlad(prostredie, model);
     model.Show();
     pohlad.ovladace().obnovTeraz();
     auto *zalozky = najdi<QTabWidget>(pohlad, "PC");

@@ -1,11 +1,13 @@
 #include "app/gui/modeltabulky.h"
 #include "app/gui/pohladtabulky.h"
 #include "tables/funkcie_tabulky.h"
+#include "tables/prostredie.h"
 #include "tables/pubsortstrgrid.h"
 #include "tables/pubstrgrid.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QImage>
 #include <QTest>
 
@@ -135,7 +137,7 @@ TEST(PohladTabulky, KeysInsertDeleteAndAppendRows)
     TPubStrGrid g;
     g.SetRowCount(10);
     vypln(g);
-    PohladTabulky v(&g);
+    PohladTabulky v(p.prostredie(), &g);
     v.resize(400, 300);
     v.show();
     v.setFocus();
@@ -184,7 +186,8 @@ TEST(PohladTabulky, PaintsWithTheHooksAndTakesSizesFromTheGrid)
             b.Color = clYellow;
     };
     g.Deselect();
-    PohladTabulky v(&g);
+    Prostredie prostredie(QDir::tempPath());
+    PohladTabulky v(prostredie, &g);
     v.resize(500, 400);
     v.show();
 

@@ -6,6 +6,7 @@
 #include "beh/prikazovy_riadok.h"
 #include "okna/pouzivatel.h"
 #include "okna/prihlasenie.h"
+#include "tables/prostredie.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ protected:
     {
         if (app && app->FUMORA_systems && app->FUMORA_systems->Visible())
             app->FUMORA_systems->Close();
-        app = std::make_unique<Aplikacia>(platforma, parametre);
+        app = std::make_unique<Aplikacia>(p.prostredie(), platforma, parametre);
         return *app;
     }
     Aplikacia &spusti(const QStringList &parametre = {})
@@ -222,7 +223,7 @@ TEST_F(Spustenie, StavPoVytvoreniOkna)
 {
     platforma.m_aktivny = QStringLiteral("Fusion");
     zapamataj("?");
-    Aplikacia a(platforma);
+    Aplikacia a(p.prostredie(), platforma);
     a.vytvor_okna();
     TFUMORA_systems &o = *a.FUMORA_systems;
     EXPECT_EQ(o.cesta, p.cesta() + QLatin1Char('/'));
@@ -416,7 +417,7 @@ TEST_F(Spustenie, DruhaKopiaVJednomProcese)
     for (Tlacidlo t : {Tlacidlo::Abort, Tlacidlo::Ignore}) {
         p.dialogy().vymaz();
         p.dialogy().odpovedz(t);
-        Aplikacia a(druha);
+        Aplikacia a(p.prostredie(), druha);
         const bool ide = a.spusti();
         ASSERT_EQ(p.dialogy().zaznamy().size(), 1);
         EXPECT_EQ(p.dialogy().zaznamy()[0].text, QStringLiteral("FUMORA komíny je už spustený!"));
@@ -429,7 +430,7 @@ TEST_F(Spustenie, DruhaKopiaVJednomProcese)
 
 TEST_F(Spustenie, SplashSaZatvoriPoStyrochTikoch)
 {
-    TFumoraSplashForm1 s;
+    TFumoraSplashForm1 s(p.prostredie());
     s.Show();
     for (int i = 1; i <= 3; ++i) {
         s.Timer1.tik();

@@ -128,7 +128,7 @@ public:
     ProgramovyPriecinok p{true};
     QTemporaryDir znacky;
     PlatformaOkna platforma{znacky.path()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
     Pohlady pohlady{app};
     bool zobrazene = false;
 };

@@ -21,14 +21,13 @@ int main(int argc, char *argv[])
     if (a.size() != 4)
         return 2;
     using namespace fumora;
-    Prostredie::instancia().nastavCestu(a[2]);
     ZaznamDialogy dialogy;
     dialogy.odpovedz(a[3] == QLatin1String("ignore") ? Tlacidlo::Ignore : Tlacidlo::Abort);
-    Prostredie::instancia().nastavDialogy(&dialogy);
+    Prostredie prostredie(a[2], {}, &dialogy);
     LinuxPlatforma platforma(a[1]);
 
     QTextStream out(stdout);
-    Aplikacia app(platforma);
+    Aplikacia app(prostredie, platforma);
     const bool bezi = app.spusti();
     if (dialogy.spravy().contains(QStringLiteral("FUMORA komíny je už spustený!")))
         out << "dialog\n";

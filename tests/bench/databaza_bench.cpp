@@ -8,9 +8,11 @@
 
 #include "engine/katalog.h"
 #include "tables/kodovanie.h"
+#include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
 #include "update/okno_update.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -113,12 +115,13 @@ BENCHMARK(BM_CitanieRiadkov)->Unit(benchmark::kMillisecond);
 
 void BM_NacitanieAVyhladanie(benchmark::State &state)
 {
+    Prostredie prostredie(QDir::tempPath());
     const QString subor = katalog().subor;
     const QStringList kody = hladane();
     double spolu = 0;
     for (auto _ : state) {
         const auto zaciatok = std::chrono::steady_clock::now();
-        fumora::Katalog db;
+        fumora::Katalog db(prostredie);
         db.otvorenie(subor);
         int najdene = 0;
         for (const QString &k : kody)
@@ -164,11 +167,12 @@ TPubStrGrid &aktualizacia()
 void BM_Zlucenie(benchmark::State &state)
 {
     TPubStrGrid &S = aktualizacia();
-    TForm_Update okno;
+    Prostredie prostredie(QDir::tempPath());
+    TForm_Update okno(prostredie);
     double spolu = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto db = std::make_unique<fumora::Katalog>();
+        auto db = std::make_unique<fumora::Katalog>(prostredie);
         db->otvorenie(katalog().subor);
         state.ResumeTiming();
         const auto zaciatok = std::chrono::steady_clock::now();
@@ -190,7 +194,8 @@ BENCHMARK(BM_Zlucenie)->Unit(benchmark::kMillisecond)->Iterations(5);
 // Lookups alone, on a loaded catalogue whose index is built.
 void BM_Vyhladanie1000(benchmark::State &state)
 {
-    fumora::Katalog db;
+    Prostredie prostredie(QDir::tempPath());
+    fumora::Katalog db(prostredie);
     db.otvorenie(katalog().subor);
     const QStringList kody = hladane();
     benchmark::DoNotOptimize(db.Existuje_prvok(kody.front()));

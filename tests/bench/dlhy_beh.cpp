@@ -68,7 +68,7 @@ int main(int argc, char **argv)
             chranena_podoba(kod_zamestnanca()).toLatin1() + "\r\n");
     QTemporaryDir znacky;
     ZaznamPlatforma platforma(znacky.path());
-    Aplikacia app(platforma);
+    Aplikacia app(p.prostredie(), platforma);
     if (!app.spusti())
         return 2;
     TFUMORA_systems &o = *app.FUMORA_systems;

@@ -22,7 +22,7 @@ void BM_Generator(benchmark::State &state)
     test::ProgramovyPriecinok p{true};
     QTemporaryDir znacky;
     ZaznamPlatforma platforma{znacky.path()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
     app.vytvor_okna();
     TGenerator &g = *app.Generator;
     g.spracujUdalosti = {};

@@ -3,8 +3,10 @@
 // the user types.
 
 #include "quote/okno_najst_ponuku.h"
+#include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -70,7 +72,8 @@ Priecinok &priecinok()
 void BM_NacitanieZoznamu(benchmark::State &stav)
 {
     const QString cesta = priecinok().dir.path();
-    TNajst_ponuku okno;
+    Prostredie prostredie(QDir::tempPath());
+    TNajst_ponuku okno(prostredie);
     for (auto _ : stav) {
         okno.nacitaj(cesta);
         benchmark::DoNotOptimize(okno.zobrazene().size());
@@ -81,7 +84,8 @@ BENCHMARK(BM_NacitanieZoznamu)->Unit(benchmark::kMillisecond);
 
 void BM_Filter(benchmark::State &stav)
 {
-    TNajst_ponuku okno;
+    Prostredie prostredie(QDir::tempPath());
+    TNajst_ponuku okno(prostredie);
     okno.nacitaj(priecinok().dir.path());
     for (auto _ : stav) {
         okno.ED_hladaj.setText(QStringLiteral("stastny 99"));

@@ -41,7 +41,7 @@ struct Ponuka
     test::ProgramovyPriecinok p{true};
     QTemporaryDir znacky;
     ZaznamPlatforma platforma{znacky.path()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
     QTemporaryDir vystup;
 };
 

@@ -63,7 +63,7 @@ struct Zostava
     test::ProgramovyPriecinok p{true};
     QTemporaryDir znacky;
     ZaznamPlatforma platforma{znacky.path()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
 };
 
 void klikni(benchmark::State &state, TButton TFUMORA_systems::*tlacidlo, const char *dn,

@@ -98,7 +98,7 @@ TEST(BezneMetrePomocne, CeleVysledky)
 TEST(BezneMetrePomocne, TextoveVysledky)
 {
     test::ProgramovyPriecinok p;
-    using F = QString (*)(long long, const QString &);
+    using F = QString (*)(const Prostredie &, long long, const QString &);
     const struct
     {
         F f;
@@ -125,7 +125,7 @@ TEST(BezneMetrePomocne, TextoveVysledky)
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(std::to_string(c.a) + "/" + c.g);
-        EXPECT_EQ(c.f(c.a, r(c.g)), r(c.vysledok));
+        EXPECT_EQ(c.f(p.prostredie(), c.a, r(c.g)), r(c.vysledok));
     }
 }
 
@@ -563,7 +563,7 @@ protected:
     test::ProgramovyPriecinok p{true};
     QTemporaryDir znacky;
     ZaznamPlatforma platforma{znacky.path()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
 };
 
 // One assembly of the bundled data with counts worked out by hand from the
@@ -696,7 +696,8 @@ TEST_P(DodaneDataVysky, KazdySystemAKazdeDN)
             postav(tlacidlo->Name(), dn, vyska);
             EXPECT_EQ(p.dialogy().spravy(), QStringList());
             // The rules may stop short of the height or pass it, by less than a piece.
-            EXPECT_LT(std::fabs(text_na_cislo(o().SPC_vyska.Caption()) - text_na_cislo(vyska)),
+            EXPECT_LT(std::fabs(text_na_cislo(p.prostredie(), o().SPC_vyska.Caption()) -
+                                text_na_cislo(p.prostredie(), vyska)),
                       1.0f)
                 << o().SPC_vyska.Caption().toStdString();
             ++zostav;

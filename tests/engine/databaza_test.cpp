@@ -57,7 +57,7 @@ TEST_F(Katalog, PatRiadkov)
     EXPECT_EQ(db().LA_databazy.Caption(), cesta_databazy());
 }
 
-// A catalogue needs no run: a window made over it shows its grid, and its
+// A catalogue needs no program run: a window made over it shows its grid, and its
 // loads fill that window's lists.
 TEST_F(Katalog, MimoBehu)
 {
@@ -65,13 +65,14 @@ TEST_F(Katalog, MimoBehu)
     p.zapis(QStringLiteral("settings\\iny.csv"),
             test::cp1250(hlavicky() + QStringLiteral("\r\n") + prvok(QStringLiteral("B1")) +
                          QStringLiteral("\r\n")));
-    fumora::Katalog k;
+    Prostredie prostredie(p.cesta());
+    fumora::Katalog k(prostredie);
     k.otvorenie(subor);
     EXPECT_TRUE(k.nacitana());
     EXPECT_EQ(k.PrvokToIndex(QStringLiteral("B1"), 3), 2);
     EXPECT_FALSE(katalog().Existuje_prvok(QStringLiteral("B1")));
 
-    TDatabaza okno_katalogu(k);
+    TDatabaza okno_katalogu(prostredie, k);
     EXPECT_EQ(&okno_katalogu.TAB1_ovladac.grid(), &k.TAB1);
     okno_katalogu.nastav_zoznamy(&okno().CB_zoznam_KOD, nullptr);
     k.otvorenie(subor); // the unchanged reload skips the parse, not the lists

@@ -61,7 +61,7 @@ protected:
     ProgramovyPriecinok p;
     QTemporaryDir znacky;
     ZaznamPlatforma platforma{znacky.path()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
 };
 
 } // namespace fumora::test

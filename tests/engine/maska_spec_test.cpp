@@ -373,7 +373,7 @@ protected:
     test::ProgramovyPriecinok p{true};
     QTemporaryDir znacky;
     ZaznamPlatforma platforma{znacky.path()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
 };
 
 // Every system button the user may press builds at every DN of its list,
@@ -473,7 +473,7 @@ TEST_F(DodaneData, DalsiSystemAkoVNovomPrograme)
     for (const auto &[prva, druha] : poradie) {
         QTemporaryDir ine;
         ZaznamPlatforma platformaCista{ine.path()};
-        Aplikacia cista(platformaCista);
+        Aplikacia cista(p.prostredie(), platformaCista);
         ASSERT_TRUE(cista.spusti());
         zostav(*cista.FUMORA_systems, druha);
         ciste.push_back(vysledok(*cista.FUMORA_systems));

@@ -19,9 +19,9 @@ int main(int argc, char *argv[])
     QApplication qapp(argc, argv);
     if (argc < 2)
         return 2;
-    Prostredie::instancia().nastavCestu(QString::fromLocal8Bit(argv[1]));
+    Prostredie prostredie(QString::fromLocal8Bit(argv[1]));
     GuiPlatforma platforma;
-    Aplikacia app(platforma);
+    Aplikacia app(prostredie, platforma);
     Pohlady pohlady(app);
     app.vytvor_okna();
     TFUMORA_systems &o = *app.FUMORA_systems;

@@ -195,7 +195,7 @@ TEST_F(Specifikacia, PridanieZaskrtnutehoOvladaca)
     EXPECT_EQ(riadok_prvku(t(), QStringLiteral("K")), 0);
     c.Show();
     pridaj_ak_zaskrtnute(katalog(), t(), c, QStringLiteral("2"));
-    EXPECT_EQ(pocet_prvku(t(), QStringLiteral("K")), 2);
+    EXPECT_EQ(pocet_prvku(p.prostredie(), t(), QStringLiteral("K")), 2);
     // Only check boxes and radio buttons count.
     okno().TL_prepocitaj.setHint(QStringLiteral("E1"));
     pridaj_ak_zaskrtnute(katalog(), t(), okno().TL_prepocitaj, QStringLiteral("1"));
@@ -216,10 +216,10 @@ TEST_F(Specifikacia, PomocneFunkcieRiadkovAStlpcov)
     nastav_pocet_prvku(t(), QStringLiteral("NIC"), QStringLiteral("7"));
     EXPECT_EQ(stlpec(3), QStringList({"7", "3", "", ""}));
     t().SetCell(3, 2, QStringLiteral("2,5"));
-    EXPECT_EQ(pocet_prvku(t(), QStringLiteral("E2")), 2);
+    EXPECT_EQ(pocet_prvku(p.prostredie(), t(), QStringLiteral("E2")), 2);
     t().SetCell(3, 2, QStringLiteral("3,5"));
-    EXPECT_EQ(pocet_prvku(t(), QStringLiteral("E2")), 4);
-    EXPECT_EQ(pocet_prvku(t(), QStringLiteral("NIC")), 0);
+    EXPECT_EQ(pocet_prvku(p.prostredie(), t(), QStringLiteral("E2")), 4);
+    EXPECT_EQ(pocet_prvku(p.prostredie(), t(), QStringLiteral("NIC")), 0);
 }
 
 TEST_F(Specifikacia, SucetSucinovZaokruhlujeNaParne)
@@ -237,7 +237,7 @@ TEST_F(Specifikacia, SucetSucinovZaokruhlujeNaParne)
         t().SetCell(8, i + 1, QLatin1String(riadky[i].a));
         t().SetCell(3, i + 1, QLatin1String(riadky[i].b));
     }
-    EXPECT_EQ(sucet_sucinov_stlpcov(t(), 8, 3), 2 + 4 + 0 + 0 - 2 + 3000);
+    EXPECT_EQ(sucet_sucinov_stlpcov(p.prostredie(), t(), 8, 3), 2 + 4 + 0 + 0 - 2 + 3000);
     EXPECT_TRUE(chybovy_log().contains(QStringLiteral(" Float abc = 0")));
 }
 
@@ -402,11 +402,11 @@ TEST_F(Specifikacia, KorekciaSpon)
     pridaj(QStringLiteral("V"), QStringLiteral("2"));
     pridaj(QStringLiteral("SP"), QStringLiteral("9"));
     refresh1Click(okno(), katalog());
-    EXPECT_EQ(pocet_prvku(t(), QStringLiteral("SP")), 1); // 6 - 2 - 3
+    EXPECT_EQ(pocet_prvku(p.prostredie(), t(), QStringLiteral("SP")), 1); // 6 - 2 - 3
     okno().BM_p4.setText(QStringLiteral("SP"));
     t().SetCell(3, riadok_prvku(t(), QStringLiteral("V")), QStringLiteral("5"));
     refresh1Click(okno(), katalog());
-    EXPECT_EQ(pocet_prvku(t(), QStringLiteral("SP")), 1);
+    EXPECT_EQ(pocet_prvku(p.prostredie(), t(), QStringLiteral("SP")), 1);
     EXPECT_TRUE(spravy().isEmpty());
 }
 

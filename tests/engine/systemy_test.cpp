@@ -83,7 +83,7 @@ protected:
     // quote shows it.
     void spusti()
     {
-        app = std::make_unique<Aplikacia>(platforma);
+        app = std::make_unique<Aplikacia>(p.prostredie(), platforma);
         ASSERT_TRUE(app->spusti());
         okno().Panel_volba_systemu.Show();
         p.dialogy().vymaz();

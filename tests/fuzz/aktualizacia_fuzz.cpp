@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     using namespace fumora;
     fuzz::priprav();
     platforma = new ZaznamPlatforma({});
-    app = new Aplikacia(*platforma);
+    app = new Aplikacia(fuzz::prostredie(), *platforma);
     app->vytvor_okna();
     fuzz::zapis_vstup(QStringLiteral("settings\\databaza.csv"),
                       reinterpret_cast<const uint8_t *>(kKatalog), sizeof kKatalog - 1);

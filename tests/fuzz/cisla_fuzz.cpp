@@ -21,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text =
         z_cp1250(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
 
-    const float x = text_na_cislo(text);
+    const float x = text_na_cislo(fuzz::prostredie(), text);
     text_na_cele(text);
     format_ceny(text);
     // What the program writes it reads back: the text of a number is a number
     // within the two decimals it keeps.
     const QString zapisane = cislo_na_text(x);
     if (std::isfinite(x)) {
-        const float spat = text_na_cislo(zapisane);
+        const float spat = text_na_cislo(fuzz::prostredie(), zapisane);
         // Half a hundredth of rounding, plus the float the text reads back
         // into (",085" is 0.0850000009 and reads back as 0.0900000036).
         const double odchylka = std::fabs(double(spat) - double(x));

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     using namespace fumora;
     fuzz::priprav();
     platforma = new ZaznamPlatforma({});
-    app = new Aplikacia(*platforma);
+    app = new Aplikacia(fuzz::prostredie(), *platforma);
     app->vytvor_okna();
     return 0;
 }

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     using namespace fumora;
     fuzz::priprav(true);
     platforma = new ZaznamPlatforma({});
-    app = new Aplikacia(*platforma);
+    app = new Aplikacia(fuzz::prostredie(), *platforma);
     app->vytvor_okna();
     app->Databaza->TL_nacitaj_databazuClick();
     return 0;

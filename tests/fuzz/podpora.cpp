@@ -16,6 +16,7 @@ namespace {
 
 QTemporaryDir *priecinok = nullptr;
 ZaznamDialogy *zaznam = nullptr;
+Prostredie *beh = nullptr;
 
 void kopiruj(const QString &zdroj, const QString &ciel)
 {
@@ -51,20 +52,23 @@ void priprav(bool sDatami)
         kopiruj(QStringLiteral(FUMORA_DATA_DIR "/settings"), cesta + QStringLiteral("/settings"));
 
     zaznam = new ZaznamDialogy;
-    auto &p = Prostredie::instancia();
-    p.nastavCestu(cesta);
-    p.nastavHodiny([] { return QDateTime(QDate(2026, 3, 5), QTime(10, 15, 30)); });
-    p.nastavDialogy(zaznam);
+    beh = new Prostredie(
+        cesta, [] { return QDateTime(QDate(2026, 3, 5), QTime(10, 15, 30)); }, zaznam);
 }
 
 QString zapis_vstup(const QString &relativna, const uint8_t *data, size_t size)
 {
-    const QString cesta = Prostredie::instancia().subor(relativna);
+    const QString cesta = beh->subor(relativna);
     QFile f(cesta);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         std::abort();
     f.write(reinterpret_cast<const char *>(data), qint64(size));
     return cesta;
+}
+
+Prostredie &prostredie()
+{
+    return *beh;
 }
 
 ZaznamDialogy &dialogy()
@@ -75,7 +79,7 @@ ZaznamDialogy &dialogy()
 void dokonci()
 {
     zaznam->vymaz();
-    const auto &p = Prostredie::instancia();
+    const auto &p = *beh;
     QFile::remove(p.subor(QStringLiteral("settings\\lo_er.txt")));
     QFile::remove(p.subor(QStringLiteral("settings\\lo_ev.txt")));
 }

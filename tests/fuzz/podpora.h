@@ -4,6 +4,7 @@
 // dialogs, and the input written to a file the reader under test opens.
 
 #include "tables/dialogy.h"
+#include "tables/prostredie.h"
 
 #include <QString>
 
@@ -24,6 +25,9 @@ QString zapis_vstup(const QString &relativna, const uint8_t *data, size_t size);
 // The dialogs answer every message with its first button and cancel the
 // others; what they recorded is dropped by dokonci().
 ZaznamDialogy &dialogy();
+
+// The run's surroundings on that folder, with a fixed clock and those dialogs.
+Prostredie &prostredie();
 
 // After each input: the records of the dialogs and the logs go, so that a long
 // run neither grows in memory nor fills the disk.

@@ -26,10 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         citaj_prvy_riadok(stiahnuta, v);
         citaj_riadok(stiahnuta, 2, druhy);
         citaj_prvy_riadok(miestna, m);
-        [[maybe_unused]] const bool novsia = text_na_cislo(v) > text_na_cislo(m);
+        [[maybe_unused]] const bool novsia =
+            text_na_cislo(fuzz::prostredie(), v) > text_na_cislo(fuzz::prostredie(), m);
     } catch (const EInOutError &) {
     }
-    nacitaj_nastavenia_aktualizacie();
+    nacitaj_nastavenia_aktualizacie(fuzz::prostredie());
     fuzz::dokonci();
     return 0;
 }

@@ -60,7 +60,7 @@ protected:
     test::ProgramovyPriecinok p{true};
     QTemporaryDir znacky;
     ZaznamPlatforma platforma{znacky.path()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
 };
 
 TEST_F(Generator, Okno)
@@ -150,7 +150,7 @@ TEST_F(Generator, OtvorenieAUlozenie)
     EXPECT_TRUE(ulozeny.startsWith("A;KERAMA;1;0;160;;8;45;;x;1;2;3;4;5;6;7;;;\r\n"))
         << ulozeny.toStdString();
     {
-        TGenerator novy;
+        TGenerator novy(p.prostredie());
         novy.nacitaj(p.subor(u("ulozeny.csv")));
         for (int i = 0; i < 2; ++i) { // a second round changes nothing either
             gen().nacitaj(p.subor(u("ulozeny.csv")));
@@ -230,7 +230,7 @@ TEST_F(Generator, Beh)
     EXPECT_EQ(QDir(p.subor(u("ponuky"))).entryList(QDir::Files), ponuky);
 
     // Row 3 as a user builds it by hand in a window of its own.
-    Aplikacia ruka{platforma};
+    Aplikacia ruka{p.prostredie(), platforma};
     cli::zobraz_bez_prihlasenia(ruka);
     TFUMORA_systems &o = *ruka.FUMORA_systems;
     for (const auto &[akcia, meno, hodnota] :

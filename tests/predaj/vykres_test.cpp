@@ -38,7 +38,7 @@ protected:
 
     test::ProgramovyPriecinok p{true};
     ZaznamPlatforma platforma{QDir::tempPath()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
 };
 
 TEST_F(Vykres, StohDosahujeVyskuZostavy)

@@ -110,7 +110,7 @@ protected:
     test::ProgramovyPriecinok p;
     QTemporaryDir znacky;
     ZaznamPlatforma platforma{znacky.path()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
     QTemporaryDir vystup;
     SkusobnaTlaciaren tlaciaren{vystup.path()};
 };

@@ -240,7 +240,7 @@ TEST_F(Nastroje, ExportCsv)
             t().Cells(1, r), t().Cells(2, r), t().Cells(3, r), u("ks"), t().Cells(4, r),
             t().Cells(5, r), t().Cells(6, r), t().Cells(7, r), dn(r),   t().Cells(22, r)};
         EXPECT_EQ(csv.at(i++), riadok);
-        hmotnost += text_na_cislo(t().Cells(7, r));
+        hmotnost += text_na_cislo(p.prostredie(), t().Cells(7, r));
     }
     EXPECT_EQ(csv.at(1).at(1), u("Komínová „rúra“; \"Šťastný\""));
     EXPECT_EQ(csv.last(), QStringList({u("Spolu"), u(""), u(""), u(""), u(""),

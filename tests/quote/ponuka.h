@@ -38,7 +38,7 @@ protected:
             o().nazov_cenovej_ponuky.clear();
             o().Close();
         }
-        app = std::make_unique<Aplikacia>(platforma);
+        app = std::make_unique<Aplikacia>(p.prostredie(), platforma);
         EXPECT_TRUE(app->spusti());
         p.dialogy().vymaz();
         return o();

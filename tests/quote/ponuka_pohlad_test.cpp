@@ -29,7 +29,7 @@ protected:
     PonukaPohlad()
     {
         // Without the splash: it keeps a real timer for four seconds.
-        app = std::make_unique<Aplikacia>(platforma);
+        app = std::make_unique<Aplikacia>(p.prostredie(), platforma);
         pohlady = std::make_unique<Pohlady>(*app);
         app->vytvor_okna();
         EXPECT_TRUE(app->zobraz_hlavne_okno());
@@ -74,7 +74,7 @@ TEST_F(PonukaPohlad, PisanieDoBunky)
 {
     ok(pouzivatel::klik(o(), u("Editovatabuku1")));
     QApplication::processEvents();
-    const float jednotkova = text_na_cislo(t().Cells(spc::CENA_KS, 4));
+    const float jednotkova = text_na_cislo(p.prostredie(), t().Cells(spc::CENA_KS, 4));
     QTest::mouseClick(tabulka()->viewport(), Qt::LeftButton, {}, stred(spc::POCET, 4));
     QTest::keyClicks(tabulka(), u("x7"));
     QApplication::processEvents();

@@ -46,7 +46,7 @@ protected:
     test::ProgramovyPriecinok p;
     QTemporaryDir znacky;
     ZaznamPlatforma platforma{znacky.path()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
     Pohlady pohlady{app};
 };
 

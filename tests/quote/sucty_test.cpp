@@ -120,7 +120,7 @@ protected:
     TFUMORA_systems &spusti(const QString &kod = kod_zamestnanca())
     {
         p.zapis(QStringLiteral("settings\\u1.dhl"), chranena_podoba(kod).toLatin1() + "\r\n");
-        app = std::make_unique<Aplikacia>(platforma);
+        app = std::make_unique<Aplikacia>(p.prostredie(), platforma);
         EXPECT_TRUE(app->spusti());
         TFUMORA_systems &o = *app->FUMORA_systems;
         o.Panel_sumar.Show();

@@ -143,7 +143,7 @@ TEST_F(PohladSpecifikacie, EditovanieAFilterKlaves)
     EXPECT_EQ(t().Options(), zaklad | goEditing);
 
     const QString cena = o().ZA_LA_h_cena_bez_DPH.Caption();
-    const float jednotkova = text_na_cislo(t().Cells(spc::CENA_KS, 4));
+    const float jednotkova = text_na_cislo(p.prostredie(), t().Cells(spc::CENA_KS, 4));
     ok(pouzivatel::pis_do_bunky(o(), kTabulka, spc::POCET, 4, u("a1.2-")));
     EXPECT_EQ(t().Cells(spc::POCET, 4), u("12"));
     EXPECT_EQ(t().Cells(spc::CENA, 4), cislo_na_text(jednotkova * 12.0f));
@@ -187,7 +187,8 @@ TEST_F(PohladSpecifikacie, DvojklikObnoviRiadok)
     EXPECT_EQ(t().Cells(spc::NAZOV, 4), riadok[spc::NAZOV]);
     EXPECT_EQ(t().Cells(spc::CENA_KS, 4), riadok[spc::CENA_KS]);
     EXPECT_EQ(t().Cells(spc::POCET, 4), u("4"));
-    EXPECT_EQ(t().Cells(spc::CENA, 4), cislo_na_text(text_na_cislo(riadok[spc::CENA_KS]) * 4.0f));
+    EXPECT_EQ(t().Cells(spc::CENA, 4),
+              cislo_na_text(text_na_cislo(p.prostredie(), riadok[spc::CENA_KS]) * 4.0f));
     EXPECT_TRUE(spravy().isEmpty());
 
     t().SetCell(spc::KOD, 4, u("NIE-JE"));

@@ -127,7 +127,7 @@ public:
     test::ProgramovyPriecinok p{true};
     QTemporaryDir znacky;
     ZaznamPlatforma platforma{znacky.path()};
-    std::unique_ptr<Aplikacia> app = std::make_unique<Aplikacia>(platforma);
+    std::unique_ptr<Aplikacia> app = std::make_unique<Aplikacia>(p.prostredie(), platforma);
     TPubStrGrid generator;
     std::unique_ptr<Tmpfs> tmpfs;
 };

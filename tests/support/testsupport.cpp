@@ -35,28 +35,21 @@ void kopirujStrom(const QString &zdroj, const QString &ciel)
 
 ProgramovyPriecinok::ProgramovyPriecinok(bool sDatami)
     : m_cas(QDateTime(QDate(2026, 3, 5), QTime(10, 15, 30)))
+    , m_prostredie(
+          m_dir.path(), [this] { return m_cas; }, &m_dialogy)
 {
     EXPECT_TRUE(m_dir.isValid());
     if (sDatami)
         kopirujStrom(QStringLiteral(FUMORA_DATA_DIR), m_dir.path());
     for (const char *sub : {"settings", "obr", "ponuky"})
         QDir(m_dir.path()).mkpath(QLatin1String(sub));
-    auto &p = Prostredie::instancia();
-    p.nastavCestu(m_dir.path());
-    p.nastavHodiny([this] { return m_cas; });
-    p.nastavDialogy(&m_dialogy);
 }
 
-ProgramovyPriecinok::~ProgramovyPriecinok()
-{
-    auto &p = Prostredie::instancia();
-    p.nastavDialogy(nullptr);
-    p.nastavHodiny({});
-}
+ProgramovyPriecinok::~ProgramovyPriecinok() = default;
 
 QString ProgramovyPriecinok::subor(const QString &relativna) const
 {
-    return Prostredie::instancia().subor(relativna);
+    return m_prostredie.subor(relativna);
 }
 
 void ProgramovyPriecinok::zapis(const QString &relativna, const QByteArray &obsah) const

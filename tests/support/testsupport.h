@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tables/dialogy.h"
+#include "tables/prostredie.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -10,8 +11,8 @@
 namespace fumora::test {
 
 // A fresh program folder (with settings/, obr/, ponuky/) in a temporary
-// directory, a fixed clock and scripted dialogs, for one test. Restores the
-// defaults when destroyed.
+// directory, a fixed clock and scripted dialogs, for one test: the run's
+// surroundings a test hands to what it runs (prostredie()).
 class ProgramovyPriecinok
 {
 public:
@@ -29,11 +30,14 @@ public:
 
     void nastavCas(const QDateTime &cas) { m_cas = cas; }
     ZaznamDialogy &dialogy() { return m_dialogy; }
+    // The run's surroundings on this folder, clock and dialogs.
+    Prostredie &prostredie() { return m_prostredie; }
 
 private:
     QTemporaryDir m_dir;
     QDateTime m_cas;
     ZaznamDialogy m_dialogy;
+    Prostredie m_prostredie;
 };
 
 // Windows-1250 bytes of a text (tests write fixtures with it).

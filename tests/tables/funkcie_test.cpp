@@ -66,7 +66,7 @@ TEST(TextNaCislo, ReadsDecimalCommaNumbersToTheNearestFloat)
         {"123456789", 123456792.0f},
     };
     for (const auto &c : pripady)
-        EXPECT_EQ(text_na_cislo(u(c.text)), c.cislo) << c.text;
+        EXPECT_EQ(text_na_cislo(p.prostredie(), u(c.text)), c.cislo) << c.text;
     EXPECT_TRUE(logy(p).isEmpty()) << logy(p).constData();
 }
 
@@ -75,9 +75,9 @@ TEST(TextNaCislo, RoundsOnceToSinglePrecision)
     test::ProgramovyPriecinok p;
     // Just above the midpoint between 1 and the next float; through a double
     // it would become the midpoint and round to even (1).
-    const float x = text_na_cislo(QStringLiteral("1,00000005960464477550"));
+    const float x = text_na_cislo(p.prostredie(), QStringLiteral("1,00000005960464477550"));
     EXPECT_EQ(std::bit_cast<std::uint32_t>(x), 0x3F800001u);
-    EXPECT_TRUE(std::signbit(text_na_cislo(QStringLiteral("-0"))));
+    EXPECT_TRUE(std::signbit(text_na_cislo(p.prostredie(), QStringLiteral("-0"))));
 }
 
 // Short plain numbers take a shortcut; they must read to the very float the
@@ -100,14 +100,14 @@ TEST(TextNaCislo, ShortNumbersReadAsTheFullReaderReadsThem)
             std::from_chars(bodka.data(), bodka.data() + bodka.size(), ocakavane);
             QString text = QString::fromStdString(bodka);
             text.replace(QLatin1Char('.'), QLatin1Char(','));
-            ASSERT_EQ(std::bit_cast<std::uint32_t>(text_na_cislo(text)),
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(text_na_cislo(p.prostredie(), text)),
                       std::bit_cast<std::uint32_t>(ocakavane))
                 << bodka;
         }
     }
-    EXPECT_EQ(text_na_cislo(QStringLiteral("5,")), 5.0f);
-    EXPECT_EQ(text_na_cislo(QStringLiteral("12345678")), 12345678.0f);
-    EXPECT_EQ(text_na_cislo(QStringLiteral("0,00000001")), 1e-8f);
+    EXPECT_EQ(text_na_cislo(p.prostredie(), QStringLiteral("5,")), 5.0f);
+    EXPECT_EQ(text_na_cislo(p.prostredie(), QStringLiteral("12345678")), 12345678.0f);
+    EXPECT_EQ(text_na_cislo(p.prostredie(), QStringLiteral("0,00000001")), 1e-8f);
     EXPECT_TRUE(logy(p).isEmpty()) << logy(p).constData();
 }
 
@@ -123,7 +123,7 @@ TEST(TextNaCislo, NonNumbersGiveZeroAndAnErrorLogLine)
     };
     QByteArray ocakavane;
     for (const char *text : pripady) {
-        EXPECT_EQ(text_na_cislo(u(text)), 0.0f) << text;
+        EXPECT_EQ(text_na_cislo(p.prostredie(), u(text)), 0.0f) << text;
         ocakavane += test::cp1250(u("05.03.2026 - 10:15:30 :  Float ") + u(text) + u(" = 0\r\n"));
     }
     EXPECT_EQ(logy(p), ocakavane);
@@ -133,8 +133,8 @@ TEST(TextNaCislo, FailsWhenTheErrorLogCannotBeWritten)
 {
     test::ProgramovyPriecinok p;
     ASSERT_TRUE(QDir(p.subor(QStringLiteral("settings"))).removeRecursively());
-    EXPECT_EQ(text_na_cislo(QStringLiteral("1,5")), 1.5f);
-    EXPECT_THROW(text_na_cislo(QStringLiteral("x")), EInOutError);
+    EXPECT_EQ(text_na_cislo(p.prostredie(), QStringLiteral("1,5")), 1.5f);
+    EXPECT_THROW(text_na_cislo(p.prostredie(), QStringLiteral("x")), EInOutError);
 }
 
 // --- cislo_na_text ------------------------------------------------------
@@ -225,7 +225,7 @@ TEST(CisloNaText, RoundTripsThroughTextNaCislo)
 {
     test::ProgramovyPriecinok p;
     for (float x : {0.0f, 12.5f, -3.75f, 0.01f, 123456.78f, 1e20f, FLT_MAX}) {
-        const float spat = text_na_cislo(cislo_na_text(x));
+        const float spat = text_na_cislo(p.prostredie(), cislo_na_text(x));
         EXPECT_NEAR(spat, x, std::fabs(x) * 1e-6f + 0.005f) << x;
     }
     EXPECT_TRUE(logy(p).isEmpty());
@@ -329,9 +329,9 @@ TEST(DveCifry, TwoDigitsAndYearsOfThisCentury)
 TEST(DnesnyDatumKod, TodayAsYymmdd)
 {
     test::ProgramovyPriecinok p;
-    EXPECT_EQ(dnesny_datum_kod(), u("260305"));
+    EXPECT_EQ(dnesny_datum_kod(p.prostredie()), u("260305"));
     p.nastavCas(QDateTime(QDate(2009, 12, 1), QTime(23, 59, 59)));
-    EXPECT_EQ(dnesny_datum_kod(), u("091201"));
+    EXPECT_EQ(dnesny_datum_kod(p.prostredie()), u("091201"));
 }
 
 TEST(FormatNastavenia, ShortDateUsesTheDateSeparator)
@@ -358,10 +358,10 @@ TEST(FormatNastavenia, ShortDateUsesTheDateSeparator)
 TEST(Logy, OneLineOfDateTimeAndMessageAppended)
 {
     test::ProgramovyPriecinok p;
-    zapis_chybu(u("Chyba čítania súboru >ľšč<"));
+    zapis_chybu(p.prostredie(), u("Chyba čítania súboru >ľšč<"));
     p.nastavCas(QDateTime(QDate(2026, 1, 2), QTime(8, 5, 9)));
-    zapis_chybu(u("druhá"));
-    zapis_udalost(u("Otvorený systém TRIA"));
+    zapis_chybu(p.prostredie(), u("druhá"));
+    zapis_udalost(p.prostredie(), u("Otvorený systém TRIA"));
     EXPECT_EQ(logy(p), test::cp1250(u("05.03.2026 - 10:15:30 : Chyba čítania súboru >ľšč<\r\n"
                                       "02.01.2026 - 08:05:09 : druhá\r\n")));
     EXPECT_EQ(p.citaj(QStringLiteral("settings/lo_ev.txt")),
@@ -372,8 +372,8 @@ TEST(Logy, MissingSettingsFolderReachesTheCaller)
 {
     test::ProgramovyPriecinok p;
     ASSERT_TRUE(QDir(p.subor(QStringLiteral("settings"))).removeRecursively());
-    EXPECT_THROW(zapis_chybu(u("x")), EInOutError);
-    EXPECT_THROW(zapis_udalost(u("x")), EInOutError);
+    EXPECT_THROW(zapis_chybu(p.prostredie(), u("x")), EInOutError);
+    EXPECT_THROW(zapis_udalost(p.prostredie(), u("x")), EInOutError);
     EXPECT_FALSE(QFile::exists(p.subor(QStringLiteral("settings"))));
 }
 

@@ -21,7 +21,7 @@ TEST(Prostredie, SystemPathsBecomeRealPathsBelowTheProgramFolder)
         {"ponuky/CP 1.fcp", "/ponuky/CP 1.fcp"},
     };
     for (const auto &c : pripady)
-        EXPECT_EQ(Prostredie::instancia().subor(QString::fromUtf8(c.zapis)),
+        EXPECT_EQ(p.prostredie().subor(QString::fromUtf8(c.zapis)),
                   p.cesta() + QString::fromUtf8(c.cesta))
             << c.zapis;
 }
@@ -31,15 +31,15 @@ TEST(Prostredie, ScriptedDialogsRecordAndAnswer)
     test::ProgramovyPriecinok p;
     p.dialogy().odpovedz(Tlacidlo::No);
     p.dialogy().odpovedz(std::optional<QString>(QStringLiteral("heslo")));
-    EXPECT_EQ(
-        MessageDlg(QStringLiteral("Uložiť?"), DruhSpravy::Otazka, {Tlacidlo::Yes, Tlacidlo::No}),
-        Tlacidlo::No);
-    EXPECT_EQ(InputBox(QStringLiteral("Heslo"), QStringLiteral("Zadajte heslo")),
+    EXPECT_EQ(MessageDlg(p.prostredie(), QStringLiteral("Uložiť?"), DruhSpravy::Otazka,
+                         {Tlacidlo::Yes, Tlacidlo::No}),
+              Tlacidlo::No);
+    EXPECT_EQ(InputBox(p.prostredie(), QStringLiteral("Heslo"), QStringLiteral("Zadajte heslo")),
               QStringLiteral("heslo"));
-    ShowMessage(QStringLiteral("Hotovo"));
+    ShowMessage(p.prostredie(), QStringLiteral("Hotovo"));
     EXPECT_EQ(p.dialogy().spravy(),
               QStringList({QStringLiteral("Uložiť?"), QStringLiteral("Hotovo")}));
-    EXPECT_EQ(Prostredie::instancia().dnes(), QDate(2026, 3, 5));
+    EXPECT_EQ(p.prostredie().dnes(), QDate(2026, 3, 5));
 }
 
 TEST(Kodovanie, Windows1250RoundTripAndSubstitute)

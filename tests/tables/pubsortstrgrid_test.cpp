@@ -83,6 +83,7 @@ TEST(PubSortStrGrid, InvalidPropertiesGiveACodeAndLeaveTheGridAlone)
 
     TPubSortStrGrid s = sorter(*g);
     s.ShowMessageOnError = true;
+    s.prostredie = &p.prostredie();
     s.EndIndex = 1;
     s.Execute();
     EXPECT_EQ(p.dialogy().spravy(),
@@ -187,6 +188,7 @@ TEST(PubSortStrGrid, Orders)
         s.CaseSensitiv = c.velkost;
         s.SortDirection = c.smer;
         s.ShowMessageOnError = true;
+        s.prostredie = &p.prostredie();
         EXPECT_TRUE(s.Execute()) << c.nazov;
         EXPECT_EQ(s.ErrorCode, c.kod) << c.nazov;
         EXPECT_EQ(stlpec(*g, 3).mid(1), c.kluceVysledok) << c.nazov;

@@ -1,3 +1,4 @@
+#include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
 #include "tests/support/testsupport.h"
 #include "tests/tables/limit_velkosti.h"
@@ -602,7 +603,7 @@ TEST(PubStrGrid, Keys)
     vypln(g);
 
     g.MoveTo(1, 3);
-    EXPECT_TRUE(g.KeyDown(Qt::Key_Insert, Qt::NoModifier));
+    EXPECT_TRUE(g.KeyDown(p.prostredie(), Qt::Key_Insert, Qt::NoModifier));
     EXPECT_EQ(g.RowCount(), 11);
     EXPECT_EQ(g.Cells(1, 3), QString());
     EXPECT_EQ(g.Cells(1, 4), QStringLiteral("b3"));
@@ -611,29 +612,29 @@ TEST(PubStrGrid, Keys)
     // Ctrl+Delete asks; Cancel keeps the row, OK deletes it.
     g.MoveTo(1, 4);
     p.dialogy().odpovedz(Tlacidlo::Cancel);
-    EXPECT_TRUE(g.KeyDown(Qt::Key_Delete, Qt::ControlModifier));
+    EXPECT_TRUE(g.KeyDown(p.prostredie(), Qt::Key_Delete, Qt::ControlModifier));
     EXPECT_EQ(g.RowCount(), 11);
     p.dialogy().odpovedz(Tlacidlo::Ok);
-    g.KeyDown(Qt::Key_Delete, Qt::ControlModifier);
+    g.KeyDown(p.prostredie(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(g.RowCount(), 10);
     EXPECT_EQ(g.Cells(1, 4), QStringLiteral("b4"));
     EXPECT_EQ(p.dialogy().spravy(),
               QStringList(2, QStringLiteral("Are you sure you want to delete this row?")));
-    EXPECT_FALSE(g.KeyDown(Qt::Key_Delete, Qt::NoModifier));
+    EXPECT_FALSE(g.KeyDown(p.prostredie(), Qt::Key_Delete, Qt::NoModifier));
     EXPECT_EQ(g.RowCount(), 10);
 
     // Down on the last row adds one and leaves the move to the view.
     g.MoveTo(1, 9);
-    EXPECT_FALSE(g.KeyDown(Qt::Key_Down, Qt::NoModifier));
+    EXPECT_FALSE(g.KeyDown(p.prostredie(), Qt::Key_Down, Qt::NoModifier));
     EXPECT_EQ(g.RowCount(), 11);
     g.MoveTo(1, 5);
-    g.KeyDown(Qt::Key_Down, Qt::NoModifier);
+    g.KeyDown(p.prostredie(), Qt::Key_Down, Qt::NoModifier);
     EXPECT_EQ(g.RowCount(), 11);
 
     // Two rows: Ctrl+Delete does nothing and asks nothing.
     p.dialogy().vymaz();
     g.SetRowCount(2);
-    g.KeyDown(Qt::Key_Delete, Qt::ControlModifier);
+    g.KeyDown(p.prostredie(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(g.RowCount(), 2);
     EXPECT_TRUE(p.dialogy().spravy().isEmpty());
 }

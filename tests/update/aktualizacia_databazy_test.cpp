@@ -74,7 +74,7 @@ struct Beh
     test::ProgramovyPriecinok p;
     QTemporaryDir znacky;
     ZaznamPlatforma platforma{znacky.path()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
 };
 
 TEST(AktualizaciaDatabazy, ZlucenieHranicnePripady)

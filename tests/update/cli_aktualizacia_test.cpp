@@ -87,7 +87,9 @@ TEST_F(CliVerzia, StiahneAOveriNoNespusti)
 {
     const Vysledok v = spusti(argumenty({QStringLiteral("--stiahni")}));
     EXPECT_EQ(v.navrat, 0) << v.chyby.toStdString();
-    const QString instalator = p.subor(QStringLiteral("settings\\260305FUMORA_install.exe"));
+    // The command's run keeps the system clock.
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("yyMMdd"));
+    const QString instalator = p.subor(QStringLiteral("settings\\%1FUMORA_install.exe").arg(dnes));
     EXPECT_EQ(v.vystup,
               QStringLiteral("Aktualizácia\n nová verzia:2,15  číslo starej verzie:2,1\n\n"
                              "Upozornenie:\nSťahovanie môže trvať niekoľko minút.\n"
@@ -95,7 +97,7 @@ TEST_F(CliVerzia, StiahneAOveriNoNespusti)
                              "Inštalátor %1 prešiel overením podpisu vydavateľa >%2<; "
                              "z príkazového riadka sa nespúšťa.\n")
                   .arg(instalator, QStringLiteral(FUMORA_VYDAVATEL)));
-    EXPECT_EQ(p.citaj(QStringLiteral("settings\\260305FUMORA_install.exe")), obsah);
+    EXPECT_EQ(p.citaj(QStringLiteral("settings\\%1FUMORA_install.exe").arg(dnes)), obsah);
 }
 
 TEST_F(CliVerzia, NavratoveKody)
@@ -172,7 +174,9 @@ TEST(CliAktualizuj, VypiseVypisASpravy)
                                    p.cesta()};
     const Vysledok v = spusti(argumenty);
     EXPECT_EQ(v.navrat, 0) << v.chyby.toStdString();
-    EXPECT_EQ(v.vystup, QStringLiteral("Zalohuj DB_Zaloha260305.csv\n"
+    // The command's run keeps the system clock.
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("yyMMdd"));
+    EXPECT_EQ(v.vystup, QStringLiteral("Zalohuj DB_Zaloha%1.csv\n"
                                        "0 Nacitavam: FUMORA_UP_1.csv\n"
                                        "Aktualizujem - FUMORA_UP_1.csv\n"
                                        "Synchronizácia ukončená.\n"
@@ -181,7 +185,8 @@ TEST(CliAktualizuj, VypiseVypisASpravy)
                                        "Celkovo zmenených parametrov (buniek): 1\n"
                                        "Novo pridaných unikátnych riadkov: 0\n"
                                        "OK - Ulozenie hlavnej DB.\n"
-                                       "-----------------------------\n"));
+                                       "-----------------------------\n")
+                            .arg(dnes));
     EXPECT_EQ(p.citaj(QStringLiteral("settings\\databaza.csv")), katalog(QStringLiteral("2")));
 
     // The built program: nothing left to merge, the run completes.

@@ -1,8 +1,10 @@
 // The update window on screen: its progress bar and the clicks of its button.
 
 #include "app/gui/pohlad_okna.h"
+#include "tables/prostredie.h"
 #include "update/okno_update.h"
 
+#include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -14,12 +16,13 @@ namespace {
 
 TEST(OknoAktualizaciePohlad, PruhANarazButton)
 {
-    TForm_Update okno;
+    Prostredie prostredie(QDir::tempPath());
+    TForm_Update okno(prostredie);
     int klikov = 0;
     okno.Button1.OnClick = [&] {
         ++klikov;
     };
-    PohladOkna pohlad(okno);
+    PohladOkna pohlad(prostredie, okno);
     okno.Show();
     okno.ProgressBar1.setMax(200);
     okno.ProgressBar1.setPosition(50);

@@ -76,7 +76,7 @@ protected:
     test::ProgramovyPriecinok p;
     QTemporaryDir znacky;
     ZaznamPlatforma platforma{znacky.path()};
-    Aplikacia app{platforma};
+    Aplikacia app{p.prostredie(), platforma};
     TestovaciServer server;
 };
 
@@ -356,7 +356,7 @@ TEST_F(VerziaProgramu, OnlineTest)
 
     // "noup" answers no without asking.
     p.dialogy().vymaz();
-    Aplikacia noup(platforma, {QStringLiteral("noup")});
+    Aplikacia noup(p.prostredie(), platforma, {QStringLiteral("noup")});
     noup.vytvor_okna();
     EXPECT_FALSE(AktualizaciaProgramu(*noup.FUMORA_systems).OnlineTest());
     EXPECT_TRUE(spravy().isEmpty());
@@ -432,8 +432,10 @@ TEST_F(VerziaProgramu, DodanaKotvaDoveryJeCertifikatAutority)
     p.zapis(QStringLiteral("settings\\x.exe"), obsah);
     p.zapis(QStringLiteral("settings\\x.exe.p7s"),
             certifikaty().podpis(obsah, QStringLiteral("vydavatel")));
-    const Platforma::OverenieInstalatora o = platforma.over_instalator(
-        p.subor(QStringLiteral("settings\\x.exe")), QStringLiteral(FUMORA_VYDAVATEL));
+    const Platforma::OverenieInstalatora o =
+        platforma.over_instalator(p.subor(QStringLiteral("settings\\x.exe")),
+                                  p.subor(QStringLiteral("settings\\dovera_aktualizacii.pem")),
+                                  QStringLiteral(FUMORA_VYDAVATEL));
     EXPECT_FALSE(o.platny);
     EXPECT_TRUE(o.dovod.startsWith(QStringLiteral("Podpis nesedí"))) << o.dovod.toStdString();
 }
