@@ -2,7 +2,9 @@
 #include "app/gui/pohlady.h"
 #include "app/gui/qt_dialogy.h"
 #include "beh/aplikacia.h"
+#include "beh/priecinok_pouzivatela.h"
 #include "beh/prikazovy_riadok.h"
+#include "beh/subor_z_prikazoveho_riadku.h"
 #include "tables/kodovanie.h"
 #include "tables/prostredie.h"
 
@@ -36,11 +38,13 @@ int main(int argc, char *argv[])
     Prostredie::instancia().nastavCestu(QDir(riadok.cesta).absolutePath());
     QtDialogy dialogy;
     Prostredie::instancia().nastavDialogy(&dialogy);
+    ponukni_databazu_z_instalacie(QApplication::applicationDirPath(), riadok.cesta, dialogy);
 
     GuiPlatforma platforma;
     Aplikacia aplikacia(platforma, riadok.parametre);
     Pohlady pohlady(aplikacia);
     if (!aplikacia.spusti())
         return 0;
+    otvor_subor_z_prikazoveho_riadku(aplikacia, riadok.parametre);
     return QApplication::exec();
 }

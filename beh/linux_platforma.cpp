@@ -1,5 +1,6 @@
 #include "beh/linux_platforma.h"
 
+#include "beh/priecinok_pouzivatela.h"
 #include "tables/prostredie.h"
 #include "update/podpis.h"
 
@@ -180,7 +181,7 @@ Platforma::OverenieInstalatora LinuxPlatforma::over_instalator(const QString &su
 {
     const VysledokPodpisu v = over_podpis(
         subor, subor + QStringLiteral(".p7s"),
-        Prostredie::instancia().subor(QStringLiteral("settings\\dovera_aktualizacii.pem")),
+        kotva_dovery(QCoreApplication::applicationDirPath(), Prostredie::instancia().cesta()),
         vydavatel);
     return {v.platny, v.dovod};
 }

@@ -38,7 +38,7 @@ public:
     // the update server decides.
     std::optional<bool> pripojenie(const QUrl &server, int cakanieMs) override;
     // A CMS signature checked with OpenSSL against the trust anchor
-    // settings/dovera_aktualizacii.pem of the program folder.
+    // settings/dovera_aktualizacii.pem of the installation (kotva_dovery).
     OverenieInstalatora over_instalator(const QString &subor, const QString &vydavatel) override;
     // The Debian package goes to dpkg, with the administrator's consent asked by pkexec.
     bool spusti_instalator(const QString &subor) override;

@@ -1,5 +1,7 @@
 #include "beh/prikazovy_riadok.h"
 
+#include "beh/priecinok_pouzivatela.h"
+
 namespace fumora {
 
 PrikazovyRiadok spracuj_prikazovy_riadok(const QStringList &argumenty,
@@ -24,7 +26,7 @@ PrikazovyRiadok spracuj_prikazovy_riadok(const QStringList &argumenty,
     else if (!premennaFumoraCesta.isEmpty())
         v.cesta = premennaFumoraCesta;
     else
-        v.cesta = priecinokProgramu;
+        v.cesta = priecinok_programu(priecinokProgramu);
     return v;
 }
 

@@ -4,6 +4,7 @@
 #include "app/cli/prikazy.h"
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
+#include "beh/priecinok_pouzivatela.h"
 #include "tables/dialogy.h"
 #include "tables/kodovanie.h"
 #include "tables/prostredie.h"
@@ -117,7 +118,7 @@ QString priecinok(const Volby &v, const QString &priecinokProgramu, QTextStream 
 {
     QString cesta = v.cesta.value_or(qEnvironmentVariable("FUMORA_CESTA"));
     if (cesta.isEmpty())
-        cesta = priecinokProgramu;
+        cesta = priecinok_programu(priecinokProgramu);
     if (!QFileInfo(cesta).isDir()) {
         chyby << QStringLiteral("Priečinok programu >%1< neexistuje.\n").arg(cesta);
         return {};

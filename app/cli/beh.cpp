@@ -2,6 +2,7 @@
 
 #include "app/cli/prikazy.h"
 #include "beh/aplikacia.h"
+#include "beh/priecinok_pouzivatela.h"
 #include "engine/povod.h"
 #include "okna/pouzivatel.h"
 #include "tables/kodovanie.h"
@@ -109,7 +110,7 @@ std::optional<QString> priecinok_behu(const std::optional<QString> &cesta,
 {
     QString c = cesta.value_or(qEnvironmentVariable("FUMORA_CESTA"));
     if (c.isEmpty())
-        c = priecinokProgramu;
+        c = priecinok_programu(priecinokProgramu);
     if (!QFileInfo(c).isDir()) {
         chyby << QStringLiteral("Priečinok programu >%1< neexistuje.\n").arg(c);
         navrat = ChybneVolanie;

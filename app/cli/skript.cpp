@@ -6,6 +6,7 @@
 #include "app/cli/prikazy.h"
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
+#include "beh/priecinok_pouzivatela.h"
 #include "okna/pouzivatel.h"
 #include "tables/dialogy.h"
 #include "tables/kodovanie.h"
@@ -430,7 +431,7 @@ int skript(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
 
     QString priecinok = cesta.value_or(qEnvironmentVariable("FUMORA_CESTA"));
     if (priecinok.isEmpty())
-        priecinok = priecinokProgramu;
+        priecinok = priecinok_programu(priecinokProgramu);
     if (!QFileInfo(priecinok).isDir()) {
         chyby << QStringLiteral("Priečinok programu >%1< neexistuje.\n").arg(priecinok);
         return ChybneVolanie;
