@@ -204,12 +204,21 @@ bool novsia_databaza_v_instalacii(const QString &instalacia, const QString &cest
 
 bool prevezmi_databazu_z_instalacie(const QString &instalacia, const QString &cesta, QString *chyba)
 {
+    // Beside the merge's own backups.
     const QString databaza = cesta + QStringLiteral("/settings/databaza.csv");
-    if (QFileInfo(databaza).isFile() && !kopiruj(databaza,
-                                                 cesta + QStringLiteral("/settings/DB_Zaloha") +
-                                                     dnesny_datum_kod() + QStringLiteral(".csv"),
-                                                 chyba))
-        return false;
+    const QString zalohy = cesta + QStringLiteral("/settings/TEMP");
+    if (QFileInfo(databaza).isFile()) {
+        if (!QDir().mkpath(zalohy)) {
+            if (chyba)
+                *chyba = QStringLiteral(">%1<").arg(zalohy);
+            return false;
+        }
+        if (!kopiruj(databaza,
+                     zalohy + QStringLiteral("/DB_Zaloha") + dnesny_datum_kod() +
+                         QStringLiteral(".csv"),
+                     chyba))
+            return false;
+    }
     for (const QString &s : data_instalacie(instalacia))
         if (!kopiruj(instalacia + QLatin1Char('/') + s, cesta + QLatin1Char('/') + s, chyba))
             return false;

@@ -36,7 +36,7 @@ bool priprav_priecinok_pouzivatela(const QString &instalacia, const QString &cie
 // the program folder cesta, and the user has not declined that version yet.
 bool novsia_databaza_v_instalacii(const QString &instalacia, const QString &cesta);
 // Takes the installation's catalogue, masks and lists into cesta, keeping the
-// user's catalogue as a dated backup "DB_Zaloha…csv" beside it.
+// user's catalogue as a dated backup "settings/TEMP/DB_Zaloha…csv".
 bool prevezmi_databazu_z_instalacie(const QString &instalacia, const QString &cesta,
                                     QString *chyba = nullptr);
 // Asks the user (through dialogy) whether to take a newer installed

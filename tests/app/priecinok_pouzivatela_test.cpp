@@ -184,7 +184,7 @@ TEST_F(PriecinokPouzivatela, NovsiuDatabazuZInstalaciePonukne)
         EXPECT_EQ(citaj(ciel, QStringLiteral("settings/databaza.csv")), pr.katalog);
         if (pr.odpoved == Tlacidlo::Yes) {
             EXPECT_EQ(citaj(ciel, QStringLiteral("settings/ver_dat.fpl")), pr.instalacie + "\r\n");
-            EXPECT_EQ(citaj(ciel, QStringLiteral("settings/DB_Zaloha") + dnesny_datum_kod() +
+            EXPECT_EQ(citaj(ciel, QStringLiteral("settings/TEMP/DB_Zaloha") + dnesny_datum_kod() +
                                       QStringLiteral(".csv")),
                       mojKatalog);
         }
