@@ -2,7 +2,9 @@
 #include "app/gui/pohlady.h"
 #include "app/gui/qt_dialogy.h"
 #include "beh/aplikacia.h"
+#include "beh/priecinok_pouzivatela.h"
 #include "beh/prikazovy_riadok.h"
+#include "beh/subor_z_prikazoveho_riadku.h"
 #include "tables/prostredie.h"
 
 #include <QApplication>
@@ -27,11 +29,13 @@ int main(int argc, char *argv[])
     }
     QtDialogy dialogy;
     Prostredie prostredie(QDir(riadok.cesta).absolutePath(), {}, &dialogy);
+    ponukni_databazu_z_instalacie(QApplication::applicationDirPath(), riadok.cesta, prostredie);
 
     GuiPlatforma platforma;
     Aplikacia aplikacia(prostredie, platforma, riadok.parametre);
     Pohlady pohlady(aplikacia);
     if (!aplikacia.spusti())
         return 0;
+    otvor_subor_z_prikazoveho_riadku(aplikacia, riadok.parametre);
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "beh/linux_platforma.h"
 
+#include "beh/priecinok_pouzivatela.h"
 #include "update/podpis.h"
 
 #include <QCoreApplication>
@@ -178,7 +179,12 @@ Platforma::OverenieInstalatora LinuxPlatforma::over_instalator(const QString &su
                                                                const QString &dovera,
                                                                const QString &vydavatel)
 {
-    const VysledokPodpisu v = over_podpis(subor, subor + QStringLiteral(".p7s"), dovera, vydavatel);
+    // The caller names the program folder's anchor; an installation trusts
+    // only its own.
+    const QString kotva = je_instalacia(QCoreApplication::applicationDirPath())
+                              ? kotva_dovery(QCoreApplication::applicationDirPath(), {})
+                              : dovera;
+    const VysledokPodpisu v = over_podpis(subor, subor + QStringLiteral(".p7s"), kotva, vydavatel);
     return {v.platny, v.dovod};
 }
 

@@ -38,7 +38,8 @@ public:
     // the update server decides.
     std::optional<bool> pripojenie(const QUrl &server, int cakanieMs) override;
     // A CMS signature checked with OpenSSL against the trust anchor
-    // settings/dovera_aktualizacii.pem of the program folder.
+    // dovera, or the installation's own when the program runs from one
+    // (kotva_dovery): a user's folder cannot vouch for an installer.
     OverenieInstalatora over_instalator(const QString &subor, const QString &dovera,
                                         const QString &vydavatel) override;
     // The Debian package goes to dpkg, with the administrator's consent asked by pkexec.

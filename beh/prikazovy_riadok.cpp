@@ -1,5 +1,6 @@
 #include "beh/prikazovy_riadok.h"
 
+#include "beh/priecinok_pouzivatela.h"
 #include "tables/kodovanie.h"
 
 #include <QFileInfo>
@@ -13,7 +14,7 @@ QString priecinok_programu(const QString &zVolby, const QString &premennaFumoraC
         return zVolby;
     if (!premennaFumoraCesta.isEmpty())
         return premennaFumoraCesta;
-    return priecinokProgramu;
+    return predvoleny_priecinok(priecinokProgramu);
 }
 
 std::optional<ChybaPriecinka> over_priecinok_programu(const QString &cesta)

@@ -8,8 +8,9 @@
 namespace fumora {
 
 // The program folder: the one given with --cesta, else the environment
-// variable FUMORA_CESTA, else the executable's folder. An empty one counts
-// as not given.
+// variable FUMORA_CESTA, else the executable's folder, or for an installation
+// the user's own (beh/priecinok_pouzivatela.h). An empty one counts as not
+// given.
 QString priecinok_programu(const QString &zVolby, const QString &premennaFumoraCesta,
                            const QString &priecinokProgramu);
 

@@ -169,9 +169,16 @@ bool TFUMORA_systems::druha_kopia()
     }
     if (!ina)
         return true;
-    const Tlacidlo t =
-        MessageDlg(m_program.prostredie(), QStringLiteral("FUMORA komíny je už spustený!"),
-                   DruhSpravy::Otazka, {Tlacidlo::Abort, Tlacidlo::Ignore});
+    QString text = QStringLiteral("FUMORA komíny je už spustený!");
+    // Started with a quote file (a double-click): say which one stays unopened.
+    for (int i = 1; !m_program.ParamStr(i).isEmpty(); ++i)
+        if (m_program.ParamStr(i).endsWith(QLatin1String(".fcp"), Qt::CaseInsensitive)) {
+            text += QStringLiteral("\rSúbor >%1< otvorte v spustenom programe.")
+                        .arg(m_program.ParamStr(i));
+            break;
+        }
+    const Tlacidlo t = MessageDlg(m_program.prostredie(), text, DruhSpravy::Otazka,
+                                  {Tlacidlo::Abort, Tlacidlo::Ignore});
     if (t == Tlacidlo::Ignore)
         return true;
     m_program.Terminate();

@@ -17,6 +17,6 @@ cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFUMOR
 cmake --build "$root/build-asan" -j "$jobs"
 # The sweeps of every system at three heights, and the window's layout in
 # every state at three scale factors, run in the plain build; under the
-# sanitizers they would take most of the run.
+# sanitizers they would take most of the run. The package is the plain build's.
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" \
-     -E 'DodaneDataVysky|KazdyStavBezPrekrytiaAOrezania')
+     -E 'DodaneDataVysky|KazdyStavBezPrekrytiaAOrezania|Balik')

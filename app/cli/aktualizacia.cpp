@@ -5,6 +5,7 @@
 #include "app/cli/tabulka.h"
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
+#include "beh/priecinok_pouzivatela.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
 #include "update/okno_update.h"

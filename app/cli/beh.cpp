@@ -2,6 +2,7 @@
 
 #include "app/cli/prikazy.h"
 #include "beh/aplikacia.h"
+#include "beh/priecinok_pouzivatela.h"
 #include "engine/povod.h"
 #include "okna/pouzivatel.h"
 #include "tables/pubstrgrid.h"

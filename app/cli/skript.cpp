@@ -7,6 +7,7 @@
 #include "app/cli/tabulka.h"
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
+#include "beh/priecinok_pouzivatela.h"
 #include "okna/pouzivatel.h"
 #include "tables/dialogy.h"
 #include "tables/kodovanie.h"

@@ -4,6 +4,7 @@
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
 #include "beh/prikazovy_riadok.h"
+#include "beh/subor_z_prikazoveho_riadku.h"
 #include "okna/pouzivatel.h"
 #include "okna/prihlasenie.h"
 #include "tables/prostredie.h"
@@ -426,6 +427,67 @@ TEST_F(Spustenie, DruhaKopiaVJednomProcese)
         EXPECT_TRUE(platforma.znacka_existuje(QStringLiteral("FUMORA_SYSTEMS")));
         EXPECT_EQ(a.FUMORA_systems->Panel_obsluha.zPoradie() > 0, t == Tlacidlo::Ignore);
     }
+}
+
+TEST_F(Spustenie, DruhaKopiaSoSuboromHoPomenuje)
+{
+    zapamataj("?");
+    ASSERT_EQ(platforma.vytvor_znacku(QStringLiteral("FUMORA_SYSTEMS")),
+              Platforma::Vytvorenie::Vytvorena);
+    ZaznamPlatforma druha(znacky.path());
+    p.dialogy().odpovedz(Tlacidlo::Abort);
+    const QStringList parametre{QStringLiteral("/x/Ponuka.fcp")};
+    Aplikacia a(p.prostredie(), druha, parametre);
+    EXPECT_FALSE(a.spusti());
+    ASSERT_EQ(p.dialogy().zaznamy().size(), 1);
+    EXPECT_EQ(p.dialogy().zaznamy()[0].text,
+              QStringLiteral("FUMORA komíny je už spustený!\r"
+                             "Súbor >/x/Ponuka.fcp< otvorte v spustenom programe."));
+    EXPECT_FALSE(otvor_subor_z_prikazoveho_riadku(a, parametre));
+}
+
+TEST_F(Spustenie, SuborPonukyZPrikazovehoRiadkuSaOtvoriPoPrihlaseni)
+{
+    struct Pripad
+    {
+        QStringList parametre;
+        QString subor;
+    };
+    for (const Pripad &pr :
+         {Pripad{{}, {}}, Pripad{{QStringLiteral("noup")}, {}},
+          Pripad{{QStringLiteral("noup"), QStringLiteral("/a/B.FCP")}, QStringLiteral("/a/B.FCP")},
+          Pripad{{QStringLiteral("zoznam.txt"), QStringLiteral("c.fcp")},
+                 QDir::current().absoluteFilePath(QStringLiteral("c.fcp"))}}) {
+        SCOPED_TRACE(pr.parametre.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(subor_ponuky(pr.parametre), pr.subor);
+    }
+
+    const QString vzor = QStringLiteral("Vzor 1 - TRIA DN 150.fcp");
+    for (const QString &s :
+         {QStringLiteral("ponuky/") + vzor, QStringLiteral("settings/databaza.csv")}) {
+        QFile f(QStringLiteral(FUMORA_DATA_DIR "/") + s);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        p.zapis(s, f.readAll());
+    }
+    const QStringList parametre{QStringLiteral("noup"), p.subor(QStringLiteral("ponuky\\") + vzor)};
+
+    // A sign-in that fails opens nothing.
+    p.dialogy().odpovedz(std::optional<QString>());
+    spusti(parametre);
+    ASSERT_FALSE(pokracuje);
+    EXPECT_FALSE(otvor_subor_z_prikazoveho_riadku(*app, parametre));
+
+    zapamataj(chranena_podoba(kod_predajcu()).toLatin1());
+    p.dialogy().vymaz();
+    spusti(parametre);
+    ASSERT_TRUE(pokracuje);
+    EXPECT_TRUE(otvor_subor_z_prikazoveho_riadku(*app, parametre));
+    EXPECT_EQ(okno().nazov_cenovej_ponuky, vzor);
+    EXPECT_EQ(okno().StatusBar1.Panel(5), parametre.at(1));
+    EXPECT_FALSE(okno().Panel_obsluha.Visible());
+    EXPECT_TRUE(okno().Panel_specifikacia.Visible());
+    EXPECT_TRUE(p.dialogy().spravy().isEmpty())
+        << p.dialogy().spravy().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Spustenie, SplashSaZatvoriPoStyrochTikoch)
