@@ -31,28 +31,29 @@ void zobraz_bez_prihlasenia(Aplikacia &app)
     o.Show();
 }
 
+BehBezOkna::BehBezOkna(const QString &cesta, Dialogy &dialogy)
+    : prostredie(cesta, {}, &dialogy)
+    , platforma{QDir::tempPath()}
+    , app(prostredie, platforma)
+{
+    zobraz_bez_prihlasenia(app);
+}
+
 QStringList tlacidla_systemov(const QString &cesta)
 {
     ZaznamDialogy dialogy;
-    Prostredie prostredie(cesta, {}, &dialogy);
-    ZaznamPlatforma platforma{QDir::tempPath()};
-    Aplikacia app(prostredie, platforma);
-    zobraz_bez_prihlasenia(app);
-    if (!pouzivatel::klik(*app.FUMORA_systems, QStringLiteral("TL_CP_vytvorit")).ok())
+    BehBezOkna beh(cesta, dialogy);
+    if (!pouzivatel::klik(beh.okno(), QStringLiteral("TL_CP_vytvorit")).ok())
         return {};
-    return zostavenie::tlacidla_systemov(*app.FUMORA_systems);
+    return zostavenie::tlacidla_systemov(beh.okno());
 }
 
 zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
                             const std::function<void(TFUMORA_systems &)> &po)
 {
     ZaznamDialogy dialogy;
-    Prostredie prostredie(cesta, {}, &dialogy);
-    // No marker or document is ever asked for: the build is alone by design.
-    ZaznamPlatforma platforma{QDir::tempPath()};
-    Aplikacia app(prostredie, platforma);
-    zobraz_bez_prihlasenia(app);
-    TFUMORA_systems &o = *app.FUMORA_systems;
+    BehBezOkna beh(cesta, dialogy);
+    TFUMORA_systems &o = beh.okno();
 
     zostavenie::Vysledok r;
     r.chyba = zostavenie::zostav(o, z, &r.dn);

@@ -5,7 +5,11 @@
 // own, so that the user's open quote is never touched and every figure equals
 // a single build.
 
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
 #include "engine/zostavenie.h"
+#include "tables/dialogy.h"
+#include "tables/prostredie.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,17 +17,30 @@
 #include <functional>
 #include <optional>
 
-namespace fumora {
-class Aplikacia;
-class TFUMORA_systems;
-} // namespace fumora
-
 namespace fumora::beh {
 
 // The main window as the start-up leaves it for a new quote, but without the
 // second-copy guard, the update check and the sign-in; the settings dialog
 // is not opened (the user data stay as they are).
 void zobraz_bez_prihlasenia(Aplikacia &app);
+
+// A program run without widgets on the program folder cesta: its own
+// environment with the given dialogs, a stand-in platform that never opens a
+// document nor marks a running copy (the run is alone by design), and the
+// main window as zobraz_bez_prihlasenia leaves it.
+class BehBezOkna
+{
+public:
+    BehBezOkna(const QString &cesta, Dialogy &dialogy);
+    BehBezOkna(const BehBezOkna &) = delete;
+    BehBezOkna &operator=(const BehBezOkna &) = delete;
+
+    TFUMORA_systems &okno() const { return *app.FUMORA_systems; }
+
+    Prostredie prostredie;
+    ZaznamPlatforma platforma;
+    Aplikacia app;
+};
 
 // The system buttons a user can click on a new quote in the program folder
 // cesta.

@@ -52,14 +52,6 @@ long long zaokruhli(long double x)
     return static_cast<long long>(r);
 }
 
-void zaloguj_chybu(const Prostredie &p, const QString &sprava)
-{
-    try {
-        zapis_chybu(p, sprava);
-    } catch (const EInOutError &) {
-    }
-}
-
 class Vypocet
 {
 public:

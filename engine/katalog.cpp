@@ -27,15 +27,6 @@ constexpr int kStlpcov = 31;
 // taller change (a sort, a bulk rewrite) is cheaper to rebuild from.
 constexpr int kNajviacRiadkovNaZmenu = 256;
 
-// Nothing is left to report to when the error log itself cannot be written.
-void zaloguj_chybu(const Prostredie &p, const QString &sprava)
-{
-    try {
-        zapis_chybu(p, sprava);
-    } catch (const EInOutError &) {
-    }
-}
-
 // The lines of a text, split as rozdel_riadky splits them (CR LF, CR or LF;
 // a final line end starts no line), one at a time as views into the text.
 class Riadky

@@ -40,14 +40,6 @@ float cislo(const Prostredie &p, const QString &text)
     }
 }
 
-void zaloguj_chybu(const Prostredie &p, const QString &sprava)
-{
-    try {
-        zapis_chybu(p, sprava);
-    } catch (const EInOutError &) {
-    }
-}
-
 // Round: to the nearest integer, ties to even.
 bool zaokruhli(float x, long long &vysledok)
 {

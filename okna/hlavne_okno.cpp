@@ -23,16 +23,6 @@ QString subor(const Prostredie &p, const QString &relativna)
     return p.subor(relativna);
 }
 
-// The error log must not break the operation that reports to it (a missing
-// or read-only settings folder).
-void zaloguj_chybu(const Prostredie &p, const QString &sprava)
-{
-    try {
-        zapis_chybu(p, sprava);
-    } catch (const EInOutError &) {
-    }
-}
-
 void volaj(const std::function<void()> &operacia)
 {
     if (operacia)

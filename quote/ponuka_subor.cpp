@@ -171,14 +171,6 @@ const Hodnota kHodnoty[] = {
      }},
 };
 
-void zaloguj_chybu(const Prostredie &p, const QString &sprava)
-{
-    try {
-        zapis_chybu(p, sprava);
-    } catch (const EInOutError &) {
-    }
-}
-
 // The date fields' mask "!99.99.0000": two digits or blanks, ".", two digits
 // or blanks, ".", four digits. An empty field is a field without a date.
 bool datum_pasuje(const QString &text)

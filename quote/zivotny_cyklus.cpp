@@ -34,15 +34,6 @@ void menu_otvorenej_ponuky(TFUMORA_systems &o, bool otvorena)
         m->setEnabled(otvorena);
 }
 
-// Logs must not break the operation that reports to them.
-void zaloguj_chybu(const Prostredie &p, const QString &sprava)
-{
-    try {
-        zapis_chybu(p, sprava);
-    } catch (const EInOutError &) {
-    }
-}
-
 void zaloguj_udalost(const Prostredie &p, const QString &sprava)
 {
     try {

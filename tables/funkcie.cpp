@@ -291,6 +291,14 @@ void zapis_chybu(const Prostredie &p, const QString &sprava)
     zapisLog(p, QStringLiteral("settings\\lo_er.txt"), sprava);
 }
 
+void zaloguj_chybu(const Prostredie &p, const QString &sprava)
+{
+    try {
+        zapis_chybu(p, sprava);
+    } catch (const EInOutError &) {
+    }
+}
+
 void zapis_udalost(const Prostredie &p, const QString &sprava)
 {
     zapisLog(p, QStringLiteral("settings\\lo_ev.txt"), sprava);

@@ -43,6 +43,9 @@ void citaj_riadok(const QString &subor, int n, QString &text);
 // Append "date - time : message" to "settings\lo_er.txt" or "settings\lo_ev.txt"
 // below the program folder. Throw EInOutError when the log cannot be written.
 void zapis_chybu(const Prostredie &p, const QString &sprava);
+// The same where a log that cannot be written (a missing or read-only
+// settings folder) must not break the operation that reports to it.
+void zaloguj_chybu(const Prostredie &p, const QString &sprava);
 void zapis_udalost(const Prostredie &p, const QString &sprava);
 
 // n above 2000 loses 2000; 0..9 get a leading zero: 7 -> "07", 2026 -> "26",

@@ -68,14 +68,6 @@ QString kluc_indexu(const QString &kod)
     return orez(kod).toCaseFolded();
 }
 
-void zaloguj_chybu(const Prostredie &p, const QString &sprava)
-{
-    try {
-        zapis_chybu(p, sprava);
-    } catch (const EInOutError &) {
-    }
-}
-
 // A name the file list may hold: a file directly in the update folder.
 bool meno_v_priecinku(const QString &meno)
 {

@@ -33,15 +33,6 @@ QString subor(const Prostredie &p, const QString &relativna)
     return p.subor(relativna);
 }
 
-// The error log must not turn a reported failure into another one.
-void zaloguj_chybu(const Prostredie &p, const QString &sprava)
-{
-    try {
-        zapis_chybu(p, sprava);
-    } catch (const EInOutError &) {
-    }
-}
-
 // A failure inside the version check, with the text the user gets.
 struct ChybaAktualizacie
 {

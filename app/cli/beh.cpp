@@ -88,21 +88,6 @@ void pridaj_ovladace(const TOvladac &rodic, QJsonObject &ovladace)
 
 } // namespace
 
-// Nobody is there to answer the second-copy guard, the update check or the
-// sign-in, and a command-line run neither needs nor prints a code.
-void zobraz_bez_prihlasenia(Aplikacia &app)
-{
-    beh::zobraz_bez_prihlasenia(app);
-}
-
-ProgramBehu::ProgramBehu(const QString &cesta)
-    : prostredie(cesta, {}, &dialogy)
-    , platforma{QDir::tempPath()}
-    , app(prostredie, platforma)
-{
-    zobraz_bez_prihlasenia(app);
-}
-
 std::optional<QString> dosiahni(TFormular &okno, TOvladac &ovladac)
 {
     if (auto dovod = pouzivatel::nedosiahnutelny(okno, ovladac))

@@ -54,21 +54,19 @@ private:
     std::optional<QString> m_uloz;
 };
 
-// The main window as the start-up leaves it for a new quote, but without the
-// second-copy guard, the update check and the sign-in.
-void zobraz_bez_prihlasenia(Aplikacia &app);
-
 // A subcommand's program on the run's folder: recorded dialogs, the main
 // window as zobraz_bez_prihlasenia leaves it. No marker or document is ever
 // asked for: the run is alone by design.
 struct ProgramBehu
 {
-    explicit ProgramBehu(const QString &cesta);
+    explicit ProgramBehu(const QString &cesta)
+        : beh(cesta, dialogy)
+        , app(beh.app)
+    {}
 
     DialogyBehu dialogy;
-    Prostredie prostredie;
-    ZaznamPlatforma platforma;
-    Aplikacia app;
+    beh::BehBezOkna beh;
+    Aplikacia &app;
 };
 
 // Brings the control within the user's reach as a person would: a tab page

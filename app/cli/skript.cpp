@@ -433,7 +433,7 @@ int skript(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
     // No marker or document is ever asked for: the run is alone by design.
     ZaznamPlatforma platforma{QDir::tempPath()};
     Aplikacia app(prostredie, platforma);
-    zobraz_bez_prihlasenia(app);
+    beh::zobraz_bez_prihlasenia(app);
     if (priprav)
         priprav(*app.FUMORA_systems);
 

@@ -33,7 +33,7 @@ QStringList vysledky(const TPubStrGrid &g, int r)
 class Generator : public ::testing::Test
 {
 protected:
-    Generator() { cli::zobraz_bez_prihlasenia(app); }
+    Generator() { beh::zobraz_bez_prihlasenia(app); }
 
     TFUMORA_systems &okno() { return *app.FUMORA_systems; }
     TGenerator &gen() { return *app.Generator; }
@@ -231,7 +231,7 @@ TEST_F(Generator, Beh)
 
     // Row 3 as a user builds it by hand in a window of its own.
     Aplikacia ruka{p.prostredie(), platforma};
-    cli::zobraz_bez_prihlasenia(ruka);
+    beh::zobraz_bez_prihlasenia(ruka);
     TFUMORA_systems &o = *ruka.FUMORA_systems;
     for (const auto &[akcia, meno, hodnota] :
          std::initializer_list<std::tuple<int, const char *, const char *>>{
