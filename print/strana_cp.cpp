@@ -51,6 +51,12 @@ QString hmotnost(const QString &text)
     return format_ceny(text) + QStringLiteral(" kg");
 }
 
+// Cents of a price as printed.
+qint64 centy(const QString &text)
+{
+    return qRound64(double(citaj(text)) * 100.0);
+}
+
 // One page being drawn.
 class Strana
 {
@@ -81,6 +87,11 @@ private:
     bool koniec_zoznamu();
     void sumar(double S);
     void pata();
+    // A price without VAT as the paper shows it: with the quote's VAT, on the
+    // same list and rounded as the totals are, so the lines add up to them.
+    QString s_dph(const QString &bez) const { return cislo_na_text(citaj(bez) * u.k); }
+    // What the printed price column adds up to, in cents.
+    double sucet_riadkov() const;
 
     TlacovePlatno &p;
     const UdajeStrany &u;
@@ -207,12 +218,16 @@ void Strana::prvok(int r)
     }
     if (u.podrobnosti) {
         pismo(fsItalic, 6);
-        const QString detail =
-            QStringLiteral("[ Cena 1ks ") + bunka(6, r) + QStringLiteral(" €, Hmotnosť 1ks: ") +
-            bunka(8, r) + QStringLiteral("kg, A/B/C ") + bunka(10, r) + QLatin1Char('/') +
-            bunka(11, r) + QLatin1Char('/') + bunka(12, r) + QStringLiteral(",  ") + bunka(18, r) +
-            QStringLiteral(",  ") + bunka(19, r) + QStringLiteral(", ") + bunka(16, r) +
-            QLatin1Char(' ') + bunka(17, r) + QStringLiteral(" ]");
+        // The line's own price is with VAT; this one is labelled as without.
+        const QString cena = u.ceny ? QStringLiteral("Cena 1ks bez DPH ") +
+                                          format_ceny(bunka(6, r)) + QStringLiteral(" €, ")
+                                    : QString();
+        const QString detail = QStringLiteral("[ ") + cena + QStringLiteral("Hmotnosť 1ks: ") +
+                               bunka(8, r) + QStringLiteral("kg, A/B/C ") + bunka(10, r) +
+                               QLatin1Char('/') + bunka(11, r) + QLatin1Char('/') + bunka(12, r) +
+                               QStringLiteral(",  ") + bunka(18, r) + QStringLiteral(",  ") +
+                               bunka(19, r) + QStringLiteral(", ") + bunka(16, r) +
+                               QLatin1Char(' ') + bunka(17, r) + QStringLiteral(" ]");
         p.vypis_text_po(50, y + 2, detail, 205);
         y += 3;
     }
@@ -230,11 +245,11 @@ void Strana::prvok(int r)
     vpravo(160, y + 2, pocet);
     if (u.cena1ks) {
         if (u.ceny)
-            vpravo(200, y + 2, peniaze(bunka(22, r)));
+            vpravo(200, y + 2, peniaze(s_dph(bunka(6, r))));
         vpravo(180, y + 2, hmotnost(bunka(8, r)));
     } else {
         if (u.ceny)
-            vpravo(200, y + 2, peniaze(bunka(23, r)));
+            vpravo(200, y + 2, peniaze(s_dph(bunka(7, r))));
         vpravo(180, y + 2, hmotnost(bunka(9, r)));
     }
     y += 5;
@@ -251,7 +266,7 @@ bool Strana::koniec_zoznamu()
     p.vypis_text(120, y, QStringLiteral("Orientačná hmotnosť:"));
     vpravo(180, y, hmotnost(bunka(3, 106)));
     if (cenaZostavy)
-        vpravo(200, y, peniaze(bunka(6, 106)));
+        vpravo(200, y, peniaze(s_dph(bunka(5, 106))));
     y += 5;
     if (citaj(bunka(3, 107)) > 1) {
         pismo(fsBold, 8);
@@ -260,7 +275,7 @@ bool Strana::koniec_zoznamu()
         p.vypis_text(140, y, bunka(3, 107) + QStringLiteral(" ks"));
         vpravo(180, y, hmotnost(bunka(4, 106)));
         if (cenaZostavy)
-            vpravo(200, y, peniaze(bunka(8, 106)));
+            vpravo(200, y, peniaze(s_dph(bunka(7, 106))));
         y += 5;
     }
     p.Obdlznik_vypln(10, y + 0.8, 205, y + 1, kCierna, kCierna);
@@ -317,7 +332,27 @@ void Strana::sumar(double S)
         vpravo(200, Y, suma);
     };
     const float k = u.k;
-    riadok(S + 15, u.zakladna_cena_popis, peniaze(cislo_na_text(citaj(u.cena_material) * k)));
+    const QString zakladna = cislo_na_text(citaj(u.cena_material) * k);
+    riadok(S + 15, u.zakladna_cena_popis, peniaze(zakladna));
+    // Lines rounded one by one may miss the total by some cents: say so
+    // between the caption and the amount.
+    const double q = citaj(bunka(3, 107));
+    if (u.ceny && !u.vlastna_cena && q > 0) {
+        const qint64 polozky = qRound64(sucet_riadkov());
+        if (qRound64(double(polozky) * q) != centy(zakladna)) {
+            QString text = QStringLiteral("(položky spolu: ") +
+                           peniaze(cislo_na_text(float(double(polozky) / 100.0)));
+            if (q != 1)
+                text += QStringLiteral(" × ") + bunka(3, 107);
+            text += QLatin1Char(')');
+            pismo(fsBold, 8);
+            const double od = 200 - p.sirka_textu(peniaze(zakladna)) - 1.5;
+            pismo(fsItalic, 8);
+            const double x = 120 + p.sirka_textu(u.zakladna_cena_popis) + 1.5;
+            pismo(fsItalic, 6);
+            p.vypis_text_po(x, S + 15.8, text, od);
+        }
+    }
     if (citaj(u.zlava) > 0) {
         const QString suma = peniaze(cislo_na_text(k * citaj(u.cena_zlava)));
         riadok(S + 20, u.zlava_popis, suma);
@@ -368,6 +403,21 @@ void Strana::sumar(double S)
         pismo(fsItalic, 7, kBiela);
         p.vypis_text_po(130, E + 33, QStringLiteral(" Cena platná za podmienok ") + u.firma, 205);
     }
+}
+
+double Strana::sucet_riadkov() const
+{
+    double sucet = 0;
+    const int riadkov = u.data ? u.data->RowCount() : 0;
+    for (int r = 112; r < riadkov; ++r) {
+        if (bunka(3, r).isEmpty())
+            continue;
+        if (u.cena1ks)
+            sucet += double(centy(s_dph(bunka(6, r)))) * double(citaj(bunka(5, r)));
+        else
+            sucet += double(centy(s_dph(bunka(7, r))));
+    }
+    return sucet;
 }
 
 void Strana::pata()

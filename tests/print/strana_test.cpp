@@ -234,7 +234,7 @@ TEST_F(Strana, ObrazkyAPodrobnosti)
         ASSERT_EQ(detail != nullptr, c.podrobnosti);
         if (detail) {
             EXPECT_EQ(detail->text,
-                      QStringLiteral("[ Cena 1ks 10,5 €, Hmotnosť 1ks: 1,25kg, A/B/C "
+                      QStringLiteral("[ Cena 1ks bez DPH 10,50 €, Hmotnosť 1ks: 1,25kg, A/B/C "
                                      "1000//1000,  izolácia 25 mm,  nerez 316L, 150  ]"));
             EXPECT_DOUBLE_EQ(detail->x1, 50);
             EXPECT_EQ(detail->velkost, 6);
@@ -252,13 +252,13 @@ TEST_F(Strana, RiadokPrvku)
         const char *kod, *tlacovy, *pocet;
         QStringList riadok;
     } pripady[] = {
-        {"OT PKW 160", "", "12", {"OT PKW 160", "N", "12 m", "1,25 kg", "12,92 €"}},
-        {"OT PKW 140", "", "3", {"OT PKW 140", "N", "3 m", "1,25 kg", "12,92 €"}},
-        {"OT PK 250", "", "3", {"OT PK 250", "N", "3 m", "1,25 kg", "12,92 €"}},
-        {"OT PK 300", "", "3", {"OT PK 300", "N", "3 m", "1,25 kg", "12,92 €"}},
-        {"OT PKW 161", "", "12", {"OT PKW 161", "N", "12 ks", "1,25 kg", "12,92 €"}},
-        {"ot pkw 160", "", "12", {"ot pkw 160", "N", "12 ks", "1,25 kg", "12,92 €"}},
-        {"32001", "TRR-150-001", "1", {"TRR-150-001", "N", "1 ks", "1,25 kg", "12,92 €"}},
+        {"OT PKW 160", "", "12", {"OT PKW 160", "N", "12 m", "1,25 kg", "12,91 €"}},
+        {"OT PKW 140", "", "3", {"OT PKW 140", "N", "3 m", "1,25 kg", "12,91 €"}},
+        {"OT PK 250", "", "3", {"OT PK 250", "N", "3 m", "1,25 kg", "12,91 €"}},
+        {"OT PK 300", "", "3", {"OT PK 300", "N", "3 m", "1,25 kg", "12,91 €"}},
+        {"OT PKW 161", "", "12", {"OT PKW 161", "N", "12 ks", "1,25 kg", "12,91 €"}},
+        {"ot pkw 160", "", "12", {"ot pkw 160", "N", "12 ks", "1,25 kg", "12,91 €"}},
+        {"32001", "TRR-150-001", "1", {"TRR-150-001", "N", "1 ks", "1,25 kg", "12,91 €"}},
     };
     for (const Pripad &c : pripady) {
         SCOPED_TRACE(c.kod);
@@ -284,13 +284,13 @@ TEST_F(Strana, CenyZaKusZaRiadokABezCien)
          true,
          false,
          {"KÓD", "NÁZOV", "POČET", "kg / ks", "CENA/KS"},
-         {"P001", "Rúra číslo 1", "2 ks", "1,25 kg", "12,92 €"},
+         {"P001", "Rúra číslo 1", "2 ks", "1,25 kg", "12,91 €"},
          {"Orientačná hmotnosť:", "125,50 kg", "1" + kNbsp + "230,00 €"}},
         {false,
          true,
          false,
          {"KÓD", "NÁZOV", "POČET", "KG  =", "CENA"},
-         {"P001", "Rúra číslo 1", "2 ks", "2,50 kg", "25,84 €"},
+         {"P001", "Rúra číslo 1", "2 ks", "2,50 kg", "25,83 €"},
          {"Orientačná hmotnosť:", "125,50 kg", "1" + kNbsp + "230,00 €"}},
         // Without prices: no element or composition prices, no price heading.
         {true,
@@ -310,7 +310,7 @@ TEST_F(Strana, CenyZaKusZaRiadokABezCien)
          true,
          true,
          {"KÓD", "NÁZOV", "POČET", "kg / ks", "CENA/KS"},
-         {"P001", "Rúra číslo 1", "2 ks", "1,25 kg", "12,92 €"},
+         {"P001", "Rúra číslo 1", "2 ks", "1,25 kg", "12,91 €"},
          {"Orientačná hmotnosť:", "125,50 kg"}},
     };
     for (const Pripad &c : pripady) {
@@ -351,7 +351,7 @@ TEST_F(Strana, VelkoobchodVHlavickeKazdejStrany)
                 EXPECT_EQ(v->farba, QColor(128, 128, 128));
             }
             // Element prices are the retail columns in both modes.
-            EXPECT_TRUE(texty(s).contains(QStringLiteral("12,92 €")));
+            EXPECT_TRUE(texty(s).contains(QStringLiteral("12,91 €")));
         }
     }
 }
