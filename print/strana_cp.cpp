@@ -2,6 +2,7 @@
 
 #include "okna/hlavne_okno.h"
 #include "print/okno_tlac.h"
+#include "print/vykres.h"
 #include "tables/funkcie.h"
 #include "tables/pubstrgrid.h"
 #include "tables/vyrobca.h"
@@ -61,12 +62,15 @@ qint64 centy(const QString &text)
 class Strana
 {
 public:
-    Strana(TlacovePlatno &p, const UdajeStrany &u)
+    Strana(TlacovePlatno &p, const UdajeStrany &u, StavStrany &stav)
         : p(p)
         , u(u)
+        , stav(stav)
     {}
 
-    bool kresli(StavStrany &stav);
+    bool kresli();
+    void hlavicka();
+    void pata();
 
 private:
     QString bunka(int c, int r) const { return u.data ? u.data->Cells(c, r) : QString(); }
@@ -78,15 +82,14 @@ private:
     // Text that ends at R mm.
     void vpravo(double R, double Y, const QString &S) { p.vypis_text_pravo(R - 20, Y, S); }
 
-    void hlavicka();
     void navstiv(int r);
     void zlozenie();
-    void nadpisy_stlpcov();
+    // The headings with their text at Y.
+    void nadpisy_stlpcov(double Y);
     void prvok(int r);
     // The weight lines; false when the page must break first.
     bool koniec_zoznamu();
     void sumar(double S);
-    void pata();
     // A price without VAT as the paper shows it: with the quote's VAT, on the
     // same list and rounded as the totals are, so the lines add up to them.
     QString s_dph(const QString &bez) const { return cislo_na_text(citaj(bez) * u.k); }
@@ -95,13 +98,25 @@ private:
 
     TlacovePlatno &p;
     const UdajeStrany &u;
+    StavStrany &stav;
     double y = 25;
 };
 
-bool Strana::kresli(StavStrany &stav)
+bool Strana::kresli()
 {
+    ++stav.strana;
     hlavicka();
     y = 25;
+    if (!stav.zoznam_hotovy) {
+        // A continued list repeats its headings between the header's bar
+        // and the first row, where nothing of the page moves for them.
+        const int riadkov = u.data ? u.data->RowCount() : 0;
+        bool prvky = false;
+        for (int r = std::max(stav.riadok, 112); r < riadkov && !prvky; ++r)
+            prvky = !bunka(3, r).isEmpty();
+        if (stav.riadok > 111 && prvky)
+            nadpisy_stlpcov(21);
+    }
     if (!stav.zoznam_hotovy) {
         const int riadkov = u.data ? u.data->RowCount() : 0;
         for (int r = stav.riadok; r < riadkov; ++r) {
@@ -144,9 +159,10 @@ void Strana::navstiv(int r)
 {
     if (r == 100)
         zlozenie();
-    else if (r == 111)
-        nadpisy_stlpcov();
-    else if (r > 111 && !bunka(3, r).isEmpty())
+    else if (r == 111) {
+        nadpisy_stlpcov(y + 2);
+        y += 5;
+    } else if (r > 111 && !bunka(3, r).isEmpty())
         prvok(r);
 }
 
@@ -191,17 +207,16 @@ void Strana::zlozenie()
     y += 15;
 }
 
-void Strana::nadpisy_stlpcov()
+void Strana::nadpisy_stlpcov(double Y)
 {
     pismo(fsItalic, 7);
-    p.vypis_text(10, y + 2, bunka(3, 111));
-    p.vypis_text(20, y + 2, bunka(4, 111));
-    vpravo(160, y + 2, bunka(5, 111));
+    p.vypis_text(10, Y, bunka(3, 111));
+    p.vypis_text(20, Y, bunka(4, 111));
+    vpravo(160, Y, bunka(5, 111));
     if (u.ceny)
-        vpravo(200, y + 2, bunka(u.cena1ks ? 22 : 23, 111));
-    vpravo(180, y + 2, bunka(u.cena1ks ? 8 : 9, 111));
-    p.Obdlznik_vypln(10, y + 5.8, 205, y + 6, kCierna, kCierna);
-    y += 5;
+        vpravo(200, Y, bunka(u.cena1ks ? 22 : 23, 111));
+    vpravo(180, Y, bunka(u.cena1ks ? 8 : 9, 111));
+    p.Obdlznik_vypln(10, Y + 3.8, 205, Y + 4, kCierna, kCierna);
 }
 
 void Strana::prvok(int r)
@@ -427,12 +442,21 @@ void Strana::pata()
     p.vypis_text_stred_v(110, 280, u.adresa, 15, 205);
     p.vypis_text_stred_v(110, 285, u.kontakt_vyrobcu, 15, 205);
     pismo(fsBold, 6);
-    const QString dph = QStringLiteral("Ceny položiek sú vrátane DPH. ");
+    // Without prices there is nothing the sentence could be about.
+    const QString dph = u.ceny ? QStringLiteral("Ceny položiek sú vrátane DPH. ") : QString();
+    double koniec = 205 - p.sirka_textu(dph) - 1.5;
+    if (stav.stran > 0) {
+        const QString strana = QStringLiteral("Strana %1 z %2").arg(stav.strana).arg(stav.stran);
+        const double sirka = p.sirka_textu(strana);
+        p.vypis_text_stred(110, 290, strana);
+        koniec = std::min(koniec, 110 - sirka / 2 - 1.5);
+    }
     p.vypis_text_po(10, 290,
                     QStringLiteral("Verzia FUMORA Systems: ") + u.verzia_programu +
                         QStringLiteral(" verzia databázy: ") + u.verzia_databazy,
-                    205 - p.sirka_textu(dph) - 1.5);
-    vpravo(205, 290, dph);
+                    koniec);
+    if (!dph.isEmpty())
+        vpravo(205, 290, dph);
 }
 
 QImage obrazok(const QString &subor)
@@ -538,22 +562,53 @@ UdajeStrany udaje_strany(const TFUMORA_systems &o, const Ttlacovy_formular &t)
 
 bool Vykresli_Stranu(TlacovePlatno &p, const UdajeStrany &u, StavStrany &stav)
 {
-    return Strana(p, u).kresli(stav);
+    return Strana(p, u, stav).kresli();
 }
 
-std::vector<ZaznamStrany> rozloz_strany(const UdajeStrany &u)
+void Vykresli_Stranu_Vykresu(TlacovePlatno &p, const UdajeStrany &u, const nacrt::Vykres &v,
+                             StavStrany &stav)
+{
+    Strana s(p, u, stav);
+    ++stav.strana;
+    s.hlavicka();
+    // Whose chimney it is, under the header's bar.
+    p.NastavFont(kArial, fsItalic, 8);
+    p.Font.Color = kCierna;
+    p.vypis_text(10, 20, u.urcene_pre_popis);
+    p.vypis_text(140, 20, u.dna_popis);
+    p.NastavFont(kArial, fsBold, 8);
+    p.vypis_text_po(30, 20, u.odberatel.value(0), 138);
+    p.vypis_text_po(150, 20, u.datum_dna, 205);
+    nacrt::kresli_vykres(p, v, 15, 27, 180, 250);
+    s.pata();
+}
+
+std::vector<ZaznamStrany> rozloz_strany(const UdajeStrany &u, const nacrt::Vykres *vykres)
 {
     std::vector<ZaznamStrany> strany;
     TlacovePlatno p;
     // Hundredths of a millimetre keep the recorded positions exact.
     p.PixelsPerMmX = p.PixelsPerMmY = 100;
-    StavStrany stav;
-    bool dalsia = true;
-    while (dalsia) {
-        strany.emplace_back();
-        p.zaznam = &strany.back();
-        dalsia = Vykresli_Stranu(p, u, stav);
+    // Once to count the pages, once with their number known.
+    int stran = 0;
+    for (int prechod = 0; prechod < 2; ++prechod) {
+        strany.clear();
+        StavStrany stav;
+        stav.stran = stran;
+        bool dalsia = true;
+        while (dalsia) {
+            strany.emplace_back();
+            p.zaznam = &strany.back();
+            dalsia = Vykresli_Stranu(p, u, stav);
+        }
+        if (vykres) {
+            strany.emplace_back();
+            p.zaznam = &strany.back();
+            Vykresli_Stranu_Vykresu(p, u, *vykres, stav);
+        }
+        stran = int(strany.size());
     }
+    p.zaznam = nullptr;
     return strany;
 }
 

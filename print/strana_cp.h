@@ -90,17 +90,30 @@ private:
 // The page data from the main window and the print window's switches.
 UdajeStrany udaje_strany(const TFUMORA_systems &okno, const Ttlacovy_formular &tlac);
 
+namespace nacrt {
+struct Vykres;
+}
+
 // Where the next page goes on.
 struct StavStrany
 {
     int riadok = 0;             // the next grid row of the list
     bool zoznam_hotovy = false; // only the end block and the summary are left
+    int strana = 0;             // the page drawn last, from 1
+    int stran = 0;              // pages in all; 0 while they are being counted
 };
 
 // Draws one page; true when the quote goes on on another page.
 bool Vykresli_Stranu(TlacovePlatno &p, const UdajeStrany &u, StavStrany &stav);
 
-// Lays out every page without painting; the record of each page.
-std::vector<ZaznamStrany> rozloz_strany(const UdajeStrany &u);
+// The page of the chimney drawing after the quote's pages, with their
+// header and footer.
+void Vykresli_Stranu_Vykresu(TlacovePlatno &p, const UdajeStrany &u, const nacrt::Vykres &v,
+                             StavStrany &stav);
+
+// Lays out every page without painting, the drawing's page last when there
+// is one; the record of each page.
+std::vector<ZaznamStrany> rozloz_strany(const UdajeStrany &u,
+                                        const nacrt::Vykres *vykres = nullptr);
 
 } // namespace fumora

@@ -115,9 +115,11 @@ void nahlad(Ttlacovy_formular &t, const TFUMORA_systems &o)
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         StavStrany stav;
+        stav.stran = pocet;
         if (vykres) {
             t.List_Strany = &p;
-            nacrt::kresli_stranu_vykresu(t, nacrt::vykres_zostavy(o));
+            stav.strana = pocet - 1;
+            Vykresli_Stranu_Vykresu(t, u, nacrt::vykres_zostavy(o), stav);
         }
         // The pages after the shown one change nothing that is seen.
         for (int j = 1; !vykres && j <= strana; ++j) {
@@ -198,11 +200,12 @@ int vytlac_strany(Ttlacovy_formular &t, const TFUMORA_systems &o, QPagedPaintDev
     t.List_Strany = &p;
     try {
         StavStrany stav;
+        stav.stran = pocet;
         while (Vykresli_Stranu(t, u, stav))
             zariadenie.newPage();
         if (t.chb_vykres.Checked()) {
             zariadenie.newPage();
-            nacrt::kresli_stranu_vykresu(t, nacrt::vykres_zostavy(o));
+            Vykresli_Stranu_Vykresu(t, u, nacrt::vykres_zostavy(o), stav);
         }
     } catch (...) {
         t.List_Strany = nullptr;

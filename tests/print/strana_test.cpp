@@ -5,6 +5,7 @@
 
 #include "print/pismo.h"
 #include "print/strana_cp.h"
+#include "print/vykres.h"
 #include "tests/print/ponuka.h"
 
 #include <QDir>
@@ -158,6 +159,22 @@ TEST_F(Strana, ZoznamSaLamePodlaVysky)
             EXPECT_NE(text(strany[s], QStringLiteral("Ponuka č.:")), nullptr);
             EXPECT_NE(text(strany[s], QStringLiteral("Ceny položiek sú vrátane DPH. ")), nullptr);
             EXPECT_EQ(text(strany[s], QStringLiteral("Typ: ")) != nullptr, s == 0);
+            const Kresba *cislo =
+                text(strany[s], QStringLiteral("Strana %1 z %2").arg(s + 1).arg(strany.size()));
+            ASSERT_NE(cislo, nullptr) << "page " << s + 1;
+            EXPECT_DOUBLE_EQ(cislo->y1, 290);
+            // A continued list repeats its headings above its first row,
+            // without moving it.
+            int nadpisov = 0;
+            for (const Kresba &k : strany[s])
+                if (k.druh == Kresba::Druh::Text && k.text == QStringLiteral("KÓD")) {
+                    ++nadpisov;
+                    EXPECT_DOUBLE_EQ(k.y1, s == 0 ? 42 : 21);
+                    if (s > 0) {
+                        EXPECT_LT(k.y2, 25);
+                    }
+                }
+            EXPECT_EQ(nadpisov, c.naStranach[s] > 0 ? 1 : 0) << "page " << s + 1;
             if (const Kresba *h = text(strany[s], QStringLiteral("Orientačná hmotnosť:")))
                 hmotnost.emplace_back(int(s), h->y1);
             if (const Kresba *h = text(strany[s], QStringLiteral("Počet komínových zostáv:")))
@@ -173,6 +190,38 @@ TEST_F(Strana, ZoznamSaLamePodlaVysky)
         EXPECT_EQ(sumar, c.stranaSumaru);
         EXPECT_DOUBLE_EQ(sumarY, c.sumarY);
     }
+}
+
+TEST_F(Strana, StranaVykresuJeStranouPonuky)
+{
+    u.cislo_ponuky = QStringLiteral("12");
+    u.odberatel = {QStringLiteral("Peter Horváth")};
+    u.datum_dna = QStringLiteral("05.03.2026");
+    napln_ponuku(grid, {}, prvky(60));
+    nacrt::Vykres v;
+    v.nazov = QStringLiteral("Komín číslo 1");
+    v.vyska = 2000;
+    nacrt::DielVykresu d;
+    d.nazov = QStringLiteral("Rúra");
+    d.pocet = 2;
+    d.dlzka = 1000;
+    d.po = 2000;
+    v.diely.push_back(d);
+    const auto strany = rozloz_strany(u, &v);
+    ASSERT_EQ(strany.size(), 3u);
+    EXPECT_NE(text(strany[0], QStringLiteral("Strana 1 z 3")), nullptr);
+    const ZaznamStrany &s = strany[2];
+    for (const char *t : {"Ponuka č.:", "12", "Peter Horváth", "05.03.2026", "Strana 3 z 3",
+                          "Náčrt komína: Komín číslo 1", "Ceny položiek sú vrátane DPH. "})
+        EXPECT_NE(text(s, QString::fromUtf8(t)), nullptr) << t;
+    // The drawing stays between the header and the footer.
+    const Kresba *nadpis = text(s, QStringLiteral("Náčrt komína: Komín číslo 1"));
+    ASSERT_NE(nadpis, nullptr);
+    for (const Kresba &k : s)
+        if (k.y1 >= nadpis->y1) {
+            EXPECT_TRUE(k.y2 <= 280 || k.y1 >= 280) << k.text.toStdString();
+        }
+    EXPECT_GE(nadpis->y1, 24);
 }
 
 TEST_F(Strana, ObrazkyAPodrobnosti)
