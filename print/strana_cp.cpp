@@ -1,6 +1,8 @@
 #include "print/strana_cp.h"
 
+#include "engine/okno_databaza.h"
 #include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "print/okno_tlac.h"
 #include "print/vykres.h"
 #include "tables/funkcie.h"
@@ -228,7 +230,8 @@ void Strana::prvok(int r)
             const int h = u.obr_velkost;
             const qint64 w = qint64(h) * obr.width() / obr.height();
             p.Vykresli_Obrazok(obr, 35, y + 1, 35 + double(w), y + 1 + h, meno);
-            y = y + h - 4;
+            // The row's texts start below the picture, never over it.
+            y = y + h - 0.5;
         }
     }
     if (u.podrobnosti) {
@@ -251,12 +254,13 @@ void Strana::prvok(int r)
     const QString kod = bunka(3, r);
     const QString tlacovy = bunka(24, r);
     const QString zobrazeny = tlacovy.isEmpty() ? kod : tlacovy;
-    p.vypis_text(10, y + 2, zobrazeny);
     const QString pocet =
-        bunka(5, r) + (kMetre.contains(kod) ? QStringLiteral(" m") : QStringLiteral(" ks"));
-    // A long code pushes the name to its right; the name stops before the count.
-    const double nazovX = std::max(20.0, 10 + p.sirka_textu(zobrazeny) + 1.5);
-    p.vypis_text_po(nazovX, y + 2, bunka(4, r), 160 - p.sirka_textu(pocet) - 1.5);
+        bunka(5, r) + (kMetre.contains(kod) || u.metre.contains(kod) ? QStringLiteral(" m")
+                                                                     : QStringLiteral(" ks"));
+    // The name column stays at 20 mm: a longer code is shortened before it,
+    // the name stops before the count.
+    p.vypis_text_po(10, y + 2, zobrazeny, 19.5);
+    p.vypis_text_po(20, y + 2, bunka(4, r), 160 - p.sirka_textu(pocet) - 1.5);
     vpravo(160, y + 2, pocet);
     if (u.cena1ks) {
         if (u.ceny)
@@ -514,8 +518,19 @@ UdajeStrany udaje_strany(const TFUMORA_systems &o, const Ttlacovy_formular &t)
     u.priecinok_obrazkov = o.cesta + QStringLiteral("obr/");
     u.vlastna_cena = o.VlastnaCena;
     u.nastav_dph(o.ZA_ED_DPH.Text());
+    if (const auto *db =
+            dynamic_cast<const TDatabaza *>(o.program().okno(QStringLiteral("Databaza")))) {
+        const TPubStrGrid &g = o.CP_data_tabulka;
+        for (int r = 112; r < g.RowCount(); ++r) {
+            const QString kod = g.Cells(3, r);
+            if (!kod.isEmpty() && !u.metre.contains(kod) && db->Existuje_prvok(kod) &&
+                db->TAB1.Cells(9, db->PrvokToIndex(kod, 3)).trimmed() == QLatin1String("bm"))
+                u.metre.insert(kod);
+        }
+    }
 
-    u.vypracoval_popis = o.ZA_LA_vypracoval.Caption();
+    // The window's label is shorter for lack of room; paper has the room.
+    u.vypracoval_popis = QStringLiteral("Ponuku vypracoval:");
     u.autor = o.ZA_Memo1.Lines();
     u.dna_popis = o.ZA_LA_dna.Caption();
     u.platnost_popis = o.ZA_LA_platnost.Caption();

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,8 @@ struct UdajeStrany
     bool vlastna_cena = false;  // the material price is the user's own
     QString dph = QStringLiteral("23");
     float k = 1.23f; // 1 + VAT / 100; nastav_dph sets both
+    // Codes sold by the metre (catalogue unit "bm"), besides the fixed ones.
+    QSet<QString> metre;
 
     QString vypracoval_popis = QStringLiteral("Ponuku vypracoval:");
     QStringList autor; // lines 1-3

@@ -4,6 +4,8 @@
 #include "beh/aplikacia.h"
 #include "beh/bez_okna.h"
 #include "beh/linux_platforma.h"
+#include "engine/okno_databaza.h"
+#include "engine/specifikacia.h"
 #include "engine/zostavenie.h"
 #include "okna/hlavne_okno.h"
 #include "print/okno_tlac.h"
@@ -71,6 +73,7 @@ struct Polozky
     double pocet = 0; // pieces or metres, all rows
     double sucet = 0; // of the printed prices, per piece times the count
     int cien = 0;
+    QStringList pocty; // as printed, in the list's order
 };
 
 Polozky polozky(const std::vector<ZaznamStrany> &strany, bool cena1ks)
@@ -87,6 +90,7 @@ Polozky polozky(const std::vector<ZaznamStrany> &strany, bool cena1ks)
             const double n = m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
             ++p.riadkov;
             p.pocet += n;
+            p.pocty << k.text;
             if (const Kresba *c = vpravo_na(s, k.y1, 200)) {
                 ++p.cien;
                 p.sucet += suma(c->text) * (cena1ks ? n : 1);
@@ -179,9 +183,44 @@ TEST_F(Papier, CenyPolozekDavajuZakladnuCenu)
                     if (k.druh == Kresba::Druh::Text &&
                         k.text.startsWith(QStringLiteral("(položky spolu: ")))
                         poznamka = &k;
+                // Counts in the catalogue's unit: metres for "bm".
+                const TDatabaza &db = databaza(o());
+                const TPubStrGrid &g = o().CP_data_tabulka;
+                int i = 0, metrov = 0;
+                for (int r = 112; r < g.RowCount(); ++r) {
+                    const QString kod = g.Cells(3, r);
+                    if (kod.isEmpty())
+                        continue;
+                    ASSERT_LT(i, pol.pocty.size());
+                    const bool bm = db.Text_Prvok_STLPEC(kod, 9) == QLatin1String("bm");
+                    metrov += bm;
+                    EXPECT_EQ(pol.pocty[i++],
+                              g.Cells(5, r) + (bm ? QStringLiteral(" m") : QStringLiteral(" ks")))
+                        << kod.toStdString();
+                }
+                EXPECT_EQ(i, pol.pocty.size());
+                // FLEXA's liner is sold by the metre in every size.
+                EXPECT_EQ(metrov > 0, QLatin1String(z.tlacidlo) == QLatin1String("TL_flexa"));
+                for (const ZaznamStrany &s : strany)
+                    for (const Kresba &k : s)
+                        if (k.druh == Kresba::Druh::Text && k.y1 < 280) {
+                            // Nothing of the list or the page overlaps.
+                            for (const Kresba &o : s)
+                                if (o.druh == Kresba::Druh::Obrazok) {
+                                    EXPECT_FALSE(k.x1 < o.x2 && o.x1 < k.x2 && k.y1 < o.y2 &&
+                                                 o.y1 < k.y2)
+                                        << k.text.toStdString() << " / " << o.text.toStdString();
+                                }
+                        }
                 if (!v.ceny) {
                     EXPECT_EQ(pol.cien, 0);
                     EXPECT_EQ(poznamka, nullptr);
+                    for (const ZaznamStrany &s : strany) {
+                        EXPECT_EQ(text(s, QStringLiteral("Ceny položiek sú vrátane DPH. ")),
+                                  nullptr);
+                        EXPECT_EQ(text(s, QStringLiteral("CENA")), nullptr);
+                        EXPECT_EQ(text(s, QStringLiteral("CENA/KS")), nullptr);
+                    }
                     continue;
                 }
                 EXPECT_EQ(pol.cien, pol.riadkov);

@@ -239,10 +239,11 @@ TEST_F(Strana, ObrazkyAPodrobnosti)
         double sirka; // of the picture; 0: none drawn
         double krok;  // from one element's line to the next
     } pripady[] = {
-        {"200 x 100 at 13 mm: 26 x 13, y + 9 + 5", true, false, 13, "rura.png", 26, 14},
-        {"with details 3 mm more", true, true, 13, "rura.png", 26, 17},
-        {"width in whole millimetres", true, false, 13, "vysoka.png", 6, 14},
-        {"another height", true, false, 20, "rura.png", 40, 21},
+        // The row's texts start below the picture: y + h - 0.5, then 5.
+        {"200 x 100 at 13 mm: 26 x 13, y + 12.5 + 5", true, false, 13, "rura.png", 26, 17.5},
+        {"with details 3 mm more", true, true, 13, "rura.png", 26, 20.5},
+        {"width in whole millimetres", true, false, 13, "vysoka.png", 6, 17.5},
+        {"another height", true, false, 20, "rura.png", 40, 24.5},
         {"missing picture: nothing drawn, nothing moved", true, false, 13, "chyba.png", 0, 5},
         {"a name that leads to another folder counts as missing", true, false, 13, "ine/skryta.png",
          0, 5},
@@ -269,12 +270,19 @@ TEST_F(Strana, ObrazkyAPodrobnosti)
         ASSERT_EQ(obrazky.size(), c.sirka > 0 ? 2u : 0u);
         if (c.sirka > 0) {
             // The first row starts at y 45: the picture at (35, 46), the line
-            // at y + h - 4 (+ 3 for details) + 2.
+            // at y + h - 0.5 (+ 3 for details) + 2.
             EXPECT_DOUBLE_EQ(obrazky[0]->x1, 35);
             EXPECT_DOUBLE_EQ(obrazky[0]->y1, 46);
             EXPECT_DOUBLE_EQ(obrazky[0]->x2, 35 + c.sirka);
             EXPECT_DOUBLE_EQ(obrazky[0]->y2, 46 + c.velkost);
-            EXPECT_DOUBLE_EQ(k[0].second, 45 + c.velkost - 4 + (c.podrobnosti ? 3 : 0) + 2);
+            EXPECT_DOUBLE_EQ(k[0].second, 45 + c.velkost - 0.5 + (c.podrobnosti ? 3 : 0) + 2);
+            // No text of the page lies on a picture.
+            for (const Kresba *o : obrazky)
+                for (const Kresba &t : strany[0])
+                    if (t.druh == Kresba::Druh::Text) {
+                        EXPECT_FALSE(t.x1 < o->x2 && o->x1 < t.x2 && t.y1 < o->y2 && o->y1 < t.y2)
+                            << t.text.toStdString();
+                    }
         }
         const Kresba *detail = nullptr;
         for (const Kresba &d : strany[0])
@@ -318,7 +326,15 @@ TEST_F(Strana, RiadokPrvku)
                        {},
                        QString::fromUtf8(c.tlacovy)}});
         const auto strany = rozloz_strany(u);
-        EXPECT_EQ(riadok(strany[0], 47), c.riadok);
+        QStringList r = riadok(strany[0], 47);
+        ASSERT_FALSE(r.isEmpty());
+        // A code wider than its column is shortened there.
+        const QString kod = r.takeFirst();
+        const QString plny = c.riadok.first();
+        EXPECT_TRUE(kod == plny || (kod.endsWith(QChar(0x2026)) && plny.startsWith(kod.chopped(1))))
+            << kod.toStdString();
+        EXPECT_EQ(r, c.riadok.mid(1));
+        EXPECT_DOUBLE_EQ(text(strany[0], QStringLiteral("N"))->x1, 20);
     }
 }
 
@@ -378,6 +394,9 @@ TEST_F(Strana, CenyZaKusZaRiadokABezCien)
         if (c.ceny && !c.vlastna)
             pocet << "2" + kNbsp + "460,00 €";
         EXPECT_EQ(riadok(strany[0], 58), pocet);
+        // The footer's sentence is about the item prices: none, no sentence.
+        EXPECT_EQ(text(strany[0], QStringLiteral("Ceny položiek sú vrátane DPH. ")) != nullptr,
+                  c.ceny);
         // Totals and VAT print in every variant.
         EXPECT_EQ(vpravo(strany[0], 63 + 30 + 10),
                   QStringList({"Cena s DPH:", "23% ", "1" + kNbsp + "230,00 €"}));
@@ -582,11 +601,13 @@ TEST_F(Strana, DlheTextyNezasahujuDoDalsiehoStlpca)
     ASSERT_TRUE(nazov && pocet);
     EXPECT_TRUE(nazov->text.endsWith(QChar(0x2026)));
     EXPECT_LT(nazov->x2, pocet->x1);
-    // A code wider than its column pushes the name to its right.
-    const Kresba *kod = text(s, QStringLiteral("RDD110/210/130/230 - II"));
+    // A code wider than its column is shortened before the name at 20 mm.
+    const Kresba *kod = vlavo_od(52, QStringLiteral("RDD"));
     const Kresba *redukcia = text(s, QStringLiteral("Redukcia"));
     ASSERT_TRUE(kod && redukcia);
+    EXPECT_TRUE(kod->text.endsWith(QChar(0x2026)));
     EXPECT_LT(kod->x2, redukcia->x1);
+    EXPECT_DOUBLE_EQ(redukcia->x1, 20);
     // The composition's texts stop before the labels at 95 mm.
     for (double y : {27.0, 35.0}) {
         const Kresba *k = vlavo_od(y, QStringLiteral("Veľmi"));

@@ -486,6 +486,13 @@ TEST_F(Tlac, UlozitAkoPdfCezDialog)
     klik("TL_uloz_pdf");
     EXPECT_EQ(QDir(vystup.path()).entryList(QDir::Files).size(), 1);
     EXPECT_TRUE(p.dialogy().spravy().isEmpty());
+
+    // An opened quote is named after its file: the PDF after the quote.
+    p.dialogy().vymaz();
+    o().nazov_cenovej_ponuky = QStringLiteral("Ďurčo Prievidza OMNA.fcp");
+    klik("TL_uloz_pdf");
+    ASSERT_EQ(p.dialogy().zaznamy().size(), 1);
+    EXPECT_EQ(p.dialogy().zaznamy().first().text, QStringLiteral("Ďurčo Prievidza OMNA.pdf"));
 }
 
 } // namespace
