@@ -42,9 +42,9 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     if (aplikacia.Generator)
         zapoj_generator(*aplikacia.Generator, *aplikacia.FUMORA_systems);
     zapoj_nastroje_ponuky(*aplikacia.FUMORA_systems, aplikacia.Najst_ponuku.get());
-    zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular);
+    zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular, aplikacia.katalog);
     zapoj_porovnanie(*aplikacia.FUMORA_systems, *aplikacia.Porovnanie);
-    zapoj_vykres(*aplikacia.FUMORA_systems);
+    zapoj_vykres(*aplikacia.FUMORA_systems, aplikacia.katalog);
 
     Operacie &op = aplikacia.FUMORA_systems->op;
     op.zobraz_nastavenia = [&aplikacia] {

@@ -10,6 +10,8 @@ class QPagedPaintDevice;
 
 namespace fumora {
 
+class Katalog;
+
 // An image control that holds a rendered picture (the previewed page).
 class TStranaObrazok : public TImage
 {
@@ -47,6 +49,10 @@ class Ttlacovy_formular : public TFormular, public TlacovePlatno
 {
 public:
     Ttlacovy_formular();
+
+    // The run's catalogue: the elements' units and groups (none: every
+    // element counts in pieces and draws as a pipe).
+    const Katalog *katalog = nullptr;
 
     // Pages found by the last rendering.
     int LIST_POCET = 1;

@@ -164,6 +164,8 @@ void TlacovePlatno::vypis_text_po(double X, double Y, const QString &S, double X
     if (sirka_px(m, S) > volne)
         t = QFontMetricsF(m.pismo).elidedText(S, Qt::ElideRight, std::max(0.0, volne / m.nasobok));
     kresli_text(x, Y, t, m);
+    if (t != S && zaznam && !t.isEmpty())
+        zaznam->back().cely = S;
 }
 
 void TlacovePlatno::vypis_text_stred_v(double X, double Y, const QString &S, double XMin,
@@ -204,7 +206,7 @@ void TlacovePlatno::Kresli_Ciaru(double X1, double Y1, double X2, double Y2,
         List_Strany->drawLine(x1, y1, x2, y2);
         List_Strany->setPen(QPen(Qt::black, 0));
     }
-    zaznamenaj({Kresba::Druh::Ciara, X1, Y1, X2, Y2, {}, {}, 0, farba_pera});
+    zaznamenaj({Kresba::Druh::Ciara, X1, Y1, X2, Y2, {}, {}, 0, farba_pera, {}});
 }
 
 void TlacovePlatno::Obdlznik(double X1, double Y1, double X2, double Y2, const QColor &farba_pera)
@@ -226,7 +228,8 @@ void TlacovePlatno::Obdlznik(double X1, double Y1, double X2, double Y2, const Q
                 {},
                 {},
                 0,
-                m_stylStetca == Qt::NoBrush ? QColor() : m_stetec});
+                m_stylStetca == Qt::NoBrush ? QColor() : m_stetec,
+                {}});
 }
 
 void TlacovePlatno::Obdlznik_vypln(double X1, double Y1, double X2, double Y2,
@@ -248,7 +251,7 @@ void TlacovePlatno::Vykresli_Obrazok(const QImage &OBR1, double X1, double Y1, d
     R_Obrazok = QRect(QPoint(x1, y1), QPoint(x2, y2));
     if (List_Strany && !OBR1.isNull())
         List_Strany->drawImage(QRect(x1, y1, x2 - x1, y2 - y1), OBR1);
-    zaznamenaj({Kresba::Druh::Obrazok, X1, Y1, X2, Y2, meno, {}, 0, {}});
+    zaznamenaj({Kresba::Druh::Obrazok, X1, Y1, X2, Y2, meno, {}, 0, {}, {}});
 }
 
 void TlacovePlatno::Vykresli_Obrazok_priehladny(const QImage &OBR1, double X1, double Y1, double X2,

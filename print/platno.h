@@ -48,6 +48,7 @@ struct Kresba
     TFontStyles styl;
     int velkost = 0;
     QColor farba; // a text's colour, a line's pen, a rectangle's fill
+    QString cely; // a shortened text whole (for a tooltip); empty when drawn whole
 };
 using ZaznamStrany = std::vector<Kresba>;
 

@@ -1,12 +1,13 @@
 #include "print/strana_cp.h"
-#include "okna/program.h"
-#include "tables/prostredie.h"
 
+#include "engine/katalog.h"
 #include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "print/okno_tlac.h"
 #include "print/subor_pdf.h"
 #include "print/vykres.h"
 #include "tables/funkcie.h"
+#include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
 #include "tables/vyrobca.h"
 
@@ -60,16 +61,25 @@ QString hmotnost(const QString &text)
     return format_ceny(text) + QStringLiteral(" kg");
 }
 
+// Cents of a price as printed.
+qint64 centy(const QString &text)
+{
+    return qRound64(double(citaj(nullptr, text)) * 100.0);
+}
+
 // One page being drawn.
 class Strana
 {
 public:
-    Strana(TlacovePlatno &p, const UdajeStrany &u)
+    Strana(TlacovePlatno &p, const UdajeStrany &u, StavStrany &stav)
         : p(p)
         , u(u)
+        , stav(stav)
     {}
 
-    bool kresli(StavStrany &stav);
+    bool kresli();
+    void hlavicka();
+    void pata();
 
 private:
     QString bunka(int c, int r) const { return u.data ? u.data->Cells(c, r) : QString(); }
@@ -81,25 +91,41 @@ private:
     // Text that ends at R mm.
     void vpravo(double R, double Y, const QString &S) { p.vypis_text_pravo(R - 20, Y, S); }
 
-    void hlavicka();
     void navstiv(int r);
     void zlozenie();
-    void nadpisy_stlpcov();
+    // The headings with their text at Y.
+    void nadpisy_stlpcov(double Y);
     void prvok(int r);
     // The weight lines; false when the page must break first.
     bool koniec_zoznamu();
     void sumar(double S);
-    void pata();
+    // A price without VAT as the paper shows it: with the quote's VAT, on the
+    // same list and rounded as the totals are, so the lines add up to them.
+    QString s_dph(const QString &bez) const { return cislo_na_text(citaj(u.prostredie, bez) * u.k); }
+    // What the printed price column adds up to, in cents.
+    double sucet_riadkov() const;
 
     TlacovePlatno &p;
     const UdajeStrany &u;
+    StavStrany &stav;
     double y = 25;
 };
 
-bool Strana::kresli(StavStrany &stav)
+bool Strana::kresli()
 {
+    ++stav.strana;
     hlavicka();
     y = 25;
+    if (!stav.zoznam_hotovy) {
+        // A continued list repeats its headings between the header's bar
+        // and the first row, where nothing of the page moves for them.
+        const int riadkov = u.data ? u.data->RowCount() : 0;
+        bool prvky = false;
+        for (int r = std::max(stav.riadok, 112); r < riadkov && !prvky; ++r)
+            prvky = !bunka(3, r).isEmpty();
+        if (stav.riadok > 111 && prvky)
+            nadpisy_stlpcov(21);
+    }
     if (!stav.zoznam_hotovy) {
         const int riadkov = u.data ? u.data->RowCount() : 0;
         for (int r = stav.riadok; r < riadkov; ++r) {
@@ -142,9 +168,10 @@ void Strana::navstiv(int r)
 {
     if (r == 100)
         zlozenie();
-    else if (r == 111)
-        nadpisy_stlpcov();
-    else if (r > 111 && !bunka(3, r).isEmpty())
+    else if (r == 111) {
+        nadpisy_stlpcov(y + 2);
+        y += 5;
+    } else if (r > 111 && !bunka(3, r).isEmpty())
         prvok(r);
 }
 
@@ -189,17 +216,16 @@ void Strana::zlozenie()
     y += 15;
 }
 
-void Strana::nadpisy_stlpcov()
+void Strana::nadpisy_stlpcov(double Y)
 {
     pismo(fsItalic, 7);
-    p.vypis_text(10, y + 2, bunka(3, 111));
-    p.vypis_text(20, y + 2, bunka(4, 111));
-    vpravo(160, y + 2, bunka(5, 111));
+    p.vypis_text(10, Y, bunka(3, 111));
+    p.vypis_text(20, Y, bunka(4, 111));
+    vpravo(160, Y, bunka(5, 111));
     if (u.ceny)
-        vpravo(200, y + 2, bunka(u.cena1ks ? 22 : 23, 111));
-    vpravo(180, y + 2, bunka(u.cena1ks ? 8 : 9, 111));
-    p.Obdlznik_vypln(10, y + 5.8, 205, y + 6, kCierna, kCierna);
-    y += 5;
+        vpravo(200, Y, bunka(u.cena1ks ? 22 : 23, 111));
+    vpravo(180, Y, bunka(u.cena1ks ? 8 : 9, 111));
+    p.Obdlznik_vypln(10, Y + 3.8, 205, Y + 4, kCierna, kCierna);
 }
 
 void Strana::prvok(int r)
@@ -211,17 +237,22 @@ void Strana::prvok(int r)
             const int h = u.obr_velkost;
             const qint64 w = qint64(h) * obr.width() / obr.height();
             p.Vykresli_Obrazok(obr, 35, y + 1, 35 + double(w), y + 1 + h, meno);
-            y = y + h - 4;
+            // The row's texts start below the picture, never over it.
+            y = y + h - 0.5;
         }
     }
     if (u.podrobnosti) {
         pismo(fsItalic, 6);
-        const QString detail =
-            QStringLiteral("[ Cena 1ks ") + bunka(6, r) + QStringLiteral(" €, Hmotnosť 1ks: ") +
-            bunka(8, r) + QStringLiteral("kg, A/B/C ") + bunka(10, r) + QLatin1Char('/') +
-            bunka(11, r) + QLatin1Char('/') + bunka(12, r) + QStringLiteral(",  ") + bunka(18, r) +
-            QStringLiteral(",  ") + bunka(19, r) + QStringLiteral(", ") + bunka(16, r) +
-            QLatin1Char(' ') + bunka(17, r) + QStringLiteral(" ]");
+        // The line's own price is with VAT; this one is labelled as without.
+        const QString cena = u.ceny ? QStringLiteral("Cena 1ks bez DPH ") +
+                                          format_ceny(bunka(6, r)) + QStringLiteral(" €, ")
+                                    : QString();
+        const QString detail = QStringLiteral("[ ") + cena + QStringLiteral("Hmotnosť 1ks: ") +
+                               bunka(8, r) + QStringLiteral("kg, A/B/C ") + bunka(10, r) +
+                               QLatin1Char('/') + bunka(11, r) + QLatin1Char('/') + bunka(12, r) +
+                               QStringLiteral(",  ") + bunka(18, r) + QStringLiteral(",  ") +
+                               bunka(19, r) + QStringLiteral(", ") + bunka(16, r) +
+                               QLatin1Char(' ') + bunka(17, r) + QStringLiteral(" ]");
         p.vypis_text_po(50, y + 2, detail, 205);
         y += 3;
     }
@@ -230,20 +261,21 @@ void Strana::prvok(int r)
     const QString kod = bunka(3, r);
     const QString tlacovy = bunka(24, r);
     const QString zobrazeny = tlacovy.isEmpty() ? kod : tlacovy;
-    p.vypis_text(10, y + 2, zobrazeny);
     const QString pocet =
-        bunka(5, r) + (kMetre.contains(kod) ? QStringLiteral(" m") : QStringLiteral(" ks"));
-    // A long code pushes the name to its right; the name stops before the count.
-    const double nazovX = std::max(20.0, 10 + p.sirka_textu(zobrazeny) + 1.5);
-    p.vypis_text_po(nazovX, y + 2, bunka(4, r), 160 - p.sirka_textu(pocet) - 1.5);
+        bunka(5, r) + (kMetre.contains(kod) || u.metre.contains(kod) ? QStringLiteral(" m")
+                                                                     : QStringLiteral(" ks"));
+    // The name column stays at 20 mm: a longer code is shortened before it,
+    // the name stops before the count.
+    p.vypis_text_po(10, y + 2, zobrazeny, 19.5);
+    p.vypis_text_po(20, y + 2, bunka(4, r), 160 - p.sirka_textu(pocet) - 1.5);
     vpravo(160, y + 2, pocet);
     if (u.cena1ks) {
         if (u.ceny)
-            vpravo(200, y + 2, peniaze(bunka(22, r)));
+            vpravo(200, y + 2, peniaze(s_dph(bunka(6, r))));
         vpravo(180, y + 2, hmotnost(bunka(8, r)));
     } else {
         if (u.ceny)
-            vpravo(200, y + 2, peniaze(bunka(23, r)));
+            vpravo(200, y + 2, peniaze(s_dph(bunka(7, r))));
         vpravo(180, y + 2, hmotnost(bunka(9, r)));
     }
     y += 5;
@@ -260,7 +292,7 @@ bool Strana::koniec_zoznamu()
     p.vypis_text(120, y, QStringLiteral("Orientačná hmotnosť:"));
     vpravo(180, y, hmotnost(bunka(3, 106)));
     if (cenaZostavy)
-        vpravo(200, y, peniaze(bunka(6, 106)));
+        vpravo(200, y, peniaze(s_dph(bunka(5, 106))));
     y += 5;
     if (citaj(u.prostredie, bunka(3, 107)) > 1) {
         pismo(fsBold, 8);
@@ -269,7 +301,7 @@ bool Strana::koniec_zoznamu()
         p.vypis_text(140, y, bunka(3, 107) + QStringLiteral(" ks"));
         vpravo(180, y, hmotnost(bunka(4, 106)));
         if (cenaZostavy)
-            vpravo(200, y, peniaze(bunka(8, 106)));
+            vpravo(200, y, peniaze(s_dph(bunka(7, 106))));
         y += 5;
     }
     p.Obdlznik_vypln(10, y + 0.8, 205, y + 1, kCierna, kCierna);
@@ -326,8 +358,27 @@ void Strana::sumar(double S)
         vpravo(200, Y, suma);
     };
     const float k = u.k;
-    riadok(S + 15, u.zakladna_cena_popis,
-           peniaze(cislo_na_text(citaj(u.prostredie, u.cena_material) * k)));
+    const QString zakladna = cislo_na_text(citaj(u.prostredie, u.cena_material) * k);
+    riadok(S + 15, u.zakladna_cena_popis, peniaze(zakladna));
+    // Lines rounded one by one may miss the total by some cents: say so
+    // between the caption and the amount.
+    const double q = citaj(u.prostredie, bunka(3, 107));
+    if (u.ceny && !u.vlastna_cena && q > 0) {
+        const qint64 polozky = qRound64(sucet_riadkov());
+        if (qRound64(double(polozky) * q) != centy(zakladna)) {
+            QString text = QStringLiteral("(položky spolu: ") +
+                           peniaze(cislo_na_text(float(double(polozky) / 100.0)));
+            if (q != 1)
+                text += QStringLiteral(" × ") + bunka(3, 107);
+            text += QLatin1Char(')');
+            pismo(fsBold, 8);
+            const double od = 200 - p.sirka_textu(peniaze(zakladna)) - 1.5;
+            pismo(fsItalic, 8);
+            const double x = 120 + p.sirka_textu(u.zakladna_cena_popis) + 1.5;
+            pismo(fsItalic, 6);
+            p.vypis_text_po(x, S + 15.8, text, od);
+        }
+    }
     if (citaj(u.prostredie, u.zlava) > 0) {
         const QString suma = peniaze(cislo_na_text(k * citaj(u.prostredie, u.cena_zlava)));
         riadok(S + 20, u.zlava_popis, suma);
@@ -380,6 +431,21 @@ void Strana::sumar(double S)
     }
 }
 
+double Strana::sucet_riadkov() const
+{
+    double sucet = 0;
+    const int riadkov = u.data ? u.data->RowCount() : 0;
+    for (int r = 112; r < riadkov; ++r) {
+        if (bunka(3, r).isEmpty())
+            continue;
+        if (u.cena1ks)
+            sucet += double(centy(s_dph(bunka(6, r)))) * double(citaj(u.prostredie, bunka(5, r)));
+        else
+            sucet += double(centy(s_dph(bunka(7, r))));
+    }
+    return sucet;
+}
+
 void Strana::pata()
 {
     p.Obdlznik_vypln(10, 280, 205, 290, kTmavoCervena, kTmavoCervena);
@@ -387,12 +453,21 @@ void Strana::pata()
     p.vypis_text_stred_v(110, 280, u.adresa, 15, 205);
     p.vypis_text_stred_v(110, 285, u.kontakt_vyrobcu, 15, 205);
     pismo(fsBold, 6);
-    const QString dph = QStringLiteral("Ceny položiek sú vrátane DPH. ");
+    // Without prices there is nothing the sentence could be about.
+    const QString dph = u.ceny ? QStringLiteral("Ceny položiek sú vrátane DPH. ") : QString();
+    double koniec = 205 - p.sirka_textu(dph) - 1.5;
+    if (stav.stran > 0) {
+        const QString strana = QStringLiteral("Strana %1 z %2").arg(stav.strana).arg(stav.stran);
+        const double sirka = p.sirka_textu(strana);
+        p.vypis_text_stred(110, 290, strana);
+        koniec = std::min(koniec, 110 - sirka / 2 - 1.5);
+    }
     p.vypis_text_po(10, 290,
                     QStringLiteral("Verzia FUMORA Systems: ") + u.verzia_programu +
                         QStringLiteral(" verzia databázy: ") + u.verzia_databazy,
-                    205 - p.sirka_textu(dph) - 1.5);
-    vpravo(205, 290, dph);
+                    koniec);
+    if (!dph.isEmpty())
+        vpravo(205, 290, dph);
 }
 
 QImage obrazok(const QString &subor)
@@ -451,8 +526,18 @@ UdajeStrany udaje_strany(const TFUMORA_systems &o, const Ttlacovy_formular &t)
     u.priecinok_obrazkov = o.cesta + QStringLiteral("obr/");
     u.vlastna_cena = o.VlastnaCena;
     u.nastav_dph(o.ZA_ED_DPH.Text());
+    if (const Katalog *db = t.katalog) {
+        const TPubStrGrid &g = o.CP_data_tabulka;
+        for (int r = 112; r < g.RowCount(); ++r) {
+            const QString kod = g.Cells(3, r);
+            if (!kod.isEmpty() && !u.metre.contains(kod) && db->Existuje_prvok(kod) &&
+                db->TAB1.Cells(9, db->PrvokToIndex(kod, 3)).trimmed() == QLatin1String("bm"))
+                u.metre.insert(kod);
+        }
+    }
 
-    u.vypracoval_popis = o.ZA_LA_vypracoval.Caption();
+    // The window's label is shorter for lack of room; paper has the room.
+    u.vypracoval_popis = QStringLiteral("Ponuku vypracoval:");
     u.autor = o.ZA_Memo1.Lines();
     u.dna_popis = o.ZA_LA_dna.Caption();
     u.platnost_popis = o.ZA_LA_platnost.Caption();
@@ -499,23 +584,54 @@ UdajeStrany udaje_strany(const TFUMORA_systems &o, const Ttlacovy_formular &t)
 
 bool Vykresli_Stranu(TlacovePlatno &p, const UdajeStrany &u, StavStrany &stav)
 {
-    return Strana(p, u).kresli(stav);
+    return Strana(p, u, stav).kresli();
 }
 
-std::vector<ZaznamStrany> rozloz_strany(const UdajeStrany &u)
+void Vykresli_Stranu_Vykresu(TlacovePlatno &p, const UdajeStrany &u, const nacrt::Vykres &v,
+                             StavStrany &stav)
+{
+    Strana s(p, u, stav);
+    ++stav.strana;
+    s.hlavicka();
+    // Whose chimney it is, under the header's bar.
+    p.NastavFont(kArial, fsItalic, 8);
+    p.Font.Color = kCierna;
+    p.vypis_text(10, 20, u.urcene_pre_popis);
+    p.vypis_text(140, 20, u.dna_popis);
+    p.NastavFont(kArial, fsBold, 8);
+    p.vypis_text_po(30, 20, u.odberatel.value(0), 138);
+    p.vypis_text_po(150, 20, u.datum_dna, 205);
+    nacrt::kresli_vykres(p, v, 15, 27, 180, 250);
+    s.pata();
+}
+
+std::vector<ZaznamStrany> rozloz_strany(const UdajeStrany &u, const nacrt::Vykres *vykres)
 {
     std::vector<ZaznamStrany> strany;
     TlacovePlatno p;
     p.prostredie = u.prostredie;
     // Hundredths of a millimetre keep the recorded positions exact.
     p.PixelsPerMmX = p.PixelsPerMmY = 100;
-    StavStrany stav;
-    bool dalsia = true;
-    while (dalsia) {
-        strany.emplace_back();
-        p.zaznam = &strany.back();
-        dalsia = Vykresli_Stranu(p, u, stav);
+    // Once to count the pages, once with their number known.
+    int stran = 0;
+    for (int prechod = 0; prechod < 2; ++prechod) {
+        strany.clear();
+        StavStrany stav;
+        stav.stran = stran;
+        bool dalsia = true;
+        while (dalsia) {
+            strany.emplace_back();
+            p.zaznam = &strany.back();
+            dalsia = Vykresli_Stranu(p, u, stav);
+        }
+        if (vykres) {
+            strany.emplace_back();
+            p.zaznam = &strany.back();
+            Vykresli_Stranu_Vykresu(p, u, *vykres, stav);
+        }
+        stran = int(strany.size());
     }
+    p.zaznam = nullptr;
     return strany;
 }
 
@@ -608,9 +724,11 @@ void nahlad(Ttlacovy_formular &t, const TFUMORA_systems &o)
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         StavStrany stav;
+        stav.stran = pocet;
         if (vykres) {
             t.List_Strany = &p;
-            nacrt::kresli_stranu_vykresu(t, nacrt::vykres_zostavy(o));
+            stav.strana = pocet - 1;
+            Vykresli_Stranu_Vykresu(t, u, nacrt::vykres_zostavy(o, t.katalog), stav);
         }
         // The pages after the shown one change nothing that is seen.
         for (int j = 1; !vykres && j <= strana; ++j) {
@@ -645,11 +763,12 @@ int vytlac_strany(Ttlacovy_formular &t, const TFUMORA_systems &o, QPagedPaintDev
     t.List_Strany = &p;
     try {
         StavStrany stav;
+        stav.stran = pocet;
         while (Vykresli_Stranu(t, u, stav))
             zariadenie.newPage();
         if (t.chb_vykres.Checked()) {
             zariadenie.newPage();
-            nacrt::kresli_stranu_vykresu(t, nacrt::vykres_zostavy(o));
+            Vykresli_Stranu_Vykresu(t, u, nacrt::vykres_zostavy(o, t.katalog), stav);
         }
     } catch (...) {
         t.List_Strany = nullptr;

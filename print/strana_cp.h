@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,8 @@ struct UdajeStrany
     bool vlastna_cena = false;  // the material price is the user's own
     QString dph = QStringLiteral("23");
     float k = 1.23f; // 1 + VAT / 100; nastav_dph sets both
+    // Codes sold by the metre (catalogue unit "bm"), besides the fixed ones.
+    QSet<QString> metre;
 
     QString vypracoval_popis = QStringLiteral("Ponuku vypracoval:");
     QStringList autor; // lines 1-3
@@ -97,18 +100,31 @@ private:
 // The page data from the main window and the print window's switches.
 UdajeStrany udaje_strany(const TFUMORA_systems &okno, const Ttlacovy_formular &tlac);
 
+namespace nacrt {
+struct Vykres;
+}
+
 // Where the next page goes on.
 struct StavStrany
 {
     int riadok = 0;             // the next grid row of the list
     bool zoznam_hotovy = false; // only the end block and the summary are left
+    int strana = 0;             // the page drawn last, from 1
+    int stran = 0;              // pages in all; 0 while they are being counted
 };
 
 // Draws one page; true when the quote goes on on another page.
 bool Vykresli_Stranu(TlacovePlatno &p, const UdajeStrany &u, StavStrany &stav);
 
-// Lays out every page without painting; the record of each page.
-std::vector<ZaznamStrany> rozloz_strany(const UdajeStrany &u);
+// The page of the chimney drawing after the quote's pages, with their
+// header and footer.
+void Vykresli_Stranu_Vykresu(TlacovePlatno &p, const UdajeStrany &u, const nacrt::Vykres &v,
+                             StavStrany &stav);
+
+// Lays out every page without painting, the drawing's page last when there
+// is one; the record of each page.
+std::vector<ZaznamStrany> rozloz_strany(const UdajeStrany &u,
+                                        const nacrt::Vykres *vykres = nullptr);
 
 // Renders the quote: with Meno_TL "TL_TLAC" it prints after the print dialog;
 // the names of the four arrows page the preview; any other name redraws it.

@@ -142,8 +142,11 @@ void TL_printsetupClick(Ttlacovy_formular &t)
 
 void TL_uloz_pdfClick(Ttlacovy_formular &t, const TFUMORA_systems &o)
 {
-    const QString nazov =
+    QString nazov =
         o.nazov_cenovej_ponuky.isEmpty() ? QStringLiteral("Cenová ponuka") : o.nazov_cenovej_ponuky;
+    // An opened quote's name is its file's: the PDF is named after the quote.
+    if (nazov.endsWith(QLatin1String(".fcp"), Qt::CaseInsensitive))
+        nazov.chop(4);
     const std::optional<QString> vyber = o.program().prostredie().dialogy().ulozSubor(
         {QStringLiteral("Uložiť ako PDF"), o.cesta_ponuky, nazov + QStringLiteral(".pdf"),
          QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
@@ -179,8 +182,9 @@ void TL_m_vytlacitClick(TFUMORA_systems &o, Ttlacovy_formular &t)
         t.OnShow();
 }
 
-void zapoj_tlac(TFUMORA_systems &o, Ttlacovy_formular &t)
+void zapoj_tlac(TFUMORA_systems &o, Ttlacovy_formular &t, const Katalog &katalog)
 {
+    t.katalog = &katalog;
     o.op.TL_m_vytlacitClick = [&o, &t] {
         TL_m_vytlacitClick(o, t);
     };

@@ -8,6 +8,8 @@
 
 namespace fumora {
 
+class Katalog;
+
 class TFUMORA_systems;
 class Ttlacovy_formular;
 
@@ -32,6 +34,6 @@ void FormMouseWheel(Ttlacovy_formular &t, bool dole);
 void TL_m_vytlacitClick(TFUMORA_systems &okno, Ttlacovy_formular &t);
 
 // Binds the print window's events, its logo and the print command.
-void zapoj_tlac(TFUMORA_systems &okno, Ttlacovy_formular &t);
+void zapoj_tlac(TFUMORA_systems &okno, Ttlacovy_formular &t, const Katalog &katalog);
 
 } // namespace fumora

@@ -1,10 +1,14 @@
 #include "print/vykres.h"
 #include "okna/program.h"
 
+#include "engine/katalog.h"
 #include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "tables/funkcie.h"
 #include "tables/pubstrgrid.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -14,43 +18,35 @@ namespace fumora::nacrt {
 namespace {
 
 using Skupina = DielVykresu::Skupina;
+using Stoh = DielVykresu::Stoh;
 
-struct Zaradenie
+// Where an element sits, by its catalogue group; an unknown group stacks
+// with the pipes when it has a length.
+Skupina skupina_prvku(const QString &skupina)
 {
-    Skupina skupina;
-    int uhol = 0;
-};
+    if (skupina == QStringLiteral("Založenie"))
+        return Skupina::Zaklad;
+    if (skupina == QStringLiteral("Napojenie"))
+        return Skupina::Napojenie;
+    if (skupina == QStringLiteral("Prestup strechou"))
+        return Skupina::Prestup;
+    if (skupina == QStringLiteral("Ústie komína"))
+        return Skupina::Ukoncenie;
+    return Skupina::Rury;
+}
 
-// The component panel a code was ticked on tells where it sits.
-std::optional<Zaradenie> zaradenie(const TFUMORA_systems &o, const QString &kod)
+// The angle the element's name gives ("T-kus 87°"), else 0.
+int uhol_prvku(const QString &nazov)
 {
-    const std::pair<const TPanel *, Skupina> panely[] = {
-        {&o.MASKA_panel_nerez_zalozenie, Skupina::Zaklad},
-        {&o.MASKA_panel_nerez_napojenie, Skupina::Napojenie},
-        {&o.MASKA_Panel_bm_nerez, Skupina::Rury},
-        {&o.MASKA_panel_nerez_kolena, Skupina::Rury},
-        {&o.MASKA_panel_nerez_redukcie, Skupina::Rury},
-        {&o.MASKA_panel_nerez_prestupy, Skupina::Prestup},
-        {&o.MASKA_panel_nerez_ukoncenie, Skupina::Ukoncenie},
-    };
-    for (const auto &[panel, skupina] : panely)
-        for (const TOvladac *c : panel->deti()) {
-            const auto *ch = dynamic_cast<const TCheckBox *>(c);
-            const auto *rb = dynamic_cast<const TRadioButton *>(c);
-            if (!(ch && ch->Checked()) && !(rb && rb->Checked()))
-                continue;
-            if (c->Hint() != kod)
-                continue;
-            int uhol = 0;
-            if (skupina == Skupina::Napojenie && c->Name().startsWith(QLatin1String("d_napo")))
-                uhol = c->Name().contains(QLatin1String("45")) ? 45 : 90;
-            return Zaradenie{skupina, uhol};
-        }
-    // The running metres' elements.
-    for (const TEdit *e : {&o.BM_p1, &o.BM_p2, &o.BM_p3, &o.BM_p4, &o.BM_p5})
-        if (!kod.isEmpty() && e->Text() == kod)
-            return Zaradenie{Skupina::Rury, 0};
-    return std::nullopt;
+    static const QRegularExpression uhol(QStringLiteral("(\\d+)\\s*°"));
+    const QRegularExpressionMatch m = uhol.match(nazov);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+bool dvierka_prvku(const QString &nazov)
+{
+    return nazov.contains(QStringLiteral("dvier"), Qt::CaseInsensitive) ||
+           nazov.startsWith(QStringLiteral("Čistiaci"), Qt::CaseInsensitive);
 }
 
 QString pocet_text(float pocet)
@@ -58,28 +54,37 @@ QString pocet_text(float pocet)
     return cislo_na_text(pocet);
 }
 
+// A caption to the left of the stacks, at the height it names.
+struct Popis
+{
+    double y;  // drawing mm, the middle of what it names
+    double kX; // where its leader line ends
+    QString text;
+};
+
 } // namespace
 
-double Vykres::vyska_stohu() const
+double Vykres::vyska_stohu(Stoh stoh) const
 {
     double s = 0;
     for (const DielVykresu &d : diely)
-        s += d.po - d.od;
+        if (d.stoh == stoh)
+            s += d.po - d.od;
     return s;
 }
 
-Vykres vykres_zostavy(const TFUMORA_systems &o)
+Vykres vykres_zostavy(const TFUMORA_systems &o, const Katalog *db)
 {
     Vykres v;
     const TPubStrGrid &t = o.Tabulka_specifikacie;
     v.nazov = o.SPC_meno_specifikacie.Text();
     v.typ = o.SPC_typ.Caption();
-    v.vyska = double(text_na_cislo(o.program().prostredie(), o.SPC_vyska.Caption())) * 1000.0;
     const QString &system = o.otvoreny_system;
     // Two equal flues list each element for both: the engine halves them.
     const bool dva = (system == QLatin1String("OMNA NOBILA") || system == QLatin1String("OMNA") ||
                       system == QLatin1String("NOBILA STEEL")) &&
                      o.SPC_DN1.Caption() == o.SPC_DN2.Caption();
+    v.dva_rovnake = dva;
     v.prieduchy =
         dva || (!o.SPC_DN2.Caption().isEmpty() && v.typ == QLatin1String("KERAMIKA")) ? 2 : 1;
     const float dn1 = text_na_cislo(o.program().prostredie(), o.SPC_DN1.Caption());
@@ -87,41 +92,63 @@ Vykres vykres_zostavy(const TFUMORA_systems &o)
     v.sirka = v.typ == QLatin1String("KERAMIKA") ? std::max(360.0f, dn1 + dn2 + 200.0f)
               : dn2 > dn1                        ? dn2
                                                  : dn1 + 50.0f;
+    const auto skupina = [db](const QString &kod) {
+        if (!db || !db->Existuje_prvok(kod))
+            return Skupina::Rury;
+        return skupina_prvku(db->TAB1.Cells(2, db->PrvokToIndex(kod, 3)).trimmed());
+    };
 
-    std::vector<DielVykresu> skupiny[5];
+    // The stacks in stacking order: by group, then as the table lists them.
+    std::vector<DielVykresu> stohy[3][5];
     for (int r = 1; r < t.RowCount(); ++r) {
         const QString kod = t.Cells(spc::KOD, r);
         if (kod.isEmpty())
             continue;
         const float pocet = text_na_cislo(o.program().prostredie(), t.Cells(spc::POCET, r));
-        const float dlzka = text_na_cislo(o.program().prostredie(), t.Cells(spc::DLZKA, r));
+        if (!(pocet > 0))
+            continue;
         const QString nazov = t.Cells(spc::NAZOV, r);
-        const std::optional<Zaradenie> z =
-            dlzka > 0 && pocet > 0 ? zaradenie(o, kod) : std::nullopt;
-        if (!z) {
-            v.nezaradene << QStringLiteral("%1 × %2").arg(pocet_text(pocet), nazov);
+        const float dlzky[3] = {text_na_cislo(o.program().prostredie(), t.Cells(spc::DLZKA, r)),
+                                text_na_cislo(o.program().prostredie(), t.Cells(spc::AB, r)),
+                                text_na_cislo(o.program().prostredie(), t.Cells(spc::BC, r))};
+        if (!(dlzky[0] > 0) && !(dlzky[1] > 0) && !(dlzky[2] > 0)) {
+            v.material << QStringLiteral("%1 × %2").arg(pocet_text(pocet), nazov);
             continue;
         }
         DielVykresu d;
-        d.skupina = z->skupina;
+        d.skupina = skupina(kod);
         d.kod = kod;
         d.nazov = nazov;
-        d.pocet = dva ? pocet / 2 : pocet;
-        d.dlzka = dlzka;
-        d.uhol = z->uhol;
-        skupiny[int(d.skupina)].push_back(d);
+        d.pocet = pocet;
+        d.uhol = d.skupina == Skupina::Napojenie ? uhol_prvku(nazov) : 0;
+        d.dvierka = dvierka_prvku(nazov);
+        for (int s = 0; s < 3; ++s)
+            if (dlzky[s] > 0) {
+                // A second flue only where the assembly has one of its own.
+                if (s == 1 && (v.prieduchy == 1 || dva))
+                    continue;
+                d.stoh = Stoh(s);
+                d.dlzka = dlzky[s];
+                stohy[s][int(d.skupina)].push_back(d);
+            }
     }
-    // The engine adds the rounded products up: so does the stack.
-    double y = 0;
-    for (auto &skupina : skupiny)
-        for (DielVykresu &d : skupina) {
-            d.od = y;
-            y += std::nearbyint(double(d.dlzka) * double(d.pocet * (dva ? 2 : 1))) / (dva ? 2 : 1);
-            d.po = y;
-            if (d.skupina == Skupina::Prestup && v.strecha < 0)
-                v.strecha = d.od;
-            v.diely.push_back(d);
-        }
+    // The engine adds the rounded products up: so does each stack.
+    for (int s = 0; s < 3; ++s) {
+        const double delitel = dva && s < 2 ? 2 : 1;
+        double y = 0;
+        for (auto &skupina : stohy[s])
+            for (DielVykresu &d : skupina) {
+                d.od = y;
+                y += std::nearbyint(double(d.dlzka) * double(d.pocet)) / delitel;
+                d.po = y;
+                d.pocet = float(double(d.pocet) / delitel);
+                if (d.skupina == Skupina::Prestup && v.strecha < 0)
+                    v.strecha = d.od;
+                v.diely.push_back(d);
+            }
+        if (s == 0)
+            v.vyska = y;
+    }
     return v;
 }
 
@@ -130,96 +157,159 @@ void kresli_vykres(TlacovePlatno &p, const Vykres &v, double x, double y, double
 {
     const QString pismo = QStringLiteral("Arial");
     p.NastavFont(pismo, TFontStyles{fsBold}, 9);
-    p.vypis_text_po(x, y, QStringLiteral("Náčrt komína: ") + v.nazov, x + sirka);
+    const QString prieduchy =
+        v.prieduchy == 2 && v.dva_rovnake ? QStringLiteral(" (2 prieduchy)") : QString();
+    p.vypis_text_po(x, y, QStringLiteral("Náčrt komína: ") + v.nazov + prieduchy, x + sirka);
     if (v.prazdny()) {
         p.NastavFont(pismo, {}, 8);
-        p.vypis_text(x, y + 6, QStringLiteral("Komínová zostava ešte nie je vytvorená."));
+        p.vypis_text_po(x, y + 6, QStringLiteral("Komínová zostava ešte nie je vytvorená."),
+                        x + sirka);
         return;
     }
-    // The list of lines with no place takes the right third when there are any.
-    const double zoznam = v.nezaradene.isEmpty() ? 0 : sirka * 0.34;
-    const double hore = y + 10, dole = y + vyska - 6;
-    const double najvyssie = std::max({v.vyska, v.vyska_stohu(), 1000.0});
-    const double mierka = (dole - hore) / najvyssie; // drawing mm per chimney mm
-    const double osX = x + (sirka - zoznam) * 0.42;  // the stack's middle
-    const double pol = std::max(1.5, double(v.sirka) * mierka / 2);
+    constexpr double kRiadok = 2.8; // a 6-point line
+    // The material stands apart: in a column of its own on a wide sheet,
+    // under the drawing in a narrow pane.
+    const bool siroky = sirka >= 120;
+    const bool material = !v.material.isEmpty();
+    const double zoznam = material && siroky ? sirka * 0.3 : 0;
+    double dole = y + vyska - 6;
+    if (material && !siroky)
+        dole -= std::min(vyska * 0.4, 6 + kRiadok * double(v.material.size()));
+    const double hore = y + 10;
+    const double kresba = sirka - zoznam; // captions, stacks and the scale
+    const QString navrchu = QStringLiteral("%1 m").arg(cislo_na_text(float(v.vyska / 1000.0)));
+    p.NastavFont(pismo, TFontStyles{fsBold}, 6);
+    // Right of the stacks: the connections' room, the scale and its labels.
+    const double mierkaMiesto = 14 + 2.5 + std::max(p.sirka_textu(navrchu), 8.0) + 0.5;
+    const double najvyssie =
+        std::max({v.vyska, v.vyska_stohu(Stoh::Plast), v.vyska_stohu(Stoh::Prieduch2), 1000.0});
+    const double mierka = std::max(0.0, dole - hore) / najvyssie; // drawing mm per chimney mm
+    // The captions take what the stacks at their scale leave, at least half.
+    const double stohy = std::max(3.0, double(v.sirka) * mierka) + 4;
+    const double popisy = std::min(std::max(kresba * 0.5, kresba - mierkaMiesto - 2 - stohy),
+                                   kresba - mierkaMiesto - 2 - 3);
+    const double volne = kresba - popisy - 2 - mierkaMiesto; // left for the stacks
+    const double pol = std::clamp(double(v.sirka) * mierka / 2, 1.5, std::max(1.5, volne / 2));
+    const double osX = x + popisy + 2 + pol; // the stacks' middle
     const auto Y = [&](double mm) {
         return dole - mm * mierka;
+    };
+    // A flue's band across the stack: one flue in the middle, two side by side.
+    const bool dvaStohy = v.prieduchy == 2 && !v.dva_rovnake;
+    const auto pas = [&](Stoh s) -> std::pair<double, double> {
+        if (s == Stoh::Plast)
+            return {osX - pol, osX + pol};
+        const double w = pol * (dvaStohy ? 0.3 : 0.45);
+        const double stred = !dvaStohy ? osX : s == Stoh::Prieduch1 ? osX - pol / 2 : osX + pol / 2;
+        return {stred - w, stred + w};
     };
 
     const QColor vypln[] = {QColor(0xc8, 0xc8, 0xc8), QColor(0xf0, 0xd8, 0xa8),
                             QColor(0xe8, 0xe8, 0xf4), QColor(0xd0, 0xe8, 0xd0),
                             QColor(0xb0, 0xb8, 0xc8)};
+    const QColor plast(0xe4, 0xd4, 0xc4);
+    std::vector<Popis> zoPopisy;
+    std::vector<double> uhly; // where angle labels stand
     p.NastavFont(pismo, {}, 6);
-    double poslednyPopis = 1e9;
-    for (const DielVykresu &d : v.diely) {
-        p.Obdlznik_vypln(osX - pol, Y(d.po), osX + pol, Y(d.od), Qt::black, vypln[int(d.skupina)]);
-        // One line per piece joint where the pieces are tall enough to show.
-        const double kus = double(d.dlzka) * mierka;
-        if (kus > 0.8)
-            for (double j = d.od + d.dlzka; j < d.po - 1; j += d.dlzka)
-                p.Kresli_Ciaru(osX - pol, Y(j), osX + pol, Y(j), Qt::darkGray);
-        if (d.uhol) {
-            // The connection leaves to the right, at its angle.
-            const double stred = Y((d.od + d.po) / 2), dl = 8;
-            const double dx = d.uhol == 45 ? dl * 0.7071 : dl;
-            const double dy = d.uhol == 45 ? dl * 0.7071 : 0;
-            p.Kresli_Ciaru(osX + pol, stred, osX + pol + dx, stred + dy, Qt::black);
-            p.Kresli_Ciaru(osX + pol, stred - 1.5, osX + pol + dx, stred + dy - 1.5, Qt::black);
-            p.vypis_text(osX + pol + dx + 1, stred + dy - 2, QStringLiteral("%1°").arg(d.uhol));
+    // The shell first, the flues over it.
+    for (Stoh s : {Stoh::Plast, Stoh::Prieduch1, Stoh::Prieduch2})
+        for (const DielVykresu &d : v.diely) {
+            if (d.stoh != s)
+                continue;
+            const auto [x1, x2] = pas(s);
+            p.Obdlznik_vypln(x1, Y(d.po), x2, Y(d.od), Qt::black,
+                             s == Stoh::Plast ? plast : vypln[int(d.skupina)]);
+            // One line per piece joint where the pieces are tall enough to show.
+            if (double(d.dlzka) * mierka > 0.8)
+                for (double j = d.od + d.dlzka; j < d.po - 1; j += d.dlzka)
+                    p.Kresli_Ciaru(x1, Y(j), x2, Y(j), Qt::darkGray);
+            const double stred = Y((d.od + d.po) / 2);
+            if (d.dvierka)
+                p.Obdlznik_vypln(x2 - 1.2, stred - 0.8, x2, stred + 0.8, Qt::black, Qt::darkGray);
+            if (d.uhol) {
+                // The connection leaves to the right through the shell, at its angle.
+                const double dl = 8, od = osX + pol;
+                const bool sikmo = d.uhol < 60;
+                const double dx = sikmo ? dl * 0.7071 : dl, dy = sikmo ? dl * 0.7071 : 0;
+                p.Kresli_Ciaru(x2, stred, od + dx, stred + dy, Qt::black);
+                p.Kresli_Ciaru(x2, stred - 1.5, od + dx, stred + dy - 1.5, Qt::black);
+                // Connections of both flues at one height share their label.
+                const double yu = stred + dy - 2;
+                if (std::none_of(uhly.begin(), uhly.end(),
+                                 [&](double u) { return std::abs(u - yu) < kRiadok; })) {
+                    p.vypis_text(od + dx + 1, yu, QStringLiteral("%1°").arg(d.uhol));
+                    uhly.push_back(yu);
+                }
+            }
+            QString text = QStringLiteral("%1 × %2 mm  %3")
+                               .arg(pocet_text(d.pocet), cislo_na_text(d.dlzka), d.nazov);
+            if (s == Stoh::Plast)
+                text += QStringLiteral(" (plášť)");
+            else if (dvaStohy)
+                text += s == Stoh::Prieduch1 ? QStringLiteral(" (prieduch 1)")
+                                             : QStringLiteral(" (prieduch 2)");
+            zoPopisy.push_back({stred, x1, text});
         }
-        // Captions to the left, bottom up, never over each other.
-        const double yPopisu = std::min(Y((d.od + d.po) / 2) - 1.2, poslednyPopis - 2.6);
-        if (yPopisu > hore - 2) {
-            const QString text = QStringLiteral("%1 × %2 mm  %3")
-                                     .arg(pocet_text(d.pocet), cislo_na_text(d.dlzka), d.nazov);
-            p.vypis_text_po(x, yPopisu, text, osX - pol - 2);
-            p.Kresli_Ciaru(osX - pol - 1.5, yPopisu + 1.2, osX - pol, Y((d.od + d.po) / 2),
-                           Qt::gray);
-            poslednyPopis = yPopisu;
-        }
-    }
-    if (v.prieduchy == 2)
-        p.vypis_text_stred(osX, Y(v.diely.back().po) - 7, QStringLiteral("2 prieduchy"));
-
     if (v.strecha >= 0) {
-        p.Kresli_Ciaru(osX - pol - 12, Y(v.strecha) + 4, osX + pol + 12, Y(v.strecha) - 4,
+        p.Kresli_Ciaru(osX - pol - 4, Y(v.strecha) + 2, osX + pol + 4, Y(v.strecha) - 2,
                        QColor(0xa0, 0x40, 0x20));
-        p.vypis_text(osX + pol + 6, Y(v.strecha) - 8, QStringLiteral("strecha"));
+        zoPopisy.push_back({Y(v.strecha), osX - pol - 4, QStringLiteral("strecha")});
+    }
+
+    // Captions bottom up, each a line above the one below; those with no
+    // room left go to the list.
+    std::stable_sort(zoPopisy.begin(), zoPopisy.end(),
+                     [](const Popis &a, const Popis &b) { return a.y > b.y; });
+    QStringList bezMiesta;
+    double posledny = 1e9;
+    for (const Popis &c : zoPopisy) {
+        const double yp = std::min(c.y - kRiadok / 2, posledny - kRiadok);
+        if (yp < hore - 2) {
+            bezMiesta << c.text;
+            continue;
+        }
+        p.vypis_text_po(x, yp, c.text, x + popisy);
+        p.Kresli_Ciaru(x + popisy + 0.3, yp + kRiadok / 2, c.kX, c.y, Qt::gray);
+        posledny = yp;
     }
 
     // The scale: whole metres, and the reached height.
-    const double sx = osX + pol + 16;
+    const double sx = osX + pol + 14;
     p.Kresli_Ciaru(sx, Y(0), sx, Y(v.vyska), Qt::black);
+    p.NastavFont(pismo, {}, 6);
     for (int m = 0; m * 1000.0 <= v.vyska + 0.5; ++m) {
         p.Kresli_Ciaru(sx, Y(m * 1000.0), sx + 1.5, Y(m * 1000.0), Qt::black);
-        if (Y(m * 1000.0) - Y(v.vyska) > 3)
+        if (Y(m * 1000.0) - Y(v.vyska) > kRiadok && Y(m * 1000.0) - Y(m * 1000.0 + 1000) >= kRiadok)
+            p.vypis_text(sx + 2.5, Y(m * 1000.0) - 1.3, QStringLiteral("%1 m").arg(m));
+        else if (Y(m * 1000.0) - Y(v.vyska) > kRiadok && m % 5 == 0)
             p.vypis_text(sx + 2.5, Y(m * 1000.0) - 1.3, QStringLiteral("%1 m").arg(m));
     }
     p.NastavFont(pismo, TFontStyles{fsBold}, 6);
     p.Kresli_Ciaru(sx - 2, Y(v.vyska), sx + 2, Y(v.vyska), Qt::black);
-    p.vypis_text(sx + 2.5, Y(v.vyska) - 1.3,
-                 QStringLiteral("%1 m").arg(cislo_na_text(float(v.vyska / 1000.0))));
+    p.vypis_text(sx + 2.5, Y(v.vyska) - 1.3, navrchu);
 
-    if (!v.nezaradene.isEmpty()) {
-        const double zx = x + sirka - zoznam;
+    const QStringList zoznamMaterialu = v.material + bezMiesta;
+    if (!zoznamMaterialu.isEmpty()) {
+        const double zx = siroky ? x + kresba + 2 : x;
+        double zy = siroky ? hore : dole + 6;
+        const double koniec = siroky ? x + sirka : x + sirka;
+        const double spodok = y + vyska;
         p.NastavFont(pismo, TFontStyles{fsBold}, 7);
-        p.vypis_text_po(zx, hore, QStringLiteral("Bez miesta na náčrte:"), x + sirka);
+        p.vypis_text_po(zx, zy,
+                        v.material.isEmpty() ? QStringLiteral("Ďalšie diely:")
+                                             : QStringLiteral("Materiál:"),
+                        koniec);
         p.NastavFont(pismo, {}, 6);
-        double zy = hore + 4;
-        for (const QString &r : v.nezaradene) {
-            if (zy > dole)
+        zy += 3.6;
+        for (const QString &r : zoznamMaterialu) {
+            if (zy + kRiadok > spodok) {
+                p.vypis_text_po(zx, zy - kRiadok, QStringLiteral("…"), koniec);
                 break;
-            p.vypis_text_po(zx, zy, r, x + sirka);
-            zy += 2.8;
+            }
+            p.vypis_text_po(zx, zy, r, koniec);
+            zy += kRiadok;
         }
     }
-}
-
-void kresli_stranu_vykresu(TlacovePlatno &p, const Vykres &v)
-{
-    // The quote's margins; the drawing fills the rest of the sheet.
-    kresli_vykres(p, v, 15, 15, 180, 267);
 }
 
 const Vykres &vykres_panela(const TVykresZostavy &pane)
@@ -233,11 +323,11 @@ const Vykres &vykres_panela(const TVykresZostavy &pane)
 
 namespace fumora {
 
-void zapoj_vykres(TFUMORA_systems &o)
+void zapoj_vykres(TFUMORA_systems &o, const Katalog &katalog)
 {
     TVykresZostavy &pane = o.VYK_vykres;
-    pane.zdroj = [&o] {
-        return std::any(nacrt::vykres_zostavy(o));
+    pane.zdroj = [&o, &katalog] {
+        return std::any(nacrt::vykres_zostavy(o, &katalog));
     };
     pane.vedla = &o.Panel_specifikacia;
     pane.setVisible(o.Panel_specifikacia.Visible());

@@ -5,7 +5,9 @@
 #include "print/vykres.h"
 #include "tables/prostredie.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWidget>
 
 #include <memory>
@@ -47,12 +49,35 @@ protected:
         platno.List_Strany = &p;
         platno.PixelsPerMmX = mierka;
         platno.PixelsPerMmY = mierka;
+        m_zaznam.clear();
+        platno.zaznam = &m_zaznam;
         nacrt::kresli_vykres(platno, nacrt::vykres_panela(m_o), 2, 2, sirkaMm - 4, vyskaMm - 4);
+        m_mierka = mierka;
+    }
+
+    // A caption shortened for lack of room shows whole under the pointer.
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::ToolTip || m_mierka <= 0)
+            return QWidget::event(e);
+        auto *h = static_cast<QHelpEvent *>(e);
+        const QPointF mm = QPointF(h->pos()) / m_mierka;
+        for (const Kresba &k : m_zaznam)
+            if (k.druh == Kresba::Druh::Text && !k.cely.isEmpty() && mm.x() >= k.x1 &&
+                mm.x() <= k.x2 && mm.y() >= k.y1 && mm.y() <= k.y2) {
+                QToolTip::showText(h->globalPos(), k.cely, this);
+                return true;
+            }
+        QToolTip::hideText();
+        e->ignore();
+        return true;
     }
 
 private:
     const Prostredie &m_prostredie;
     TVykresZostavy &m_o;
+    ZaznamStrany m_zaznam; // what the last paint drew, for the tooltips
+    double m_mierka = 0;
 };
 
 class VazbaVykresu : public Vazba

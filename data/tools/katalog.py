@@ -1,6 +1,8 @@
 """The element catalogue being built: elements, codes, prices and the picture list."""
 
 import hashlib
+import struct
+from decimal import ROUND_HALF_UP, Decimal
 
 # Columns of "settings\databaza.csv", counted from 1. Line 1 names them; the
 # catalogue update finds its key column by the name "SAP_KOD".
@@ -20,8 +22,19 @@ HLAVICKA_2 = [
 ]
 POCET_STLPCOV = 31
 
-# Retail prices stand this much above the wholesale ones.
-PRIRAZKA_MO = 1.32
+# Today's VAT rate: the retail column is the list price with it.
+DPH = 23
+
+
+def f32(x):
+    return struct.unpack("f", struct.pack("f", x))[0]
+
+
+def s_dph(cena):
+    """The list price with VAT as the program prints it: the product in
+    32-bit floats, rounded half away from zero to cents."""
+    k = f32(f32(DPH) / f32(100) + f32(1))
+    return float(Decimal(f32(f32(cena) * k)).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP))
 
 # Codes the calculation itself names; they are given out by hand, never by
 # the counters below.
@@ -69,7 +82,7 @@ class Prvok:
         stlpce[15] = self.dostupnost
         stlpce[16] = cislo(self.cena)
         stlpce[17] = cislo(self.cena_mo)
-        stlpce[18] = "23"
+        stlpce[18] = str(DPH)
         stlpce[19] = self.obr
         stlpce[20] = str(self.balenie)
         stlpce[21] = self.zlava
@@ -135,7 +148,7 @@ class Katalog:
                   dn1=dn1, dn2=dn2, nazov=nazov, mj=mj, material=material,
                   kg=kg, info2=info2, ean=ean13("858412" + f"{h % 10**6:06d}"),
                   info1=info1, dostupnost=dostupnost, cena=cena,
-                  cena_mo=round(cena * PRIRAZKA_MO, 2), obr=obr, balenie=balenie,
+                  cena_mo=s_dph(cena), obr=obr, balenie=balenie,
                   zlava=zlava, a=a, b=b, c=c, d25=d25, d26=d26, spona=spona,
                   poznamka=poznamka)
         self.prvky.append(p)

@@ -357,6 +357,9 @@ TEST_F(Data, CatalogueHasTheColumnsTheLookupsRead)
         const double mo = polia.value(17).replace(u(","), u(".")).toDouble();
         EXPECT_GT(vo, 0);
         EXPECT_GE(mo, vo);
+        // The retail column is the list price with the row's VAT, to the cent.
+        const double dph = polia.value(18).toDouble();
+        EXPECT_NEAR(mo, vo * (1 + dph / 100), 0.0051) << kod.toStdString();
         for (int c = 22; c <= 26; ++c)
             EXPECT_TRUE(jeCislo(polia.value(c))) << "length column " << c;
         EXPECT_TRUE(polia.value(28).isEmpty() || polia.value(28) == u("s") ||

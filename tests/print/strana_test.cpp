@@ -5,6 +5,7 @@
 
 #include "print/pismo.h"
 #include "print/strana_cp.h"
+#include "print/vykres.h"
 #include "tests/print/ponuka.h"
 
 #include <QDir>
@@ -158,6 +159,22 @@ TEST_F(Strana, ZoznamSaLamePodlaVysky)
             EXPECT_NE(text(strany[s], QStringLiteral("Ponuka č.:")), nullptr);
             EXPECT_NE(text(strany[s], QStringLiteral("Ceny položiek sú vrátane DPH. ")), nullptr);
             EXPECT_EQ(text(strany[s], QStringLiteral("Typ: ")) != nullptr, s == 0);
+            const Kresba *cislo =
+                text(strany[s], QStringLiteral("Strana %1 z %2").arg(s + 1).arg(strany.size()));
+            ASSERT_NE(cislo, nullptr) << "page " << s + 1;
+            EXPECT_DOUBLE_EQ(cislo->y1, 290);
+            // A continued list repeats its headings above its first row,
+            // without moving it.
+            int nadpisov = 0;
+            for (const Kresba &k : strany[s])
+                if (k.druh == Kresba::Druh::Text && k.text == QStringLiteral("KÓD")) {
+                    ++nadpisov;
+                    EXPECT_DOUBLE_EQ(k.y1, s == 0 ? 42 : 21);
+                    if (s > 0) {
+                        EXPECT_LT(k.y2, 25);
+                    }
+                }
+            EXPECT_EQ(nadpisov, c.naStranach[s] > 0 ? 1 : 0) << "page " << s + 1;
             if (const Kresba *h = text(strany[s], QStringLiteral("Orientačná hmotnosť:")))
                 hmotnost.emplace_back(int(s), h->y1);
             if (const Kresba *h = text(strany[s], QStringLiteral("Počet komínových zostáv:")))
@@ -175,6 +192,38 @@ TEST_F(Strana, ZoznamSaLamePodlaVysky)
     }
 }
 
+TEST_F(Strana, StranaVykresuJeStranouPonuky)
+{
+    u.cislo_ponuky = QStringLiteral("12");
+    u.odberatel = {QStringLiteral("Peter Horváth")};
+    u.datum_dna = QStringLiteral("05.03.2026");
+    napln_ponuku(grid, {}, prvky(60));
+    nacrt::Vykres v;
+    v.nazov = QStringLiteral("Komín číslo 1");
+    v.vyska = 2000;
+    nacrt::DielVykresu d;
+    d.nazov = QStringLiteral("Rúra");
+    d.pocet = 2;
+    d.dlzka = 1000;
+    d.po = 2000;
+    v.diely.push_back(d);
+    const auto strany = rozloz_strany(u, &v);
+    ASSERT_EQ(strany.size(), 3u);
+    EXPECT_NE(text(strany[0], QStringLiteral("Strana 1 z 3")), nullptr);
+    const ZaznamStrany &s = strany[2];
+    for (const char *t : {"Ponuka č.:", "12", "Peter Horváth", "05.03.2026", "Strana 3 z 3",
+                          "Náčrt komína: Komín číslo 1", "Ceny položiek sú vrátane DPH. "})
+        EXPECT_NE(text(s, QString::fromUtf8(t)), nullptr) << t;
+    // The drawing stays between the header and the footer.
+    const Kresba *nadpis = text(s, QStringLiteral("Náčrt komína: Komín číslo 1"));
+    ASSERT_NE(nadpis, nullptr);
+    for (const Kresba &k : s)
+        if (k.y1 >= nadpis->y1) {
+            EXPECT_TRUE(k.y2 <= 280 || k.y1 >= 280) << k.text.toStdString();
+        }
+    EXPECT_GE(nadpis->y1, 24);
+}
+
 TEST_F(Strana, ObrazkyAPodrobnosti)
 {
     obrazok(QStringLiteral("rura.png"), 200, 100);
@@ -190,10 +239,11 @@ TEST_F(Strana, ObrazkyAPodrobnosti)
         double sirka; // of the picture; 0: none drawn
         double krok;  // from one element's line to the next
     } pripady[] = {
-        {"200 x 100 at 13 mm: 26 x 13, y + 9 + 5", true, false, 13, "rura.png", 26, 14},
-        {"with details 3 mm more", true, true, 13, "rura.png", 26, 17},
-        {"width in whole millimetres", true, false, 13, "vysoka.png", 6, 14},
-        {"another height", true, false, 20, "rura.png", 40, 21},
+        // The row's texts start below the picture: y + h - 0.5, then 5.
+        {"200 x 100 at 13 mm: 26 x 13, y + 12.5 + 5", true, false, 13, "rura.png", 26, 17.5},
+        {"with details 3 mm more", true, true, 13, "rura.png", 26, 20.5},
+        {"width in whole millimetres", true, false, 13, "vysoka.png", 6, 17.5},
+        {"another height", true, false, 20, "rura.png", 40, 24.5},
         {"missing picture: nothing drawn, nothing moved", true, false, 13, "chyba.png", 0, 5},
         {"a name that leads to another folder counts as missing", true, false, 13, "ine/skryta.png",
          0, 5},
@@ -220,12 +270,19 @@ TEST_F(Strana, ObrazkyAPodrobnosti)
         ASSERT_EQ(obrazky.size(), c.sirka > 0 ? 2u : 0u);
         if (c.sirka > 0) {
             // The first row starts at y 45: the picture at (35, 46), the line
-            // at y + h - 4 (+ 3 for details) + 2.
+            // at y + h - 0.5 (+ 3 for details) + 2.
             EXPECT_DOUBLE_EQ(obrazky[0]->x1, 35);
             EXPECT_DOUBLE_EQ(obrazky[0]->y1, 46);
             EXPECT_DOUBLE_EQ(obrazky[0]->x2, 35 + c.sirka);
             EXPECT_DOUBLE_EQ(obrazky[0]->y2, 46 + c.velkost);
-            EXPECT_DOUBLE_EQ(k[0].second, 45 + c.velkost - 4 + (c.podrobnosti ? 3 : 0) + 2);
+            EXPECT_DOUBLE_EQ(k[0].second, 45 + c.velkost - 0.5 + (c.podrobnosti ? 3 : 0) + 2);
+            // No text of the page lies on a picture.
+            for (const Kresba *o : obrazky)
+                for (const Kresba &t : strany[0])
+                    if (t.druh == Kresba::Druh::Text) {
+                        EXPECT_FALSE(t.x1 < o->x2 && o->x1 < t.x2 && t.y1 < o->y2 && o->y1 < t.y2)
+                            << t.text.toStdString();
+                    }
         }
         const Kresba *detail = nullptr;
         for (const Kresba &d : strany[0])
@@ -234,7 +291,7 @@ TEST_F(Strana, ObrazkyAPodrobnosti)
         ASSERT_EQ(detail != nullptr, c.podrobnosti);
         if (detail) {
             EXPECT_EQ(detail->text,
-                      QStringLiteral("[ Cena 1ks 10,5 €, Hmotnosť 1ks: 1,25kg, A/B/C "
+                      QStringLiteral("[ Cena 1ks bez DPH 10,50 €, Hmotnosť 1ks: 1,25kg, A/B/C "
                                      "1000//1000,  izolácia 25 mm,  nerez 316L, 150  ]"));
             EXPECT_DOUBLE_EQ(detail->x1, 50);
             EXPECT_EQ(detail->velkost, 6);
@@ -252,13 +309,13 @@ TEST_F(Strana, RiadokPrvku)
         const char *kod, *tlacovy, *pocet;
         QStringList riadok;
     } pripady[] = {
-        {"OT PKW 160", "", "12", {"OT PKW 160", "N", "12 m", "1,25 kg", "12,92 €"}},
-        {"OT PKW 140", "", "3", {"OT PKW 140", "N", "3 m", "1,25 kg", "12,92 €"}},
-        {"OT PK 250", "", "3", {"OT PK 250", "N", "3 m", "1,25 kg", "12,92 €"}},
-        {"OT PK 300", "", "3", {"OT PK 300", "N", "3 m", "1,25 kg", "12,92 €"}},
-        {"OT PKW 161", "", "12", {"OT PKW 161", "N", "12 ks", "1,25 kg", "12,92 €"}},
-        {"ot pkw 160", "", "12", {"ot pkw 160", "N", "12 ks", "1,25 kg", "12,92 €"}},
-        {"32001", "TRR-150-001", "1", {"TRR-150-001", "N", "1 ks", "1,25 kg", "12,92 €"}},
+        {"OT PKW 160", "", "12", {"OT PKW 160", "N", "12 m", "1,25 kg", "12,91 €"}},
+        {"OT PKW 140", "", "3", {"OT PKW 140", "N", "3 m", "1,25 kg", "12,91 €"}},
+        {"OT PK 250", "", "3", {"OT PK 250", "N", "3 m", "1,25 kg", "12,91 €"}},
+        {"OT PK 300", "", "3", {"OT PK 300", "N", "3 m", "1,25 kg", "12,91 €"}},
+        {"OT PKW 161", "", "12", {"OT PKW 161", "N", "12 ks", "1,25 kg", "12,91 €"}},
+        {"ot pkw 160", "", "12", {"ot pkw 160", "N", "12 ks", "1,25 kg", "12,91 €"}},
+        {"32001", "TRR-150-001", "1", {"TRR-150-001", "N", "1 ks", "1,25 kg", "12,91 €"}},
     };
     for (const Pripad &c : pripady) {
         SCOPED_TRACE(c.kod);
@@ -269,7 +326,15 @@ TEST_F(Strana, RiadokPrvku)
                        {},
                        QString::fromUtf8(c.tlacovy)}});
         const auto strany = rozloz_strany(u);
-        EXPECT_EQ(riadok(strany[0], 47), c.riadok);
+        QStringList r = riadok(strany[0], 47);
+        ASSERT_FALSE(r.isEmpty());
+        // A code wider than its column is shortened there.
+        const QString kod = r.takeFirst();
+        const QString plny = c.riadok.first();
+        EXPECT_TRUE(kod == plny || (kod.endsWith(QChar(0x2026)) && plny.startsWith(kod.chopped(1))))
+            << kod.toStdString();
+        EXPECT_EQ(r, c.riadok.mid(1));
+        EXPECT_DOUBLE_EQ(text(strany[0], QStringLiteral("N"))->x1, 20);
     }
 }
 
@@ -284,13 +349,13 @@ TEST_F(Strana, CenyZaKusZaRiadokABezCien)
          true,
          false,
          {"KÓD", "NÁZOV", "POČET", "kg / ks", "CENA/KS"},
-         {"P001", "Rúra číslo 1", "2 ks", "1,25 kg", "12,92 €"},
+         {"P001", "Rúra číslo 1", "2 ks", "1,25 kg", "12,91 €"},
          {"Orientačná hmotnosť:", "125,50 kg", "1" + kNbsp + "230,00 €"}},
         {false,
          true,
          false,
          {"KÓD", "NÁZOV", "POČET", "KG  =", "CENA"},
-         {"P001", "Rúra číslo 1", "2 ks", "2,50 kg", "25,84 €"},
+         {"P001", "Rúra číslo 1", "2 ks", "2,50 kg", "25,83 €"},
          {"Orientačná hmotnosť:", "125,50 kg", "1" + kNbsp + "230,00 €"}},
         // Without prices: no element or composition prices, no price heading.
         {true,
@@ -310,7 +375,7 @@ TEST_F(Strana, CenyZaKusZaRiadokABezCien)
          true,
          true,
          {"KÓD", "NÁZOV", "POČET", "kg / ks", "CENA/KS"},
-         {"P001", "Rúra číslo 1", "2 ks", "1,25 kg", "12,92 €"},
+         {"P001", "Rúra číslo 1", "2 ks", "1,25 kg", "12,91 €"},
          {"Orientačná hmotnosť:", "125,50 kg"}},
     };
     for (const Pripad &c : pripady) {
@@ -329,6 +394,9 @@ TEST_F(Strana, CenyZaKusZaRiadokABezCien)
         if (c.ceny && !c.vlastna)
             pocet << "2" + kNbsp + "460,00 €";
         EXPECT_EQ(riadok(strany[0], 58), pocet);
+        // The footer's sentence is about the item prices: none, no sentence.
+        EXPECT_EQ(text(strany[0], QStringLiteral("Ceny položiek sú vrátane DPH. ")) != nullptr,
+                  c.ceny);
         // Totals and VAT print in every variant.
         EXPECT_EQ(vpravo(strany[0], 63 + 30 + 10),
                   QStringList({"Cena s DPH:", "23% ", "1" + kNbsp + "230,00 €"}));
@@ -351,7 +419,7 @@ TEST_F(Strana, VelkoobchodVHlavickeKazdejStrany)
                 EXPECT_EQ(v->farba, QColor(128, 128, 128));
             }
             // Element prices are the retail columns in both modes.
-            EXPECT_TRUE(texty(s).contains(QStringLiteral("12,92 €")));
+            EXPECT_TRUE(texty(s).contains(QStringLiteral("12,91 €")));
         }
     }
 }
@@ -533,11 +601,13 @@ TEST_F(Strana, DlheTextyNezasahujuDoDalsiehoStlpca)
     ASSERT_TRUE(nazov && pocet);
     EXPECT_TRUE(nazov->text.endsWith(QChar(0x2026)));
     EXPECT_LT(nazov->x2, pocet->x1);
-    // A code wider than its column pushes the name to its right.
-    const Kresba *kod = text(s, QStringLiteral("RDD110/210/130/230 - II"));
+    // A code wider than its column is shortened before the name at 20 mm.
+    const Kresba *kod = vlavo_od(52, QStringLiteral("RDD"));
     const Kresba *redukcia = text(s, QStringLiteral("Redukcia"));
     ASSERT_TRUE(kod && redukcia);
+    EXPECT_TRUE(kod->text.endsWith(QChar(0x2026)));
     EXPECT_LT(kod->x2, redukcia->x1);
+    EXPECT_DOUBLE_EQ(redukcia->x1, 20);
     // The composition's texts stop before the labels at 95 mm.
     for (double y : {27.0, 35.0}) {
         const Kresba *k = vlavo_od(y, QStringLiteral("Veľmi"));

@@ -207,15 +207,16 @@ TEST_F(Tlac, TlacidlaNastaviaPrepinaceATlacia)
         const char *tlacidlo;
         int prvkov, harkov;
         bool obrazky, podrobnosti, cena1ks, ceny;
+        int zoznamov; // pages that show element rows, each with its headings
     } pripady[] = {
-        {"Button1", 1, 1, false, false, true, true},
-        {"Button1", 44, 2, false, false, true, true},
+        {"Button1", 1, 1, false, false, true, true, 1},
+        {"Button1", 44, 2, false, false, true, true, 2},
         // Details make a row 8 mm: 27 rows on page 1, 17 on page 2.
-        {"Button3", 44, 2, true, true, true, true},
-        {"Button3", 70, 3, true, true, true, true},
-        {"TL_tlac_bez_cien", 44, 2, false, false, false, false},
+        {"Button3", 44, 2, true, true, true, true, 2},
+        {"Button3", 70, 3, true, true, true, true, 3},
+        {"TL_tlac_bez_cien", 44, 2, false, false, false, false, 2},
         // TL_TLAC prints with the switches the last button left.
-        {"TL_TLAC", 44, 2, false, false, false, false},
+        {"TL_TLAC", 44, 2, false, false, false, false, 2},
     };
     admin();
     t().Show();
@@ -239,7 +240,7 @@ TEST_F(Tlac, TlacidlaNastaviaPrepinaceATlacia)
         int nadpisov = 0;
         for (const Kresba &k : zaznam)
             nadpisov += k.text == QLatin1String("CENA/KS");
-        EXPECT_EQ(nadpisov, c.ceny ? 2 : 0);
+        EXPECT_EQ(nadpisov, c.ceny ? 2 * c.zoznamov : 0);
     }
     klik("TL_printsetup");
     EXPECT_EQ(tlaciaren.nastaveni, 1);
@@ -485,6 +486,13 @@ TEST_F(Tlac, UlozitAkoPdfCezDialog)
     klik("TL_uloz_pdf");
     EXPECT_EQ(QDir(vystup.path()).entryList(QDir::Files).size(), 1);
     EXPECT_TRUE(p.dialogy().spravy().isEmpty());
+
+    // An opened quote is named after its file: the PDF after the quote.
+    p.dialogy().vymaz();
+    o().nazov_cenovej_ponuky = QStringLiteral("Ďurčo Prievidza OMNA.fcp");
+    klik("TL_uloz_pdf");
+    ASSERT_EQ(p.dialogy().zaznamy().size(), 1);
+    EXPECT_EQ(p.dialogy().zaznamy().first().text, QStringLiteral("Ďurčo Prievidza OMNA.pdf"));
 }
 
 } // namespace
