@@ -31,8 +31,8 @@ void zobraz_bez_prihlasenia(Aplikacia &app)
     o.Show();
 }
 
-BehBezOkna::BehBezOkna(const QString &cesta, Dialogy &dialogy)
-    : prostredie(cesta, {}, &dialogy)
+BehBezOkna::BehBezOkna(const QString &cesta, Dialogy &dialogy, std::function<QDateTime()> hodiny)
+    : prostredie(cesta, std::move(hodiny), &dialogy)
     , platforma{QDir::tempPath()}
     , app(prostredie, platforma)
 {

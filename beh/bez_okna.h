@@ -31,7 +31,8 @@ void zobraz_bez_prihlasenia(Aplikacia &app);
 class BehBezOkna
 {
 public:
-    BehBezOkna(const QString &cesta, Dialogy &dialogy);
+    // hodiny: the run's clock (empty: the system's).
+    BehBezOkna(const QString &cesta, Dialogy &dialogy, std::function<QDateTime()> hodiny = {});
     BehBezOkna(const BehBezOkna &) = delete;
     BehBezOkna &operator=(const BehBezOkna &) = delete;
 

@@ -120,7 +120,7 @@ int verzia(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
     const QString &cesta = *priecinok;
 
     VypisDialogy dialogy(vystup);
-    Prostredie prostredie(cesta, {}, &dialogy);
+    Prostredie prostredie(cesta, z.hodiny, &dialogy);
     PlatformaPrikazu platforma{QDir::tempPath()};
     Aplikacia app(prostredie, platforma);
     app.vytvor_okna();
@@ -162,7 +162,7 @@ int aktualizuj(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
     const QString &cesta = *priecinok;
 
     VypisDialogy dialogy(vystup);
-    Prostredie prostredie(cesta, {}, &dialogy);
+    Prostredie prostredie(cesta, z.hodiny, &dialogy);
     ZaznamPlatforma platforma{QDir::tempPath()};
     Aplikacia app(prostredie, platforma);
     app.vytvor_okna();

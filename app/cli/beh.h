@@ -59,8 +59,8 @@ private:
 // asked for: the run is alone by design.
 struct ProgramBehu
 {
-    explicit ProgramBehu(const QString &cesta)
-        : beh(cesta, dialogy)
+    explicit ProgramBehu(const QString &cesta, std::function<QDateTime()> hodiny = {})
+        : beh(cesta, dialogy, std::move(hodiny))
         , app(beh.app)
     {}
 

@@ -90,7 +90,7 @@ int generuj(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
     const QString vstup = cesta_z_prikazoveho_riadku(subory.at(0));
     const QString vystupny = cesta_z_prikazoveho_riadku(subory.at(1));
 
-    ProgramBehu program(*cesta);
+    ProgramBehu program(*cesta, z.hodiny);
     DialogyBehu &dialogy = program.dialogy;
     Aplikacia &app = program.app;
     TGenerator &g = *app.Generator;

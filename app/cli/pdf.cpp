@@ -95,7 +95,7 @@ int pdf(const Zadanie &z, QTextStream &vystup, QTextStream &chyby, const QString
     const QString ponuka = cesta_z_prikazoveho_riadku(v.subory.at(0));
     const QString subor = cesta_z_prikazoveho_riadku(v.subory.at(1));
 
-    ProgramBehu program(*cesta);
+    ProgramBehu program(*cesta, z.hodiny);
     DialogyBehu &dialogy = program.dialogy;
     Aplikacia &app = program.app;
     TFUMORA_systems &o = *app.FUMORA_systems;

@@ -120,7 +120,7 @@ int ponuka(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
     if (!cesta)
         return navrat;
 
-    ProgramBehu program(*cesta);
+    ProgramBehu program(*cesta, z.hodiny);
     DialogyBehu &dialogy = program.dialogy;
     Aplikacia &app = program.app;
     TFUMORA_systems &o = *app.FUMORA_systems;

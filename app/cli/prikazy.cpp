@@ -53,7 +53,7 @@ QString navod()
 }
 
 int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
-           const QString &priecinokProgramu)
+           const QString &priecinokProgramu, std::function<QDateTime()> hodiny)
 {
     if (argumenty.isEmpty()) {
         chyby << navod();
@@ -72,6 +72,7 @@ int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby
     Zadanie z;
     if (const auto navrat = citaj_volanie(*prikaz, argumenty.mid(1), vystup, chyby, z))
         return *navrat;
+    z.hodiny = std::move(hodiny);
     return prikaz->obsluha(z, vystup, chyby, priecinokProgramu);
 }
 

@@ -3,6 +3,7 @@
 // The command-line program fumora-cli: its subcommands run the core headless,
 // with no display and nobody to answer a dialog.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +25,10 @@ enum Navrat : int {
 };
 
 // The program's entry. argumenty: without the program's name.
-// priecinokProgramu: the executable's folder (the default program folder).
+// priecinokProgramu: the executable's folder (the default program folder);
+// hodiny: the runs' clock (empty: the system's).
 int spusti(const QStringList &argumenty, QTextStream &vystup, QTextStream &chyby,
-           const QString &priecinokProgramu);
+           const QString &priecinokProgramu, std::function<QDateTime()> hodiny = {});
 
 // The command writes a PDF and so needs a QGuiApplication (fonts, the PDF
 // writer); the others run on a QCoreApplication.

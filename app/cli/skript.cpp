@@ -429,7 +429,7 @@ int skript(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
     }
 
     SkriptoveDialogy dialogy;
-    Prostredie prostredie(QDir(priecinok).absolutePath(), {}, &dialogy);
+    Prostredie prostredie(QDir(priecinok).absolutePath(), z.hodiny, &dialogy);
     // No marker or document is ever asked for: the run is alone by design.
     ZaznamPlatforma platforma{QDir::tempPath()};
     Aplikacia app(prostredie, platforma);

@@ -4,6 +4,7 @@
 // a call by its row. A subcommand is a row and a handler; its options are
 // read here, its handler only checks what the values mean.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,8 @@ struct Zadanie
     std::vector<Vyskyt> volby;
     QStringList argumenty;
     bool pomoc = false;
+    // The run's clock; empty: the system's.
+    std::function<QDateTime()> hodiny;
 
     bool ma(const QString &volba) const;
     // The value of an option given once (a MoznaHodnota given bare has none).

@@ -24,12 +24,13 @@ struct Vysledok
     QString chyby;
 };
 
-Vysledok spusti(const QStringList &argumenty)
+// hodiny: the run's clock, the fixture's where a file name carries the date.
+Vysledok spusti(const QStringList &argumenty, std::function<QDateTime()> hodiny = {})
 {
     Vysledok v;
     QTextStream out(&v.vystup);
     QTextStream err(&v.chyby);
-    v.navrat = cli::spusti(argumenty, out, err, QStringLiteral("/nikde"));
+    v.navrat = cli::spusti(argumenty, out, err, QStringLiteral("/nikde"), std::move(hodiny));
     out.flush();
     err.flush();
     return v;
@@ -77,6 +78,12 @@ protected:
                            QStringLiteral("--server"), server.adresa()} +
                navyse;
     }
+    std::function<QDateTime()> hodiny()
+    {
+        return [this] {
+            return p.prostredie().teraz();
+        };
+    }
 
     test::ProgramovyPriecinok p;
     TestovaciServer server;
@@ -85,11 +92,9 @@ protected:
 
 TEST_F(CliVerzia, StiahneAOveriNoNespusti)
 {
-    const Vysledok v = spusti(argumenty({QStringLiteral("--stiahni")}));
+    const Vysledok v = spusti(argumenty({QStringLiteral("--stiahni")}), hodiny());
     EXPECT_EQ(v.navrat, 0) << v.chyby.toStdString();
-    // The command's run keeps the system clock.
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("yyMMdd"));
-    const QString instalator = p.subor(QStringLiteral("settings\\%1FUMORA_install.exe").arg(dnes));
+    const QString instalator = p.subor(QStringLiteral("settings\\260305FUMORA_install.exe"));
     EXPECT_EQ(v.vystup,
               QStringLiteral("Aktualizácia\n nová verzia:2,15  číslo starej verzie:2,1\n\n"
                              "Upozornenie:\nSťahovanie môže trvať niekoľko minút.\n"
@@ -97,7 +102,7 @@ TEST_F(CliVerzia, StiahneAOveriNoNespusti)
                              "Inštalátor %1 prešiel overením podpisu vydavateľa >%2<; "
                              "z príkazového riadka sa nespúšťa.\n")
                   .arg(instalator, QStringLiteral(FUMORA_VYDAVATEL)));
-    EXPECT_EQ(p.citaj(QStringLiteral("settings\\%1FUMORA_install.exe").arg(dnes)), obsah);
+    EXPECT_EQ(p.citaj(QStringLiteral("settings\\260305FUMORA_install.exe")), obsah);
 }
 
 TEST_F(CliVerzia, NavratoveKody)
@@ -172,11 +177,9 @@ TEST(CliAktualizuj, VypiseVypisASpravy)
     p.zapis(QStringLiteral("settings\\TEMP\\FUMORA_UP_1.csv"), "SAP_KOD;CENA\r\nA1;2\r\n");
     const QStringList argumenty = {QStringLiteral("aktualizuj"), QStringLiteral("--cesta"),
                                    p.cesta()};
-    const Vysledok v = spusti(argumenty);
+    const Vysledok v = spusti(argumenty, [&p] { return p.prostredie().teraz(); });
     EXPECT_EQ(v.navrat, 0) << v.chyby.toStdString();
-    // The command's run keeps the system clock.
-    const QString dnes = QDate::currentDate().toString(QStringLiteral("yyMMdd"));
-    EXPECT_EQ(v.vystup, QStringLiteral("Zalohuj DB_Zaloha%1.csv\n"
+    EXPECT_EQ(v.vystup, QStringLiteral("Zalohuj DB_Zaloha260305.csv\n"
                                        "0 Nacitavam: FUMORA_UP_1.csv\n"
                                        "Aktualizujem - FUMORA_UP_1.csv\n"
                                        "Synchronizácia ukončená.\n"
@@ -185,8 +188,7 @@ TEST(CliAktualizuj, VypiseVypisASpravy)
                                        "Celkovo zmenených parametrov (buniek): 1\n"
                                        "Novo pridaných unikátnych riadkov: 0\n"
                                        "OK - Ulozenie hlavnej DB.\n"
-                                       "-----------------------------\n")
-                            .arg(dnes));
+                                       "-----------------------------\n"));
     EXPECT_EQ(p.citaj(QStringLiteral("settings\\databaza.csv")), katalog(QStringLiteral("2")));
 
     // The built program: nothing left to merge, the run completes.
