@@ -5,8 +5,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include <stdexcept>
-
 namespace fumora::predaj {
 
 int vytlac(QPagedPaintDevice &zariadenie, const KresliStranu &kresli)
@@ -14,10 +12,7 @@ int vytlac(QPagedPaintDevice &zariadenie, const KresliStranu &kresli)
     TlacovePlatno platno;
     platno.InitParameters(zariadenie);
     QPainter p;
-    if (!p.begin(&zariadenie))
-        throw std::runtime_error("tlačiareň alebo súbor nie je pripravený");
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    zacni_strany(p, zariadenie);
     platno.List_Strany = &p;
     int strana = 0;
     try {

@@ -277,4 +277,12 @@ void TlacovePlatno::InitParameters(const QPaintDevice &tlaciaren)
     PixelsPerMmY = tlaciaren.height() / 297.0;
 }
 
+void zacni_strany(QPainter &p, QPaintDevice &zariadenie)
+{
+    if (!p.begin(&zariadenie))
+        throw std::runtime_error("tlačiareň alebo súbor nie je pripravený");
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+}
+
 } // namespace fumora

@@ -130,4 +130,8 @@ private:
     Qt::BrushStyle m_stylStetca = Qt::NoBrush;
 };
 
+// Starts painting the pages on zariadenie, smoothed; throws when the printer
+// or the file is not ready.
+void zacni_strany(QPainter &p, QPaintDevice &zariadenie);
+
 } // namespace fumora

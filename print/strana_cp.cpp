@@ -101,7 +101,10 @@ private:
     void sumar(double S);
     // A price without VAT as the paper shows it: with the quote's VAT, on the
     // same list and rounded as the totals are, so the lines add up to them.
-    QString s_dph(const QString &bez) const { return cislo_na_text(citaj(u.prostredie, bez) * u.k); }
+    QString s_dph(const QString &bez) const
+    {
+        return cislo_na_text(citaj(u.prostredie, bez) * u.k);
+    }
     // What the printed price column adds up to, in cents.
     double sucet_riadkov() const;
 
@@ -755,10 +758,7 @@ int vytlac_strany(Ttlacovy_formular &t, const TFUMORA_systems &o, QPagedPaintDev
     t.LA_strana_pocet.setCaption(QString::number(pocet));
 
     QPainter p;
-    if (!p.begin(&zariadenie))
-        throw std::runtime_error("tlačiareň alebo súbor nie je pripravený");
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    zacni_strany(p, zariadenie);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     t.List_Strany = &p;
     try {
