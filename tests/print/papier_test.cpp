@@ -163,7 +163,8 @@ TEST_F(Papier, CenyPolozekDavajuZakladnuCenu)
                 ASSERT_NE(zakladna, nullptr);
                 const double zaklad = suma(zakladna->text);
                 EXPECT_NEAR(zaklad,
-                            std::round(double(text_na_cislo(p.prostredie(), o().ZA_ED_cena_material.Text())) *
+                            std::round(double(text_na_cislo(p.prostredie(),
+                                                            o().ZA_ED_cena_material.Text())) *
                                        (1 + atof(dph) / 100) * 100) /
                                 100,
                             0.011);
