@@ -360,4 +360,14 @@ void zmena_velkosti(TFormular &okno, int sirka, int vyska)
         okno.OnResize();
 }
 
+void posun(TScrollBox &plocha, int pozicia)
+{
+    plocha.setVertScrollPosition(std::max(0, pozicia));
+}
+
+void posun(TFormular &okno, int pozicia)
+{
+    okno.setVertScrollPosition(std::max(0, pozicia));
+}
+
 } // namespace fumora::pouzivatel

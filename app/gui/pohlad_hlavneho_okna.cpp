@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include <cmath>
+
 namespace fumora {
 
 PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
@@ -55,10 +57,19 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     m_ovladace->priZmeneInych = [this](const QList<TOvladac *> &o) {
         obnovInych(o);
     };
+    // The window scrolls where the user scrolls it; only the model's own
+    // moves scroll it from there.
+    connect(m_oblast->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int px) {
+        m_posun = int(std::lround(px / m_ovladace->mierka().y));
+        pouzivatel::posun(m_okno, m_posun);
+    });
     m_ovladace->poObnoveni = [this] {
         m_platno->setMinimumSize(m_ovladace->rozsah());
-        m_oblast->verticalScrollBar()->setValue(
-            int(m_okno.VertScrollPosition() * m_ovladace->mierka().y));
+        if (m_okno.VertScrollPosition() != m_posun) {
+            m_posun = m_okno.VertScrollPosition();
+            const QSignalBlocker b(m_oblast->verticalScrollBar());
+            m_oblast->verticalScrollBar()->setValue(int(m_posun * m_ovladace->mierka().y));
+        }
     };
     for (auto it = m_akcie.begin(); it != m_akcie.end(); ++it)
         obnovMenu(*it.key());

@@ -51,6 +51,8 @@ private:
     QHash<TMenuItem *, QMenu *> m_podmenu;
     QList<QLabel *> m_panely;
     bool m_zobrazene = false;
+    // The scroll position shown, in design units.
+    int m_posun = 0;
 };
 
 } // namespace fumora

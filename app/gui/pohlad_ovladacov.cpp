@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fumora {
 
@@ -232,6 +233,13 @@ public:
         oblast()->setFrameShape(QFrame::NoFrame);
         oblast()->viewport()->setBackgroundRole(QPalette::Window);
         oblast()->viewport()->setAutoFillBackground(true);
+        // The user's scrolling goes to the model, so that mirroring the
+        // model later keeps what the user scrolled to under the pointer.
+        QObject::connect(oblast()->verticalScrollBar(), &QScrollBar::valueChanged, oblast(),
+                         [this](int px) {
+                             m_zobrazena = int(std::lround(px / m_pohlad.mierka().y));
+                             pouzivatel::posun(m_s, m_zobrazena);
+                         });
     }
     QScrollArea *oblast() const { return static_cast<QScrollArea *>(widget()); }
     QWidget *platno() const override { return m_vnutro; }
@@ -245,12 +253,19 @@ public:
     {
         Vazba::umiestni(uzol, r);
         m_vnutro->resize(uzol.obsah.expandedTo(QSize(1, 1)));
-        oblast()->verticalScrollBar()->setValue(r.sy(m_s.VertScrollPosition()));
+        // Only a move made by the model scrolls; a re-layout does not.
+        if (m_s.VertScrollPosition() != m_zobrazena) {
+            m_zobrazena = m_s.VertScrollPosition();
+            const QSignalBlocker b(oblast()->verticalScrollBar());
+            oblast()->verticalScrollBar()->setValue(r.sy(m_zobrazena));
+        }
     }
 
 private:
     TScrollBox &m_s;
     QWidget *m_vnutro;
+    // The position the view shows, in design units.
+    int m_zobrazena = 0;
 };
 
 class VazbaZaloziek : public Vazba
