@@ -871,6 +871,15 @@ void PohladOvladacov::rozloz()
     }
     stoh(r, horne);
     m_rozsah = r.rozloz(horne);
+    // A panel centred by the model on a window narrower than itself would
+    // start left of the canvas, where no scrolling reaches it.
+    for (int i : horne) {
+        Uzol &u = r.uzly[size_t(i)];
+        if (!u.viditelny || (u.pohlad.x() >= 0 && u.pohlad.y() >= 0))
+            continue;
+        u.pohlad.moveTo(std::max(0, u.pohlad.x()), std::max(0, u.pohlad.y()));
+        m_rozsah = m_rozsah.expandedTo(QSize(u.pohlad.right() + 1, u.pohlad.bottom() + 1));
+    }
     for (const auto &[v, i] : vazby)
         v->umiestni(r.uzly[size_t(i)], r);
     nastavPoradieTab(r, horne, vazby);
