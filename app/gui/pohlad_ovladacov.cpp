@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -993,8 +994,15 @@ bool PohladOvladacov::eventFilter(QObject *objekt, QEvent *udalost)
         const QChar znak = k->text().at(0);
         const std::optional<QChar> prejde = pouzivatel::filtruj_klaves(*o, znak);
         naplanuj();
-        if (!prejde)
-            return true; // swallowed
+        if (!prejde) {
+            // Never a silently different number: say that the key was refused.
+            QApplication::beep();
+            if (auto *w = qobject_cast<QWidget *>(objekt))
+                QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())),
+                                   QStringLiteral("Znak „%1“ sa sem nedá napísať.").arg(znak), w,
+                                   {}, 2500);
+            return true;
+        }
         if (*prejde == znak || prejde->unicode() < 32)
             return false;
         // The filter changed the key: type its replacement instead.
