@@ -80,7 +80,7 @@ protected:
     void uloz_ako(const QString &meno)
     {
         odpovedz(ponuky(meno));
-        klik("TL_m_ulozit");
+        o().op.TL_m_ulozit_akoClick(); // "Uložiť ako ...": always the dialog
         ASSERT_TRUE(o().ponuka_ulozena);
     }
 };
@@ -164,7 +164,7 @@ TEST_F(Nastroje, PovodRiadkov)
     EXPECT_EQ(povod(u("K007")), u("pevný kód K007 systému OMNA NOBILA"));
 }
 
-// The copy is a new, unsaved quote N+1 of today with the customer and the
+// The copy is a new, unsaved quote numbered after every quote, of today with the customer and the
 // specification; the file it came from stays byte for byte.
 TEST_F(Nastroje, KopirovatAkoNovu)
 {
@@ -186,8 +186,10 @@ TEST_F(Nastroje, KopirovatAkoNovu)
     ASSERT_TRUE(o().TL_m_kopirovat_ako_novu.Enabled());
     klik("TL_m_kopirovat_ako_novu");
 
-    EXPECT_EQ(o().cislo_ponuky_label.Caption(), u("3"));
-    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 3"));
+    // One more than any number in the folder: the sample quotes hold 1 and
+    // 2, the saved one 3, the names 1 and 2.
+    EXPECT_EQ(o().cislo_ponuky_label.Caption(), u("4"));
+    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 4"));
     EXPECT_FALSE(o().ponuka_ulozena);
     EXPECT_EQ(o().Datum_vyhotovenia.Text(), u("01.03.2027"));
     EXPECT_EQ(o().Datum_platnosti.Text(), u("01.04.2027"));
@@ -197,12 +199,12 @@ TEST_F(Nastroje, KopirovatAkoNovu)
     EXPECT_EQ(o().ZA_LA_h_cena_s_DPH.Caption(), cena);
 
     // Saving goes through the dialog to the new quote's file.
-    odpovedz(ponuky(u("Nová CP 3.fcp")));
+    odpovedz(ponuky(u("Nová CP 4.fcp")));
     klik("TL_m_ulozit");
     EXPECT_TRUE(o().ponuka_ulozena);
     klik("TL_m_zavriet");
     EXPECT_EQ(p.citaj(u("ponuky\\Nová CP 1.fcp")), original);
-    EXPECT_TRUE(QFileInfo::exists(ponuky(u("Nová CP 3.fcp"))));
+    EXPECT_TRUE(QFileInfo::exists(ponuky(u("Nová CP 4.fcp"))));
 }
 
 // The CSV read back by a CSV reader: every line with its Slovak letters, a
