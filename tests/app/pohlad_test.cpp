@@ -1,5 +1,6 @@
 // The Qt views mirror the model and hand the user's input back to it.
 
+#include "app/gui/gui_platforma.h"
 #include "app/gui/pohlad_hlavneho_okna.h"
 #include "app/gui/pohlad_okna.h"
 #include "beh/aplikacia.h"
@@ -11,10 +12,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -266,6 +269,20 @@ TEST(Pohlad, SkrytaStrankaNieJeAktualna)
     pohlad.ovladace().obnovTeraz();
     EXPECT_EQ(zalozky->currentIndex(), 2);
     EXPECT_FALSE(r1->isVisibleTo(&pohlad));
+}
+
+// Qt's own dialogs speak Slovak once its catalogue is loaded.
+TEST(Pohlad, DialogyQtPoSlovensky)
+{
+    ASSERT_TRUE(nacitaj_preklady_qt());
+    QDialogButtonBox tlacidla(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    EXPECT_EQ(tlacidla.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+              QStringLiteral("Zrušiť"));
+    EXPECT_EQ(tlacidla.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')),
+              QStringLiteral("Uložiť"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"),
+              QStringLiteral("File &name:"));
 }
 
 } // namespace
