@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -136,6 +137,58 @@ TEST_F(HlavneOkno, KlikDoPolaNeposunieOkno)
     QTest::mouseMove(sucasti()->viewport(), sucasti()->viewport()->rect().center());
     s.obnov();
     EXPECT_EQ(pruh->value(), posun);
+}
+
+// Every figure under the table has its caption: right above it, or before
+// it on its row.
+TEST_F(HlavneOkno, CislaPodTabulkouMajuPopis)
+{
+    s.volba();
+    s.zakladne(s.o().TL_tria);
+    s.zostava();
+    auto najdi = [this](const char *meno) {
+        auto *l = s.pohlad().findChild<QLabel *>(QLatin1String(meno));
+        EXPECT_TRUE(l && l->isVisible()) << meno;
+        return l;
+    };
+    // The caption whose text ends in ":" nearest above or left of w.
+    auto popis = [this](const QLabel *w, bool nad) -> const QLabel * {
+        const QRect r(w->mapTo(&s.pohlad(), QPoint()), w->size());
+        const QLabel *najblizsi = nullptr;
+        int vzdialenost = 1 << 20;
+        for (const QLabel *l : s.pohlad().findChildren<QLabel *>()) {
+            if (l == w || !l->isVisible() || !l->text().trimmed().endsWith(QLatin1Char(':')))
+                continue;
+            const QRect p(l->mapTo(&s.pohlad(), QPoint()), l->size());
+            const bool ok =
+                nad ? (p.bottom() <= r.top() && std::abs(p.left() - r.left()) <= 4)
+                    : (p.right() <= r.left() && std::abs(p.center().y() - r.center().y()) <= 4);
+            const int d = nad ? r.top() - p.bottom() : r.left() - p.right();
+            if (ok && d < vzdialenost) {
+                vzdialenost = d;
+                najblizsi = l;
+            }
+        }
+        return vzdialenost <= 30 ? najblizsi : nullptr;
+    };
+    const std::pair<const char *, const char *> nad[] = {{"SPC_LA_cena_bez_DPH", "Cena bez DPH"},
+                                                         {"SPC_LA_cena_s_DPH", "Cena s DPH"},
+                                                         {"SPC_LA_cena_bez_DPH_v", "Spolu bez DPH"},
+                                                         {"SPC_LA_cena_s_DPH_v", "Spolu s DPH"},
+                                                         {"SPC_LA_Hmotnost", "Hmotnosť"},
+                                                         {"SPC_LA_Hmotnost_v", "Spolu (kg)"}};
+    for (const auto &[meno, text] : nad) {
+        const QLabel *l = najdi(meno);
+        ASSERT_TRUE(l);
+        const QLabel *p = popis(l, true);
+        ASSERT_TRUE(p) << meno << " has no caption";
+        EXPECT_TRUE(p->text().startsWith(QString::fromUtf8(text))) << p->text().toStdString();
+    }
+    const QLabel *dn = najdi("SPC_DN1");
+    ASSERT_TRUE(dn);
+    const QLabel *p = popis(dn, false);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->text(), QStringLiteral("Prieduch (mm):"));
 }
 
 } // namespace
