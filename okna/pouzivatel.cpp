@@ -360,6 +360,11 @@ void zmena_velkosti(TFormular &okno, int sirka, int vyska)
         okno.OnResize();
 }
 
+void zmena_stavu(TFormular &okno, TFormular::Stav stav)
+{
+    okno.setWindowState(stav);
+}
+
 void posun(TScrollBox &plocha, int pozicia)
 {
     plocha.setVertScrollPosition(std::max(0, pozicia));

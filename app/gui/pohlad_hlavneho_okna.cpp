@@ -28,6 +28,13 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     m_oblast->setWidgetResizable(true);
     setCentralWidget(m_oblast);
     m_ovladace = new PohladOvladacov(okno, m_platno);
+    // Tab reads the window as the dealer does: the header, the choice or the
+    // basic settings, the components, the table, then the summary.
+    m_ovladace->nastavPoradieOblasti(
+        {&okno.Panel_zahlavie, &okno.Panel_hlavicka, &okno.Panel_obsluha, &okno.Panel_volba_systemu,
+         &okno.Panel_zakladne_nastavenia, &okno.Panel_maska_specifikacie, &okno.Panel_specifikacia,
+         &okno.Panel_sumar, &okno.Panel_skonto});
+    m_ovladace->rozloz();
 
     vytvorMenu(okno.MainMenu1, menuBar());
     m_kontextove = new QMenu(this);
@@ -203,6 +210,18 @@ void PohladHlavnehoOkna::closeEvent(QCloseEvent *udalost)
         return;
     }
     QMainWindow::closeEvent(udalost);
+}
+
+void PohladHlavnehoOkna::changeEvent(QEvent *udalost)
+{
+    QMainWindow::changeEvent(udalost);
+    // The user's maximising and restoring reach the model, which would
+    // otherwise maximise the window again at the next mirroring.
+    if (udalost->type() != QEvent::WindowStateChange || !m_zobrazene || !m_okno.Visible())
+        return;
+    const auto stav = isMaximized() ? TFormular::Stav::Maximalizovane : TFormular::Stav::Normalne;
+    if (stav != m_okno.WindowState())
+        m_ovladace->akcia(m_okno, [this, stav] { pouzivatel::zmena_stavu(m_okno, stav); });
 }
 
 void PohladHlavnehoOkna::resizeEvent(QResizeEvent *udalost)

@@ -34,6 +34,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *udalost) override;
     void resizeEvent(QResizeEvent *udalost) override;
+    void changeEvent(QEvent *udalost) override;
 
 private:
     void vytvorMenu(TOvladac &koren, QWidget *kam);

@@ -435,6 +435,8 @@ public:
         : Vazba(m, new QPlainTextEdit(rodic), p)
         , m_m(m)
     {
+        // Tab moves on, as in every other field; it never types into a note.
+        text()->setTabChangesFocus(true);
         QObject::connect(text(), &QPlainTextEdit::textChanged, text(), [this] {
             const QString t = text()->toPlainText();
             m_pohlad.akcia(m_m, [this, t] { pouzivatel::text_od_pouzivatela(m_m, t); });
@@ -914,6 +916,14 @@ void PohladOvladacov::nastavPoradieTab(const Rozlozenie &r, const std::vector<in
             });
             for (size_t j = z; j < k; ++j) {
                 QWidget *w = widgety[size_t(s[j])];
+                // A control drawn by a widget inside its own (the table in
+                // its frame) takes its place through that widget.
+                if (w && !(w->focusPolicy() & Qt::TabFocus) && r.uzly[size_t(s[j])].deti.empty())
+                    for (QWidget *d : w->findChildren<QWidget *>())
+                        if (d->focusPolicy() & Qt::TabFocus) {
+                            w = d;
+                            break;
+                        }
                 if (w && (w->focusPolicy() & Qt::TabFocus))
                     poradie << w;
                 pridaj(r.uzly[size_t(s[j])].deti);
@@ -921,7 +931,17 @@ void PohladOvladacov::nastavPoradieTab(const Rozlozenie &r, const std::vector<in
             z = k;
         }
     };
-    pridaj(horne);
+    std::vector<int> ostatne = horne;
+    for (const TOvladac *oblast : m_poradieOblasti)
+        for (const auto &[v, i] : vazby)
+            if (&v->ovladac() == oblast) {
+                if (auto it = std::find(ostatne.begin(), ostatne.end(), i); it != ostatne.end()) {
+                    ostatne.erase(it);
+                    pridaj({i});
+                }
+                break;
+            }
+    pridaj(ostatne);
     if (poradie == m_poradieTab)
         return;
     m_poradieTab = poradie;

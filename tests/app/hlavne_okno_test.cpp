@@ -4,6 +4,7 @@
 #include "tests/app/stavy_okna.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -189,6 +190,112 @@ TEST_F(HlavneOkno, CislaPodTabulkouMajuPopis)
     const QLabel *p = popis(dn, false);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->text(), QStringLiteral("Prieduch (mm):"));
+}
+
+// Shown to the user: visible, of some size, and not cut away by a panel.
+bool naObrazovke(const QWidget *w)
+{
+    if (!w->isVisible() || w->width() <= 0 || w->height() <= 0)
+        return false;
+    QRect r = w->rect();
+    for (const QWidget *x = w; x->parentWidget() && !x->isWindow(); x = x->parentWidget()) {
+        r = r.translated(x->pos()).intersected(x->parentWidget()->rect());
+        if (r.isEmpty())
+            return false;
+        if (qobject_cast<QScrollArea *>(x->parentWidget()->parentWidget()))
+            r = x->parentWidget()->rect(); // a scroll box's content can be scrolled to
+    }
+    return true;
+}
+
+// Tab goes through what the user sees, from the table to the summary in a
+// few presses, and leaves the remarks memo without typing into it.
+TEST_F(HlavneOkno, TabulatorPodlaCitania)
+{
+    s.volba();
+    s.zakladne(s.o().TL_tria);
+    s.zostava();
+    s.sumar();
+    s.pohlad().activateWindow();
+    QWidget *tabulka = s.pohlad()
+                           .findChild<QWidget *>(QStringLiteral("Tabulka_specifikacie"))
+                           ->findChild<QAbstractItemView *>();
+    ASSERT_TRUE(tabulka);
+    tabulka->setFocus();
+    QStringList cesta;
+    int doSumaru = -1;
+    for (int i = 1; i <= 200 && doSumaru < 0; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        s.obnov();
+        QWidget *f = QApplication::focusWidget();
+        ASSERT_TRUE(f);
+        cesta << f->objectName();
+        EXPECT_TRUE(naObrazovke(f))
+            << "press " << i << " on hidden " << f->objectName().toStdString();
+        for (QWidget *w = f; w; w = w->parentWidget())
+            if (w->objectName() == QLatin1String("Panel_sumar"))
+                doSumaru = i;
+    }
+    EXPECT_GT(doSumaru, 0);
+    EXPECT_LE(doSumaru, 12) << cesta.join(QLatin1Char(' ')).toStdString();
+
+    auto *memo = s.pohlad().findChild<QWidget *>(QStringLiteral("SU_ME_text1"));
+    ASSERT_TRUE(memo && memo->isVisible());
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Tab);
+    s.obnov();
+    EXPECT_FALSE(s.o().SU_ME_text1.Lines().join(QString()).contains(QLatin1Char('\t')));
+    EXPECT_NE(QApplication::focusWidget(), memo);
+}
+
+// The window can be restored and maximised again, and stays as the user
+// left it.
+TEST_F(HlavneOkno, OknoSaDaObnovitAMaximalizovat)
+{
+    s.volba();
+    ASSERT_TRUE(s.pohlad().isMaximized());
+    s.pohlad().showNormal();
+    s.obnov();
+    QTest::qWait(150);
+    s.obnov();
+    EXPECT_FALSE(s.pohlad().isMaximized());
+    EXPECT_EQ(s.o().WindowState(), TFormular::Stav::Normalne);
+    s.pohlad().showMaximized();
+    s.obnov();
+    EXPECT_TRUE(s.pohlad().isMaximized());
+    EXPECT_EQ(s.o().WindowState(), TFormular::Stav::Maximalizovane);
+}
+
+// In the basic settings Tab goes down each group before it leaves it.
+TEST_F(HlavneOkno, TabulatorVZakladnychNastaveniach)
+{
+    struct Pripad
+    {
+        TButton *system;
+        const char *prvy, *druhy;
+    };
+    for (const Pripad &c : {Pripad{&s.o().TL_tria, "PP_1rb90", "PP_1rb45"},
+                            Pripad{&s.o().TL_OMNA, "PP_1rb90", "PP_1rb45"}}) {
+        SCOPED_TRACE(c.system->Name().toStdString());
+        s.volba();
+        s.zakladne(*c.system);
+        QStringList cesta;
+        QWidget *w = s.pohlad().findChild<QWidget *>(QStringLiteral("SPC_CB_vyska"));
+        ASSERT_TRUE(w);
+        for (int i = 0; i < 80 && w; ++i, w = w->nextInFocusChain())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+                s.o().ovladac(w->objectName()) && !cesta.contains(w->objectName()))
+                cesta << w->objectName();
+        const std::string text = cesta.join(QLatin1Char(' ')).toStdString();
+        const qsizetype i90 = cesta.indexOf(QLatin1String(c.prvy));
+        const qsizetype i45 = cesta.indexOf(QLatin1String(c.druhy));
+        const qsizetype spat = cesta.indexOf(QStringLiteral("TL_spat_zakladne_nastavenia"));
+        EXPECT_TRUE(i90 >= 0 && i45 >= 0 && spat >= 0) << text;
+        EXPECT_EQ(i45, i90 + 1) << text;
+        EXPECT_LT(i45, spat) << text;
+        if (s.o().op.CP_vynulovat)
+            s.o().op.CP_vynulovat();
+    }
 }
 
 } // namespace
