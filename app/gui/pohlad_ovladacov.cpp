@@ -443,6 +443,24 @@ public:
         });
     }
     QPlainTextEdit *text() const { return static_cast<QPlainTextEdit *>(widget()); }
+    // A few lines (an author block, an address) are shown whole; longer
+    // notes scroll.
+    QSize potrebna(int sirka) override
+    {
+        const QFontMetrics fm(text()->font());
+        const int okraj =
+            2 * text()->frameWidth() + 2 * int(std::ceil(text()->document()->documentMargin()));
+        // Measured as narrow as it gets once its scroll bar shows.
+        const int pruh = text()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text());
+        int riadkov = 0;
+        for (const QString &l : m_m.Lines())
+            riadkov +=
+                std::max(1, fm.boundingRect(QRect(0, 0, std::max(1, sirka - okraj - pruh), 1 << 16),
+                                            Qt::TextWordWrap, l)
+                                    .height() /
+                                fm.lineSpacing());
+        return {0, std::min(riadkov, 4) * fm.lineSpacing() + okraj + fm.lineSpacing() / 2};
+    }
     void obnov() override
     {
         obnovSpolocne();

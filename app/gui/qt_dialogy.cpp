@@ -105,6 +105,8 @@ std::optional<QString> QtDialogy::vstup(const QString &titulok, const QString &v
     d.setTextEchoMode(skryte ? QLineEdit::Password : QLineEdit::Normal);
     d.setOkButtonText(QStringLiteral("OK"));
     d.setCancelButtonText(QStringLiteral("Zrušiť"));
+    // Wide enough for its title beside the title bar's buttons.
+    d.setMinimumWidth(QFontMetrics(d.font()).horizontalAdvance(titulok) * 3 / 2 + 150);
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
     return d.textValue();

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -264,6 +265,26 @@ TEST_F(HlavneOkno, OknoSaDaObnovitAMaximalizovat)
     s.obnov();
     EXPECT_TRUE(s.pohlad().isMaximized());
     EXPECT_EQ(s.o().WindowState(), TFormular::Stav::Maximalizovane);
+}
+
+// The author block shows its three lines whole; ending the program closes
+// the quote menu.
+TEST_F(HlavneOkno, HlavickaAMenu)
+{
+    s.volba();
+    s.zakladne(s.o().TL_tria);
+    s.zostava();
+    auto *autor = s.pohlad().findChild<QPlainTextEdit *>(QStringLiteral("ZA_Memo1"));
+    ASSERT_TRUE(autor && autor->isVisible());
+    s.o().ZA_Memo1.setLines({QStringLiteral("Ing. Ján Malý"),
+                             QStringLiteral("Komíny Malý s.r.o., Nitra"),
+                             QStringLiteral("+421 900 000 001 maly@komin.example")});
+    s.obnov();
+    EXPECT_EQ(autor->verticalScrollBar()->maximum(), 0) << "a line of the author is cut";
+
+    const auto &polozky = s.o().FUMORA1.deti();
+    ASSERT_FALSE(polozky.empty());
+    EXPECT_EQ(polozky.back(), &s.o().TL_m_ukoncit_program);
 }
 
 // In the basic settings Tab goes down each group before it leaves it.
