@@ -176,8 +176,12 @@ void PohladHlavnehoOkna::obnovOkno()
     // The canvas scrolls: a screen smaller than the design still shows all.
     const Mierka m = m_ovladace->mierka();
     QSize minimum(int(m_okno.MinWidth() * m.x), int(m_okno.MinHeight() * m.y));
+    // The frame counts too: a minimum as high as the screen would push the
+    // maximised window's bottom below it. Before the first show the frame is
+    // not known yet; a title bar's worth is kept free.
+    const QSize ram = isVisible() ? frameGeometry().size() - geometry().size() : QSize(8, 40);
     if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
-        minimum = minimum.boundedTo(s->availableGeometry().size());
+        minimum = minimum.boundedTo(s->availableGeometry().size() - ram);
     setMinimumSize(minimum);
     const bool maximalizovane = m_okno.WindowState() == TFormular::Stav::Maximalizovane;
     if (m_okno.Visible()) {
@@ -185,8 +189,13 @@ void PohladHlavnehoOkna::obnovOkno()
             m_zobrazene = true;
             if (maximalizovane) {
                 // Without a window manager nobody maximises: take the screen.
-                if (const QScreen *s = QGuiApplication::primaryScreen())
-                    setGeometry(s->availableGeometry());
+                // With one, its frame must stay on the screen too, so the
+                // manager sizes the window.
+                const QString platforma = QGuiApplication::platformName();
+                if (platforma == QLatin1String("offscreen") ||
+                    platforma == QLatin1String("minimal"))
+                    if (const QScreen *s = QGuiApplication::primaryScreen())
+                        setGeometry(s->availableGeometry());
                 showMaximized();
             } else {
                 resize(int(m_okno.Width() * m.x), int(m_okno.Height() * m.y));
