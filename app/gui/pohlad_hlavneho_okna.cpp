@@ -2,6 +2,7 @@
 
 #include "okna/hlavne_okno.h"
 #include "okna/pouzivatel.h"
+#include "tables/prostredie.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,7 +13,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <cmath>
 
@@ -85,8 +88,26 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     m_platno->setMinimumSize(m_ovladace->rozsah());
 }
 
+namespace {
+
+// The window's size as the user left it, for the next start.
+QString suborOkna()
+{
+    return Prostredie::instancia().subor(QStringLiteral("settings\\okno.ini"));
+}
+
+QSize ulozenaVelkost()
+{
+    return QSettings(suborOkna(), QSettings::IniFormat)
+        .value(QStringLiteral("okno/velkost"))
+        .toSize();
+}
+
+} // namespace
+
 PohladHlavnehoOkna::~PohladHlavnehoOkna()
 {
+    ulozVelkost();
     // Tearing the widgets down moves the focus, and a focused field's exit
     // event still mirrors the model: that must not reach this window's parts.
     m_ovladace->priZmeneOkna = nullptr;
@@ -180,8 +201,10 @@ void PohladHlavnehoOkna::obnovOkno()
     // maximised window's bottom below it. Before the first show the frame is
     // not known yet; a title bar's worth is kept free.
     const QSize ram = isVisible() ? frameGeometry().size() - geometry().size() : QSize(8, 40);
+    // The restored window can be made smaller than the design, down to
+    // two thirds of the screen: the canvas scrolls.
     if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
-        minimum = minimum.boundedTo(s->availableGeometry().size() - ram);
+        minimum = minimum.boundedTo(s->availableGeometry().size() * 2 / 3 - ram);
     setMinimumSize(minimum);
     const bool maximalizovane = m_okno.WindowState() == TFormular::Stav::Maximalizovane;
     if (m_okno.Visible()) {
@@ -191,6 +214,9 @@ void PohladHlavnehoOkna::obnovOkno()
                 // Without a window manager nobody maximises: take the screen.
                 // With one, its frame must stay on the screen too, so the
                 // manager sizes the window.
+                // Restored later, it takes the size the user last gave it.
+                if (const QSize ulozena = ulozenaVelkost(); ulozena.isValid())
+                    resize(ulozena);
                 const QString platforma = QGuiApplication::platformName();
                 if (platforma == QLatin1String("offscreen") ||
                     platforma == QLatin1String("minimal"))
@@ -198,7 +224,10 @@ void PohladHlavnehoOkna::obnovOkno()
                         setGeometry(s->availableGeometry());
                 showMaximized();
             } else {
-                resize(int(m_okno.Width() * m.x), int(m_okno.Height() * m.y));
+                const QSize ulozena = ulozenaVelkost();
+                resize(ulozena.isValid()
+                           ? ulozena
+                           : QSize(int(m_okno.Width() * m.x), int(m_okno.Height() * m.y)));
                 showNormal();
             }
         }
@@ -213,12 +242,21 @@ void PohladHlavnehoOkna::obnovOkno()
 
 void PohladHlavnehoOkna::closeEvent(QCloseEvent *udalost)
 {
+    ulozVelkost();
     if (m_okno.Visible()) {
         udalost->ignore();
         m_ovladace->akcia(m_okno, [this] { pouzivatel::zatvor(m_okno); });
         return;
     }
     QMainWindow::closeEvent(udalost);
+}
+
+void PohladHlavnehoOkna::ulozVelkost()
+{
+    if (!m_velkost.isValid())
+        return;
+    QSettings nastavenia(suborOkna(), QSettings::IniFormat);
+    nastavenia.setValue(QStringLiteral("okno/velkost"), m_velkost);
 }
 
 void PohladHlavnehoOkna::changeEvent(QEvent *udalost)
@@ -228,6 +266,16 @@ void PohladHlavnehoOkna::changeEvent(QEvent *udalost)
     // otherwise maximise the window again at the next mirroring.
     if (udalost->type() != QEvent::WindowStateChange || !m_zobrazene || !m_okno.Visible())
         return;
+    // Restored from maximised: the size the user last gave it.
+    if (!isMaximized() &&
+        (static_cast<QWindowStateChangeEvent *>(udalost)->oldState() & Qt::WindowMaximized))
+        if (const QSize ulozena = m_velkost.isValid() ? m_velkost : ulozenaVelkost();
+            ulozena.isValid())
+            // After the platform has put back its own idea of the size.
+            QTimer::singleShot(0, this, [this, ulozena] {
+                if (!isMaximized())
+                    resize(ulozena);
+            });
     const auto stav = isMaximized() ? TFormular::Stav::Maximalizovane : TFormular::Stav::Normalne;
     if (stav != m_okno.WindowState())
         m_ovladace->akcia(m_okno, [this, stav] { pouzivatel::zmena_stavu(m_okno, stav); });
@@ -236,6 +284,9 @@ void PohladHlavnehoOkna::changeEvent(QEvent *udalost)
 void PohladHlavnehoOkna::resizeEvent(QResizeEvent *udalost)
 {
     QMainWindow::resizeEvent(udalost);
+    // Only a size the user gave the restored window is remembered.
+    if (m_zobrazene && isVisible() && !isMaximized() && !isFullScreen())
+        m_velkost = size();
     // The model measures in design units.
     const Mierka m = m_ovladace->mierka();
     if (m_zobrazene && m_okno.Visible())

@@ -42,6 +42,8 @@ private:
     void obnovStavovyRiadok();
     void obnovOkno();
     void obnovInych(const QList<TOvladac *> &ovladace);
+    // Writes the restored window's size to "settings\okno.ini".
+    void ulozVelkost();
 
     TFUMORA_systems &m_okno;
     QScrollArea *m_oblast;
@@ -54,6 +56,8 @@ private:
     bool m_zobrazene = false;
     // The scroll position shown, in design units.
     int m_posun = 0;
+    // The size the user last gave the restored window; invalid for none.
+    QSize m_velkost;
 };
 
 } // namespace fumora

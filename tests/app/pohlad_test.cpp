@@ -13,12 +13,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -219,6 +221,41 @@ TEST(Pohlad, HlavneOknoMenuStavovyRiadokAZatvorenie)
     EXPECT_TRUE(o.jeZatvorene());
     EXPECT_FALSE(pohlad.isVisible());
     EXPECT_FALSE(platforma.znacka_existuje(QStringLiteral("FUMORA_SYSTEMS")));
+}
+
+// The size the user gives the restored window is there at the next start,
+// kept in a small file of the settings folder.
+TEST(Pohlad, VelkostOknaPreDalsiStart)
+{
+    test::ProgramovyPriecinok p;
+    p.zapis(QStringLiteral("settings\\u1.dhl"), "?\r\n");
+    p.zapis(QStringLiteral("settings\\set_n1.fpl"), "");
+    QTemporaryDir znacky;
+    QSize dana;
+    {
+        ZaznamPlatforma platforma(znacky.path());
+        Aplikacia app(platforma);
+        app.vytvor_okna();
+        PohladHlavnehoOkna pohlad(*app.FUMORA_systems);
+        ASSERT_TRUE(app.zobraz_hlavne_okno());
+        pohlad.ovladace().obnovTeraz();
+        pohlad.showNormal();
+        pohlad.resize(720, 560);
+        QApplication::processEvents();
+        pohlad.ovladace().obnovTeraz();
+        dana = pohlad.size();
+        ASSERT_NE(dana, pohlad.screen()->availableGeometry().size());
+    }
+    ASSERT_TRUE(QFileInfo::exists(p.subor(QStringLiteral("settings\\okno.ini"))));
+    ZaznamPlatforma platforma(znacky.path());
+    Aplikacia app(platforma);
+    app.vytvor_okna();
+    PohladHlavnehoOkna pohlad(*app.FUMORA_systems);
+    ASSERT_TRUE(app.zobraz_hlavne_okno());
+    pohlad.ovladace().obnovTeraz();
+    pohlad.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(pohlad.size(), dana);
 }
 
 class OknoZaloziek : public TFormular
