@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     using namespace fumora;
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("FUMORA komíny"));
+    nacitaj_preklady_qt();
     // The windows' font from the first window on (the splash); the main
     // window sets it again as it is created.
     QApplication::setFont(pismo_okna(QStringLiteral("Bahnschrift Light"), 10));

@@ -301,11 +301,66 @@ void Zostava::prislusenstvo(bool manzeta)
 
 } // namespace
 
+namespace {
+
+// What the user did to the table by hand: elements added (quick search, a
+// filled empty row) and counts changed. The rebuild writes the table anew;
+// these go back on top of it.
+struct RucnaUprava
+{
+    QString kod, pocet, povod;
+    bool pridany; // the whole line, not only its count
+};
+
+std::vector<RucnaUprava> rucne_upravy(const TPubStrGrid &t)
+{
+    std::vector<RucnaUprava> u;
+    const PovodRiadkov *p = PovodRiadkov::pre(t);
+    if (!p)
+        return u;
+    const QString rucne = povod::rucna_uprava();
+    const QString vyhladanie = povod::rychle_vyhladanie();
+    for (int r = 1; r < t.RowCount(); ++r) {
+        const QString kod = t.Cells(spc::KOD, r);
+        const QStringList povody = p->povody(r);
+        if (kod.isEmpty() || povody.isEmpty())
+            continue;
+        if (povody.front() == rucne || povody.front() == vyhladanie)
+            u.push_back({kod, t.Cells(spc::POCET, r), povody.front(), true});
+        else if (povody.contains(rucne))
+            u.push_back({kod, t.Cells(spc::POCET, r), rucne, false});
+    }
+    return u;
+}
+
+void vrat_upravy(TFUMORA_systems &o, const Katalog &db, const std::vector<RucnaUprava> &upravy)
+{
+    TPubStrGrid &t = o.Tabulka_specifikacie;
+    QStringList nevratene;
+    for (const RucnaUprava &u : upravy) {
+        const PovodRiadkov::Kontext povod(t, u.povod);
+        if (existuje_v_stlpci(t, u.kod, spc::KOD))
+            nastav_pocet_prvku(t, u.kod, u.pocet);
+        else if (u.pridany)
+            pridaj_prvok(db, t, u.kod, u.pocet);
+        else
+            nevratene << u.kod;
+    }
+    if (!nevratene.isEmpty())
+        ShowMessage(o.program().prostredie(),
+                    QStringLiteral("Ručne zmenený počet sa nedal vrátiť, prvok už nie je v "
+                                   "zostave: %1")
+                        .arg(nevratene.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
 void spc_MaskaToSPEC(TFUMORA_systems &okno, const Katalog &katalog)
 {
     Zostava z{okno, katalog, okno.otvoreny_system};
     TFUMORA_systems &o = okno;
 
+    const std::vector<RucnaUprava> upravy = rucne_upravy(o.Tabulka_specifikacie);
     vymaz_tabulku(o.Tabulka_specifikacie);
     for (TEdit *kod : {&o.BM_p1, &o.BM_p2, &o.BM_p3, &o.BM_p4, &o.BM_p5})
         kod->setText(QString());
@@ -357,6 +412,7 @@ void spc_MaskaToSPEC(TFUMORA_systems &okno, const Katalog &katalog)
         z.pridaj1({&o.d_prisl_flexa_1, &o.d_prisl_flexa_2, &o.d_prisl_flexa_3, &o.d_prisl_flexa_4,
                    &o.d_prisl_flexa_5, &o.d_prisl_flexa_6, &o.d_prisl_flexa_7});
     o.rozloz_panely();
+    vrat_upravy(o, katalog, upravy);
 
     volaj(o.op.Prepocet_bezne_metre);
     SPC_prepocitaj_tabulku(o, katalog);

@@ -278,6 +278,28 @@ void uprav_dlzky_kombi(TPubStrGrid &grid, const QString &dn1, const QString &dn2
 
 // ---------------------------------------------------------------- recalculation
 
+namespace {
+
+void nastav_ceny_s_DPH(TFUMORA_systems &okno, float f, float p, float q)
+{
+    const float s_dph = f * p;
+    okno.SPC_LA_cena_s_DPH.setCaption(cislo_na_text(s_dph));
+    okno.SPC_LA_cena_s_DPH_v.setCaption(cislo_na_text(s_dph * q));
+}
+
+} // namespace
+
+void SPC_prepocitaj_DPH(TFUMORA_systems &okno)
+{
+    const TPubStrGrid &t = okno.Tabulka_specifikacie;
+    float p = 0.0f;
+    for (int r = 1; r < t.RowCount(); ++r)
+        p += cislo(okno.program().prostredie(), t.Cells(spc::CENA, r));
+    nastav_ceny_s_DPH(okno,
+                      cislo(okno.program().prostredie(), okno.ZA_ED_DPH.Text()) / 100.0f + 1.0f, p,
+                      cislo(okno.program().prostredie(), okno.SPC_CB_mnozstvo.Text()));
+}
+
 void SPC_prepocitaj_tabulku(TFUMORA_systems &okno, const Katalog &db)
 {
     TPubStrGrid &t = okno.Tabulka_specifikacie;
@@ -332,11 +354,9 @@ void SPC_prepocitaj_tabulku(TFUMORA_systems &okno, const Katalog &db)
     }
 
     const float q = cislo(okno.program().prostredie(), okno.SPC_CB_mnozstvo.Text());
-    const float s_dph = f * p;
     okno.SPC_LA_cena_bez_DPH.setCaption(cislo_na_text(p));
-    okno.SPC_LA_cena_s_DPH.setCaption(cislo_na_text(s_dph));
     okno.SPC_LA_cena_bez_DPH_v.setCaption(cislo_na_text(p * q));
-    okno.SPC_LA_cena_s_DPH_v.setCaption(cislo_na_text(s_dph * q));
+    nastav_ceny_s_DPH(okno, f, p, q);
     okno.ZA_ED_cena_material.setText(okno.SPC_LA_cena_bez_DPH_v.Caption());
 
     okno.SPC_LA_Hmotnost.setCaption(cele_cislo(w));

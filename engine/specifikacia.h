@@ -72,6 +72,8 @@ void uprav_dlzky_kombi(TPubStrGrid &grid, const QString &dn1, const QString &dn2
 // Clip correction, line values, totals and labels, computed height, then the
 // quote totals.
 void SPC_prepocitaj_tabulku(TFUMORA_systems &okno, const Katalog &katalog);
+// The table's with-VAT totals at the current VAT rate, from its line prices.
+void SPC_prepocitaj_DPH(TFUMORA_systems &okno);
 // Drops rows without a code or with the count "0"/"00" and writes the header.
 // One (empty) data row always stays.
 void Utriedit_tabulku_specifikacie(TFUMORA_systems &okno);

@@ -519,7 +519,8 @@ void SPC_CB_vyskaKeyPress(QChar &Key)
     const char16_t k = Key.unicode();
     if (k <= 13 || k == u',' || (k >= u'0' && k <= u'9'))
         return;
-    Key = QChar();
+    // Users type both decimal marks.
+    Key = k == u'.' ? QChar(u',') : QChar();
 }
 
 void LA_spc_DNDblClick(TFUMORA_systems &okno)

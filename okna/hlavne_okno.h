@@ -49,10 +49,12 @@ public:
     QString cesta_ponuky; // cesta + "ponuky/"
     QString nazov_cenovej_ponuky;
     QString nazov_cenovej_ponuky_vygenerovany;
-    // Full path of the file the open quote was read from; empty otherwise.
-    // Only a quote read from the quotes folder is saved over its file.
+    // Full path of the file the open quote was read from or saved to
+    // through the save dialog; empty otherwise. A quote read from the quotes
+    // folder, or saved through the dialog, is saved over its file.
     QString cesta_otvoreneho_suboru;
-    // The quote data as last written; a close that finds the quote changed
+    bool ulozena_cez_dialog = false;
+    // The quote data as last written or read; a close that finds it changed
     // since then saves it again rather than dropping the changes.
     QString obsah_pri_ulozeni;
     QString otvoreny_system;

@@ -23,9 +23,6 @@ struct OblastMenu : Oblast
     FUMORA_OVLADAC(TMenuItem, N1, &FUMORA1, QStringLiteral("-"));
     FUMORA_OVLADAC(TMenuItem, TL_m_vytlacit, &FUMORA1, QStringLiteral("Vytlačiť ..."));
     FUMORA_OVLADAC(TMenuItem, TL_m_porovnat, &FUMORA1, QStringLiteral("Porovnať varianty"));
-    FUMORA_OVLADAC(TMenuItem, N2, &FUMORA1, QStringLiteral("-"));
-    FUMORA_OVLADAC(TMenuItem, TL_m_ukoncit_program, &FUMORA1,
-                   QStringLiteral("Ukončiť prácu v programe"));
 
     FUMORA_OVLADAC(TMenuItem, Pomocnk1, &MainMenu1, QStringLiteral("Pomocník"));
     FUMORA_OVLADAC(TMenuItem, Overinovverziu1, &Pomocnk1,
@@ -79,11 +76,16 @@ struct OblastMenu : Oblast
                    QStringLiteral("Automatický prepočet bežných metrov"));
 
     // A dealer's tools, after the quote menu's own items.
+    FUMORA_OVLADAC(TMenuItem, N_nastroje, &FUMORA1, QStringLiteral("-"));
     FUMORA_OVLADAC(TMenuItem, TL_m_najst_ponuku, &FUMORA1, QStringLiteral("Nájsť ponuku"));
     FUMORA_OVLADAC(TMenuItem, TL_m_kopirovat_ako_novu, &FUMORA1,
                    QStringLiteral("Kopírovať ako novú"));
     FUMORA_OVLADAC(TMenuItem, TL_m_export_csv, &FUMORA1,
                    QStringLiteral("Exportovať špecifikáciu (CSV)"));
+    // Ending the program closes the quote menu, below its own separator.
+    FUMORA_OVLADAC(TMenuItem, N2, &FUMORA1, QStringLiteral("-"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_ukoncit_program, &FUMORA1,
+                   QStringLiteral("Ukončiť prácu v programe"));
 };
 
 } // namespace fumora

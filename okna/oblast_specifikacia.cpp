@@ -36,22 +36,36 @@ OblastSpecifikacia::OblastSpecifikacia(Registr &registr)
     Tabulka_specifikacie_ovladac.setBounds(5, 5, 740, 590);
     Tabulka_specifikacie_ovladac.setFontBold(true);
 
-    // Specification totals (their layout is free: a strip below the table).
-    Tabulka_specifikacie_ovladac.setHeight(500);
+    // Specification totals (their layout is free: a strip below the table),
+    // each figure under its caption; "Spolu" counts every assembly.
+    Tabulka_specifikacie_ovladac.setHeight(495);
+    const std::pair<TLabel *, const char *> sucty[] = {
+        {&SPC_LT_cena_bez_DPH, "Cena bez DPH (€):"},    {&SPC_LT_cena_s_DPH, "Cena s DPH (€):"},
+        {&SPC_LT_cena_bez_DPH_v, "Spolu bez DPH (€):"}, {&SPC_LT_cena_s_DPH_v, "Spolu s DPH (€):"},
+        {&SPC_LT_Hmotnost, "Hmotnosť (kg):"},           {&SPC_LT_Hmotnost_v, "Spolu (kg):"}};
+    TLabel *const hodnoty[] = {&SPC_LA_cena_bez_DPH, &SPC_LA_cena_s_DPH, &SPC_LA_cena_bez_DPH_v,
+                               &SPC_LA_cena_s_DPH_v, &SPC_LA_Hmotnost,   &SPC_LA_Hmotnost_v};
     int x = 5;
-    for (TLabel *l : {&SPC_LA_cena_bez_DPH, &SPC_LA_cena_s_DPH, &SPC_LA_cena_bez_DPH_v,
-                      &SPC_LA_cena_s_DPH_v, &SPC_LA_Hmotnost, &SPC_LA_Hmotnost_v}) {
-        l->setCaption(QStringLiteral("0"));
-        l->setBounds(x, 515, 90, 17);
-        x += 95;
+    for (int i = 0; i < 6; ++i) {
+        sucty[i].first->setCaption(QString::fromUtf8(sucty[i].second));
+        sucty[i].first->setBounds(x, 500, 118, 17);
+        hodnoty[i]->setCaption(QStringLiteral("0"));
+        hodnoty[i]->setBounds(x, 517, 118, 17);
+        hodnoty[i]->setFontBold(true);
+        x += 123;
     }
+    // Height, flues and count, each after its caption.
+    SPC_LT_vyska.setCaption(QStringLiteral("Výška (m):"));
+    SPC_LT_vyska.setBounds(5, 545, 70, 17);
     SPC_vyska.setCaption(QStringLiteral("0"));
-    SPC_vyska.setBounds(5, 540, 60, 17);
-    SPC_vyska_pozadovana.setBounds(70, 540, 60, 17);
-    SPC_DN1.setBounds(140, 540, 50, 17);
-    SPC_DN2.setBounds(195, 540, 50, 17);
+    SPC_vyska.setBounds(80, 545, 50, 17);
+    SPC_vyska_pozadovana.setBounds(135, 545, 50, 17);
     LA_spc_DN.setCaption(QStringLiteral("Prieduch (mm):"));
-    LA_spc_DN.setBounds(400, 540, 100, 17);
+    LA_spc_DN.setBounds(195, 545, 95, 17);
+    SPC_DN1.setBounds(295, 545, 45, 17);
+    SPC_DN2.setBounds(345, 545, 45, 17);
+    SPC_LT_mnozstvo.setCaption(QStringLiteral("Počet komínov:"));
+    SPC_LT_mnozstvo.setBounds(400, 545, 95, 17);
     SPC_CB_mnozstvo.setItems([] {
         QStringList mnozstva;
         for (int i = 0; i <= 20; ++i)
@@ -59,9 +73,9 @@ OblastSpecifikacia::OblastSpecifikacia(Registr &registr)
         return mnozstva;
     }());
     SPC_CB_mnozstvo.setText(QStringLiteral("1"));
-    SPC_CB_mnozstvo.setBounds(255, 537, 50, 21);
+    SPC_CB_mnozstvo.setBounds(500, 543, 50, 21);
     TL_prepocitaj.setCaption(QStringLiteral("prepočitať"));
-    TL_prepocitaj.setBounds(315, 535, 75, 25);
+    TL_prepocitaj.setBounds(560, 541, 75, 25);
     TL_prepocitaj.Hide();
     LB_hlavicka.setLines({QStringLiteral("-"),       QStringLiteral("KÓD"),
                           QStringLiteral("NÁZOV"),   QStringLiteral("POČET"),

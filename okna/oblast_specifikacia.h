@@ -25,6 +25,15 @@ struct OblastSpecifikacia : Oblast
     FUMORA_OVLADAC(TLabel, SPC_LA_cena_s_DPH_v, &Panel_specifikacia);
     FUMORA_OVLADAC(TLabel, SPC_LA_Hmotnost, &Panel_specifikacia);
     FUMORA_OVLADAC(TLabel, SPC_LA_Hmotnost_v, &Panel_specifikacia);
+    // Their captions, each above its figure, and those of the row below.
+    FUMORA_OVLADAC(TLabel, SPC_LT_cena_bez_DPH, &Panel_specifikacia);
+    FUMORA_OVLADAC(TLabel, SPC_LT_cena_s_DPH, &Panel_specifikacia);
+    FUMORA_OVLADAC(TLabel, SPC_LT_cena_bez_DPH_v, &Panel_specifikacia);
+    FUMORA_OVLADAC(TLabel, SPC_LT_cena_s_DPH_v, &Panel_specifikacia);
+    FUMORA_OVLADAC(TLabel, SPC_LT_Hmotnost, &Panel_specifikacia);
+    FUMORA_OVLADAC(TLabel, SPC_LT_Hmotnost_v, &Panel_specifikacia);
+    FUMORA_OVLADAC(TLabel, SPC_LT_vyska, &Panel_specifikacia);
+    FUMORA_OVLADAC(TLabel, SPC_LT_mnozstvo, &Panel_specifikacia);
     // Built height in metres; the required height beside it (double click
     // recalculates).
     FUMORA_OVLADAC(TLabel, SPC_vyska, &Panel_specifikacia);

@@ -360,4 +360,19 @@ void zmena_velkosti(TFormular &okno, int sirka, int vyska)
         okno.OnResize();
 }
 
+void zmena_stavu(TFormular &okno, TFormular::Stav stav)
+{
+    okno.setWindowState(stav);
+}
+
+void posun(TScrollBox &plocha, int pozicia)
+{
+    plocha.setVertScrollPosition(std::max(0, pozicia));
+}
+
+void posun(TFormular &okno, int pozicia)
+{
+    okno.setVertScrollPosition(std::max(0, pozicia));
+}
+
 } // namespace fumora::pouzivatel

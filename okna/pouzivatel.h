@@ -66,5 +66,11 @@ void vstup(TOvladac &ovladac);
 void vystup(TOvladac &ovladac);
 // The user resized the window (OnResize).
 void zmena_velkosti(TFormular &okno, int sirka, int vyska);
+// The user maximised or restored the window.
+void zmena_stavu(TFormular &okno, TFormular::Stav stav);
+// The user scrolled a scroll box or the window (design units): the model
+// keeps where the user left it, so a later re-layout shows the same part.
+void posun(TScrollBox &plocha, int pozicia);
+void posun(TFormular &okno, int pozicia);
 
 } // namespace fumora::pouzivatel

@@ -2,6 +2,7 @@
 #include "okna/program.h"
 #include "tables/prostredie.h"
 
+#include "engine/specifikacia.h"
 #include "okna/hlavne_okno.h"
 #include "tables/format.h"
 #include "tables/funkcie.h"
@@ -90,7 +91,8 @@ void ZA_ED_zlavaKeyPress(QChar &key)
     const char16_t c = key.unicode();
     if (c <= 13 || c == u',' || (c >= u'0' && c <= u'9'))
         return;
-    key = QChar();
+    // Users type both decimal marks; a dropped point would make 2.5 read 25.
+    key = c == u'.' ? QChar(u',') : QChar();
 }
 
 void ZA_ED_zlavaEnter(TFUMORA_systems &okno)
@@ -135,6 +137,13 @@ void zapoj_sucty(TFUMORA_systems &o)
         e->OnExit = spocitaj;
     }
     o.CB_ex_dor.OnClick = spocitaj;
+    // A new VAT rate shows at once, in the totals and under the table.
+    const auto dph = [&o] {
+        SPC_prepocitaj_DPH(o);
+        CP_Spocitaj(o);
+    };
+    o.ZA_ED_DPH.OnChange = dph;
+    o.ZA_ED_DPH.OnExit = dph;
 
     // SU_ED1_ine is the user's caption for the other amount: free text.
     for (TEdit *e :

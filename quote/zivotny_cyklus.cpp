@@ -5,6 +5,7 @@
 #include "okna/program.h"
 #include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
+#include "quote/zoznam_ponuk.h"
 #include "tables/dialogy.h"
 #include "tables/format.h"
 #include "tables/funkcie.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -75,13 +77,21 @@ QString obsah(const TPubStrGrid &g)
     return t;
 }
 
-// Changed since it was last written: collected again and compared.
+// Changed since it was last written or read: collected again and compared.
 bool zmenena_od_ulozenia(TFUMORA_systems &o)
 {
-    if (!o.ponuka_ulozena || o.obsah_pri_ulozeni.isEmpty())
+    if (o.obsah_pri_ulozeni.isEmpty())
         return false;
     CP_data_nacitaj(o);
     return obsah(o.CP_data_tabulka) != o.obsah_pri_ulozeni;
+}
+
+// A close must save: never written nor read, or changed since.
+bool treba_ulozit(TFUMORA_systems &o)
+{
+    if (o.obsah_pri_ulozeni.isEmpty())
+        return !o.ponuka_ulozena;
+    return zmenena_od_ulozenia(o);
 }
 
 // The system choice in place of the start panel, centred, in front.
@@ -123,6 +133,15 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
         menu_otvorenej_ponuky(o, true);
         o.MASKA_ScrollBox1.setWidth(o.Width() - 10);
         ZA_ED_cena_materialChange(o);
+        // The file holds what the window shows: closing it unchanged writes
+        // nothing and keeps its backup.
+        // The value list keeps what the file holds; the collect only
+        // measures.
+        o.ulozena_cez_dialog = false;
+        const TValueListEditor zoSuboru = o.CP_Hodnoty;
+        CP_data_nacitaj(o);
+        o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
+        o.CP_Hodnoty = zoSuboru;
     } catch (const std::exception &e) {
         zaloguj_chybu(o.program().prostredie(), QStringLiteral("Chyba pri otvoreni"));
         zaloguj_chybu(o.program().prostredie(),
@@ -151,17 +170,29 @@ void zobraz_panel_keramy(TFUMORA_systems &o)
 
 } // namespace
 
+int dalsie_cislo(const QString &priecinok)
+{
+    // A quote saved under the customer's name keeps its number: the numbers
+    // stored in the quotes count, not only the free "Nová CP n" names.
+    static const QRegularExpression nova(QStringLiteral("^Nová CP (\\d+)\\.fcp$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    int najvyssie = 0;
+    for (const QFileInfo &f : QDir(priecinok).entryInfoList({QStringLiteral("*.fcp")}, QDir::Files))
+        if (const QRegularExpressionMatch m = nova.match(f.fileName()); m.hasMatch())
+            najvyssie = std::max(najvyssie, m.captured(1).toInt());
+    for (const ZhrnutiePonuky &z : zoznam_ponuk(priecinok))
+        najvyssie = std::max(najvyssie, z.cislo.trimmed().toInt());
+    return najvyssie + 1;
+}
+
 void nova_identita(TFUMORA_systems &o)
 {
-    // The first free number: a gap in the sequence is filled.
-    int n = 1;
-    while (QFileInfo::exists(o.cesta_ponuky + kNovaCP + QLatin1Char(' ') + QString::number(n) +
-                             QStringLiteral(".fcp")))
-        ++n;
+    const int n = dalsie_cislo(o.cesta_ponuky);
     o.cislo_ponuky_label.setCaption(QString::number(n));
     o.nazov_cenovej_ponuky = kNovaCP + QLatin1Char(' ') + QString::number(n);
     o.nazov_cenovej_ponuky_vygenerovany = o.nazov_cenovej_ponuky;
     o.cesta_otvoreneho_suboru.clear();
+    o.ulozena_cez_dialog = false;
     o.obsah_pri_ulozeni.clear();
 
     o.ZA_Memo1.setLines({});
@@ -239,17 +270,22 @@ bool CP_otvorit_subor(TFUMORA_systems &o, const QString &subor)
     return je_otvorena(o);
 }
 
-bool CP_ulozit(TFUMORA_systems &o)
+bool CP_ulozit(TFUMORA_systems &o, bool vzdyDialog)
 {
     const QString P = o.cesta_ponuky + o.nazov_cenovej_ponuky;
     try {
         // Stale totals (a VAT rate typed since the last trigger) are never stored.
         CP_Spocitaj(o);
-        // Silently only over the very file the quote was read from.
-        if (o.nazov_cenovej_ponuky != o.nazov_cenovej_ponuky_vygenerovany &&
-            QFileInfo(P).isFile() && kanonicka(P) == o.cesta_otvoreneho_suboru) {
+        // Silently only over the very file the quote was read from, or the
+        // one the user chose for it in the save dialog.
+        const bool vlastnySubor =
+            !o.cesta_otvoreneho_suboru.isEmpty() && QFileInfo(o.cesta_otvoreneho_suboru).isFile();
+        if (!vzdyDialog && vlastnySubor &&
+            (o.ulozena_cez_dialog ||
+             (o.nazov_cenovej_ponuky != o.nazov_cenovej_ponuky_vygenerovany &&
+              QFileInfo(P).isFile() && kanonicka(P) == o.cesta_otvoreneho_suboru))) {
             CP_data_nacitaj(o);
-            o.CP_data_tabulka.SaveToFile(P);
+            o.CP_data_tabulka.SaveToFile(o.cesta_otvoreneho_suboru);
             o.ponuka_ulozena = true;
             o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
             return true;
@@ -271,6 +307,11 @@ bool CP_ulozit(TFUMORA_systems &o)
         o.CP_data_tabulka.SaveToFile(ciel);
         o.ponuka_ulozena = true;
         o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
+        // From now on the quote is that file: the next save goes over it.
+        o.nazov_cenovej_ponuky = QFileInfo(ciel).fileName();
+        o.cesta_otvoreneho_suboru = kanonicka(ciel);
+        o.ulozena_cez_dialog = true;
+        o.StatusBar1.setPanel(5, ciel);
         return true;
     } catch (const std::exception &e) {
         ShowMessage(o.program().prostredie(), QStringLiteral("Počas ukladania nastala chyba."));
@@ -284,7 +325,7 @@ void CP_zavriet(TFUMORA_systems &o)
 {
     if (!je_otvorena(o))
         return;
-    if ((!o.ponuka_ulozena || zmenena_od_ulozenia(o)) && !CP_ulozit(o))
+    if (treba_ulozit(o) && !CP_ulozit(o))
         return; // cancelled or failed: the quote stays open
     CP_vynulovat(o);
 }
@@ -312,9 +353,26 @@ void CP_vynulovat(TFUMORA_systems &o)
     o.ZA_memo_odberatel.setLines({});
     o.SU_ME_text1.setLines({});
 
+    // Nothing of this quote may show through in the next one or be saved
+    // with it: its system, assembly and prices, its express and "other"
+    // caption. The dealer's standing VAT and second discount stay.
+    o.I_logo_systemu2.setPicture(QString());
+    for (TLabel *l : {&o.SPC_nazov, &o.SPC_la_charakteristika, &o.SPC_vyska,
+                      &o.SPC_vyska_pozadovana, &o.SPC_DN1, &o.SPC_DN2, &o.SPC_typ})
+        l->setCaption(QString());
+    for (TLabel *l : {&o.SPC_LA_Hmotnost, &o.SPC_LA_Hmotnost_v, &o.SPC_LA_cena_bez_DPH,
+                      &o.SPC_LA_cena_s_DPH, &o.SPC_LA_cena_bez_DPH_v, &o.SPC_LA_cena_s_DPH_v})
+        l->setCaption(QStringLiteral("0"));
+    o.otvoreny_system.clear();
+    o.SU_ED1_ine.setText(QStringLiteral("[ edit - vlastná ]"));
+    o.CB_ex_dor.setChecked(false);
+    o.ZA_ED_cena_material.setText(QStringLiteral("0"));
+    CP_Spocitaj(o);
+
     o.nazov_cenovej_ponuky.clear();
     o.nazov_cenovej_ponuky_vygenerovany.clear();
     o.cesta_otvoreneho_suboru.clear();
+    o.ulozena_cez_dialog = false;
     o.obsah_pri_ulozeni.clear();
 }
 
@@ -344,7 +402,9 @@ void zapoj_zivotny_cyklus(TFUMORA_systems &okno)
     o.op.TL_M_ulozitClick = [&o] {
         CP_ulozit(o);
     };
-    o.op.TL_m_ulozit_akoClick = o.op.TL_M_ulozitClick;
+    o.op.TL_m_ulozit_akoClick = [&o] {
+        CP_ulozit(o, true);
+    };
     o.op.TL_m_zatvoritClick = [&o] {
         CP_zavriet(o);
     };
@@ -372,7 +432,7 @@ void zapoj_zivotny_cyklus(TFUMORA_systems &okno)
     };
     // Ending the program: a quote saved and unchanged since needs nothing.
     o.op.CP_ulozit = [&o] {
-        if (o.ponuka_ulozena && !o.obsah_pri_ulozeni.isEmpty() && !zmenena_od_ulozenia(o))
+        if (!o.obsah_pri_ulozeni.isEmpty() && !zmenena_od_ulozenia(o))
             return true;
         return CP_ulozit(o);
     };

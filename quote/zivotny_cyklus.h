@@ -16,8 +16,8 @@ namespace fumora {
 
 class TFUMORA_systems;
 
-// A new quote: "Nová CP n" with the first free number n in the quotes
-// folder, the author block from the user data ("settings\set_n1.fpl"), today
+// A new quote: "Nová CP n" with the next number n (dalsie_cislo) in the
+// quotes folder, the author block from the user data ("settings\set_n1.fpl"), today
 // and today + 31 days, the system choice shown, the menu for an open quote.
 void CP_vytvorit(TFUMORA_systems &okno);
 // With a quote open: closes it (saving first) and opens nothing. Otherwise
@@ -29,13 +29,19 @@ void CP_otvorit(TFUMORA_systems &okno);
 // an open quote is closed first (saved when it must be), and when it stays
 // open nothing is opened. True when the file's quote is open.
 bool CP_otvorit_subor(TFUMORA_systems &okno, const QString &subor);
-// A new quote's identity on the open quote: the first free "Nová CP n",
+// The number of a new quote: one more than the highest among the quotes in
+// the folder, their stored numbers and their "Nová CP n" names.
+int dalsie_cislo(const QString &priecinok);
+// A new quote's identity on the open quote: "Nová CP n" with dalsie_cislo,
 // the author block from the user data, today and today + 31 days.
 void nova_identita(TFUMORA_systems &okno);
 // Saves the open quote: silently over the file it was read from when that
-// lies in the quotes folder, through the save dialog otherwise. The previous
-// file is kept as ".bak". True when the quote was written.
-bool CP_ulozit(TFUMORA_systems &okno);
+// lies in the quotes folder, or over the file it was saved to through the
+// dialog, and through the save dialog otherwise or when vzdyDialog ("Uložiť
+// ako ..."). A save through the dialog makes that file the quote's: its name
+// shows and the next save goes over it. The previous file is kept as ".bak".
+// True when the quote was written.
+bool CP_ulozit(TFUMORA_systems &okno, bool vzdyDialog = false);
 // Closes the open quote, saving it first when it was never saved or changed
 // since it was last saved; a save that does not happen keeps it open.
 void CP_zavriet(TFUMORA_systems &okno);

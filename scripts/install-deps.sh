@@ -5,7 +5,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev clang-format libssl-dev openssl
-      fonts-liberation2 fonts-dejavu-core poppler-utils
+      fonts-liberation2 fonts-dejavu-core poppler-utils qt6-translations-l10n
       dpkg-dev lintian desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
 if [ "${1:-}" = "--fuzz" ]; then pkgs+=(clang-14 libclang-rt-14-dev); fi
 missing=()

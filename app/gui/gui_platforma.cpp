@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace fumora {
 
@@ -55,6 +58,39 @@ QFont pismo_okna(const QString &meno, int body)
     QFont f(tvar, body);
     f.setStyleHint(QFont::SansSerif);
     return f;
+}
+
+namespace {
+
+// Qt's Slovak catalogue predates the platform theme's button texts
+// ("Cancel", "Save" in QPlatformTheme): those are taken from the button
+// box's own translations, which the catalogue still has.
+class PrekladQt : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char *kontext, const char *text, const char *rozlisenie,
+                      int n) const override
+    {
+        QString t = QTranslator::translate(kontext, text, rozlisenie, n);
+        if (t.isEmpty() && qstrcmp(kontext, "QPlatformTheme") == 0)
+            t = QTranslator::translate("QDialogButtonBox", text, rozlisenie, n);
+        return t;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+bool nacitaj_preklady_qt()
+{
+    auto *preklad = new PrekladQt(QCoreApplication::instance());
+    if (!preklad->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete preklad;
+        return false;
+    }
+    return QCoreApplication::installTranslator(preklad);
 }
 
 } // namespace fumora

@@ -25,4 +25,9 @@ public:
 // lays the windows out alike.
 QFont pismo_okna(const QString &meno, int body);
 
+// Qt's own dialogs (files, printing, questions) in Slovak: Qt's catalogue
+// from its translations folder, installed before the first dialog. False
+// when the machine has none (they stay in English).
+bool nacitaj_preklady_qt();
+
 } // namespace fumora

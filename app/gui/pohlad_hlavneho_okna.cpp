@@ -3,6 +3,7 @@
 
 #include "okna/hlavne_okno.h"
 #include "okna/pouzivatel.h"
+#include "tables/prostredie.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,7 +14,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
+
+#include <cmath>
 
 namespace fumora {
 
@@ -27,6 +32,13 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     m_oblast->setWidgetResizable(true);
     setCentralWidget(m_oblast);
     m_ovladace = new PohladOvladacov(okno.program().prostredie(), okno, m_platno);
+    // Tab reads the window as the dealer does: the header, the choice or the
+    // basic settings, the components, the table, then the summary.
+    m_ovladace->nastavPoradieOblasti(
+        {&okno.Panel_zahlavie, &okno.Panel_hlavicka, &okno.Panel_obsluha, &okno.Panel_volba_systemu,
+         &okno.Panel_zakladne_nastavenia, &okno.Panel_maska_specifikacie, &okno.Panel_specifikacia,
+         &okno.Panel_sumar, &okno.Panel_skonto});
+    m_ovladace->rozloz();
 
     vytvorMenu(okno.MainMenu1, menuBar());
     m_kontextove = new QMenu(this);
@@ -56,10 +68,19 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     m_ovladace->priZmeneInych = [this](const QList<TOvladac *> &o) {
         obnovInych(o);
     };
+    // The window scrolls where the user scrolls it; only the model's own
+    // moves scroll it from there.
+    connect(m_oblast->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int px) {
+        m_posun = int(std::lround(px / m_ovladace->mierka().y));
+        pouzivatel::posun(m_okno, m_posun);
+    });
     m_ovladace->poObnoveni = [this] {
         m_platno->setMinimumSize(m_ovladace->rozsah());
-        m_oblast->verticalScrollBar()->setValue(
-            int(m_okno.VertScrollPosition() * m_ovladace->mierka().y));
+        if (m_okno.VertScrollPosition() != m_posun) {
+            m_posun = m_okno.VertScrollPosition();
+            const QSignalBlocker b(m_oblast->verticalScrollBar());
+            m_oblast->verticalScrollBar()->setValue(int(m_posun * m_ovladace->mierka().y));
+        }
     };
     for (auto it = m_akcie.begin(); it != m_akcie.end(); ++it)
         obnovMenu(*it.key());
@@ -68,8 +89,26 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     m_platno->setMinimumSize(m_ovladace->rozsah());
 }
 
+namespace {
+
+// The window's size as the user left it, for the next start.
+QString suborOkna(const TFUMORA_systems &o)
+{
+    return o.program().prostredie().subor(QStringLiteral("settings\\okno.ini"));
+}
+
+QSize ulozenaVelkost(const TFUMORA_systems &o)
+{
+    return QSettings(suborOkna(o), QSettings::IniFormat)
+        .value(QStringLiteral("okno/velkost"))
+        .toSize();
+}
+
+} // namespace
+
 PohladHlavnehoOkna::~PohladHlavnehoOkna()
 {
+    ulozVelkost();
     // Tearing the widgets down moves the focus, and a focused field's exit
     // event still mirrors the model: that must not reach this window's parts.
     m_ovladace->priZmeneOkna = nullptr;
@@ -159,8 +198,14 @@ void PohladHlavnehoOkna::obnovOkno()
     // The canvas scrolls: a screen smaller than the design still shows all.
     const Mierka m = m_ovladace->mierka();
     QSize minimum(int(m_okno.MinWidth() * m.x), int(m_okno.MinHeight() * m.y));
+    // The frame counts too: a minimum as high as the screen would push the
+    // maximised window's bottom below it. Before the first show the frame is
+    // not known yet; a title bar's worth is kept free.
+    const QSize ram = isVisible() ? frameGeometry().size() - geometry().size() : QSize(8, 40);
+    // The restored window can be made smaller than the design, down to
+    // two thirds of the screen: the canvas scrolls.
     if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
-        minimum = minimum.boundedTo(s->availableGeometry().size());
+        minimum = minimum.boundedTo(s->availableGeometry().size() * 2 / 3 - ram);
     setMinimumSize(minimum);
     const bool maximalizovane = m_okno.WindowState() == TFormular::Stav::Maximalizovane;
     if (m_okno.Visible()) {
@@ -168,11 +213,22 @@ void PohladHlavnehoOkna::obnovOkno()
             m_zobrazene = true;
             if (maximalizovane) {
                 // Without a window manager nobody maximises: take the screen.
-                if (const QScreen *s = QGuiApplication::primaryScreen())
-                    setGeometry(s->availableGeometry());
+                // With one, its frame must stay on the screen too, so the
+                // manager sizes the window.
+                // Restored later, it takes the size the user last gave it.
+                if (const QSize ulozena = ulozenaVelkost(m_okno); ulozena.isValid())
+                    resize(ulozena);
+                const QString platforma = QGuiApplication::platformName();
+                if (platforma == QLatin1String("offscreen") ||
+                    platforma == QLatin1String("minimal"))
+                    if (const QScreen *s = QGuiApplication::primaryScreen())
+                        setGeometry(s->availableGeometry());
                 showMaximized();
             } else {
-                resize(int(m_okno.Width() * m.x), int(m_okno.Height() * m.y));
+                const QSize ulozena = ulozenaVelkost(m_okno);
+                resize(ulozena.isValid()
+                           ? ulozena
+                           : QSize(int(m_okno.Width() * m.x), int(m_okno.Height() * m.y)));
                 showNormal();
             }
         }
@@ -187,6 +243,7 @@ void PohladHlavnehoOkna::obnovOkno()
 
 void PohladHlavnehoOkna::closeEvent(QCloseEvent *udalost)
 {
+    ulozVelkost();
     if (m_okno.Visible()) {
         udalost->ignore();
         m_ovladace->akcia(m_okno, [this] { pouzivatel::zatvor(m_okno); });
@@ -195,9 +252,42 @@ void PohladHlavnehoOkna::closeEvent(QCloseEvent *udalost)
     QMainWindow::closeEvent(udalost);
 }
 
+void PohladHlavnehoOkna::ulozVelkost()
+{
+    if (!m_velkost.isValid())
+        return;
+    QSettings nastavenia(suborOkna(m_okno), QSettings::IniFormat);
+    nastavenia.setValue(QStringLiteral("okno/velkost"), m_velkost);
+}
+
+void PohladHlavnehoOkna::changeEvent(QEvent *udalost)
+{
+    QMainWindow::changeEvent(udalost);
+    // The user's maximising and restoring reach the model, which would
+    // otherwise maximise the window again at the next mirroring.
+    if (udalost->type() != QEvent::WindowStateChange || !m_zobrazene || !m_okno.Visible())
+        return;
+    // Restored from maximised: the size the user last gave it.
+    if (!isMaximized() &&
+        (static_cast<QWindowStateChangeEvent *>(udalost)->oldState() & Qt::WindowMaximized))
+        if (const QSize ulozena = m_velkost.isValid() ? m_velkost : ulozenaVelkost(m_okno);
+            ulozena.isValid())
+            // After the platform has put back its own idea of the size.
+            QTimer::singleShot(0, this, [this, ulozena] {
+                if (!isMaximized())
+                    resize(ulozena);
+            });
+    const auto stav = isMaximized() ? TFormular::Stav::Maximalizovane : TFormular::Stav::Normalne;
+    if (stav != m_okno.WindowState())
+        m_ovladace->akcia(m_okno, [this, stav] { pouzivatel::zmena_stavu(m_okno, stav); });
+}
+
 void PohladHlavnehoOkna::resizeEvent(QResizeEvent *udalost)
 {
     QMainWindow::resizeEvent(udalost);
+    // Only a size the user gave the restored window is remembered.
+    if (m_zobrazene && isVisible() && !isMaximized() && !isFullScreen())
+        m_velkost = size();
     // The model measures in design units.
     const Mierka m = m_ovladace->mierka();
     if (m_zobrazene && m_okno.Visible())

@@ -34,6 +34,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *udalost) override;
     void resizeEvent(QResizeEvent *udalost) override;
+    void changeEvent(QEvent *udalost) override;
 
 private:
     void vytvorMenu(TOvladac &koren, QWidget *kam);
@@ -41,6 +42,8 @@ private:
     void obnovStavovyRiadok();
     void obnovOkno();
     void obnovInych(const QList<TOvladac *> &ovladace);
+    // Writes the restored window's size to "settings\okno.ini".
+    void ulozVelkost();
 
     TFUMORA_systems &m_okno;
     QScrollArea *m_oblast;
@@ -51,6 +54,10 @@ private:
     QHash<TMenuItem *, QMenu *> m_podmenu;
     QList<QLabel *> m_panely;
     bool m_zobrazene = false;
+    // The scroll position shown, in design units.
+    int m_posun = 0;
+    // The size the user last gave the restored window; invalid for none.
+    QSize m_velkost;
 };
 
 } // namespace fumora

@@ -29,8 +29,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fumora {
 
@@ -233,6 +235,13 @@ public:
         oblast()->setFrameShape(QFrame::NoFrame);
         oblast()->viewport()->setBackgroundRole(QPalette::Window);
         oblast()->viewport()->setAutoFillBackground(true);
+        // The user's scrolling goes to the model, so that mirroring the
+        // model later keeps what the user scrolled to under the pointer.
+        QObject::connect(oblast()->verticalScrollBar(), &QScrollBar::valueChanged, oblast(),
+                         [this](int px) {
+                             m_zobrazena = int(std::lround(px / m_pohlad.mierka().y));
+                             pouzivatel::posun(m_s, m_zobrazena);
+                         });
     }
     QScrollArea *oblast() const { return static_cast<QScrollArea *>(widget()); }
     QWidget *platno() const override { return m_vnutro; }
@@ -246,12 +255,19 @@ public:
     {
         Vazba::umiestni(uzol, r);
         m_vnutro->resize(uzol.obsah.expandedTo(QSize(1, 1)));
-        oblast()->verticalScrollBar()->setValue(r.sy(m_s.VertScrollPosition()));
+        // Only a move made by the model scrolls; a re-layout does not.
+        if (m_s.VertScrollPosition() != m_zobrazena) {
+            m_zobrazena = m_s.VertScrollPosition();
+            const QSignalBlocker b(oblast()->verticalScrollBar());
+            oblast()->verticalScrollBar()->setValue(r.sy(m_zobrazena));
+        }
     }
 
 private:
     TScrollBox &m_s;
     QWidget *m_vnutro;
+    // The position the view shows, in design units.
+    int m_zobrazena = 0;
 };
 
 class VazbaZaloziek : public Vazba
@@ -420,12 +436,32 @@ public:
         : Vazba(m, new QPlainTextEdit(rodic), p)
         , m_m(m)
     {
+        // Tab moves on, as in every other field; it never types into a note.
+        text()->setTabChangesFocus(true);
         QObject::connect(text(), &QPlainTextEdit::textChanged, text(), [this] {
             const QString t = text()->toPlainText();
             m_pohlad.akcia(m_m, [this, t] { pouzivatel::text_od_pouzivatela(m_m, t); });
         });
     }
     QPlainTextEdit *text() const { return static_cast<QPlainTextEdit *>(widget()); }
+    // A few lines (an author block, an address) are shown whole; longer
+    // notes scroll.
+    QSize potrebna(int sirka) override
+    {
+        const QFontMetrics fm(text()->font());
+        const int okraj =
+            2 * text()->frameWidth() + 2 * int(std::ceil(text()->document()->documentMargin()));
+        // Measured as narrow as it gets once its scroll bar shows.
+        const int pruh = text()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text());
+        int riadkov = 0;
+        for (const QString &l : m_m.Lines())
+            riadkov +=
+                std::max(1, fm.boundingRect(QRect(0, 0, std::max(1, sirka - okraj - pruh), 1 << 16),
+                                            Qt::TextWordWrap, l)
+                                    .height() /
+                                fm.lineSpacing());
+        return {0, std::min(riadkov, 4) * fm.lineSpacing() + okraj + fm.lineSpacing() / 2};
+    }
     void obnov() override
     {
         obnovSpolocne();
@@ -858,6 +894,15 @@ void PohladOvladacov::rozloz()
     }
     stoh(r, horne);
     m_rozsah = r.rozloz(horne);
+    // A panel centred by the model on a window narrower than itself would
+    // start left of the canvas, where no scrolling reaches it.
+    for (int i : horne) {
+        Uzol &u = r.uzly[size_t(i)];
+        if (!u.viditelny || (u.pohlad.x() >= 0 && u.pohlad.y() >= 0))
+            continue;
+        u.pohlad.moveTo(std::max(0, u.pohlad.x()), std::max(0, u.pohlad.y()));
+        m_rozsah = m_rozsah.expandedTo(QSize(u.pohlad.right() + 1, u.pohlad.bottom() + 1));
+    }
     for (const auto &[v, i] : vazby)
         v->umiestni(r.uzly[size_t(i)], r);
     nastavPoradieTab(r, horne, vazby);
@@ -891,6 +936,14 @@ void PohladOvladacov::nastavPoradieTab(const Rozlozenie &r, const std::vector<in
             });
             for (size_t j = z; j < k; ++j) {
                 QWidget *w = widgety[size_t(s[j])];
+                // A control drawn by a widget inside its own (the table in
+                // its frame) takes its place through that widget.
+                if (w && !(w->focusPolicy() & Qt::TabFocus) && r.uzly[size_t(s[j])].deti.empty())
+                    for (QWidget *d : w->findChildren<QWidget *>())
+                        if (d->focusPolicy() & Qt::TabFocus) {
+                            w = d;
+                            break;
+                        }
                 if (w && (w->focusPolicy() & Qt::TabFocus))
                     poradie << w;
                 pridaj(r.uzly[size_t(s[j])].deti);
@@ -898,7 +951,17 @@ void PohladOvladacov::nastavPoradieTab(const Rozlozenie &r, const std::vector<in
             z = k;
         }
     };
-    pridaj(horne);
+    std::vector<int> ostatne = horne;
+    for (const TOvladac *oblast : m_poradieOblasti)
+        for (const auto &[v, i] : vazby)
+            if (&v->ovladac() == oblast) {
+                if (auto it = std::find(ostatne.begin(), ostatne.end(), i); it != ostatne.end()) {
+                    ostatne.erase(it);
+                    pridaj({i});
+                }
+                break;
+            }
+    pridaj(ostatne);
     if (poradie == m_poradieTab)
         return;
     m_poradieTab = poradie;
@@ -971,8 +1034,15 @@ bool PohladOvladacov::eventFilter(QObject *objekt, QEvent *udalost)
         const QChar znak = k->text().at(0);
         const std::optional<QChar> prejde = pouzivatel::filtruj_klaves(*o, znak);
         naplanuj();
-        if (!prejde)
-            return true; // swallowed
+        if (!prejde) {
+            // Never a silently different number: say that the key was refused.
+            QApplication::beep();
+            if (auto *w = qobject_cast<QWidget *>(objekt))
+                QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())),
+                                   QStringLiteral("Znak „%1“ sa sem nedá napísať.").arg(znak), w,
+                                   {}, 2500);
+            return true;
+        }
         if (*prejde == znak || prejde->unicode() < 32)
             return false;
         // The filter changed the key: type its replacement instead.

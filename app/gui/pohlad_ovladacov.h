@@ -110,6 +110,9 @@ public:
     // Lays every widget out from the model's bounds (rozlozenie.h) and sets
     // the tab order; runs at the end of every mirroring.
     void rozloz();
+    // The window's areas (controls without a parent) in the order Tab goes
+    // through them; areas not named follow in reading order.
+    void nastavPoradieOblasti(QList<const TOvladac *> oblasti) { m_poradieOblasti = oblasti; }
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
@@ -137,6 +140,7 @@ private:
     QSet<TOvladac *> m_zmenene;
     QSize m_rozsah;
     QList<QWidget *> m_poradieTab;
+    QList<const TOvladac *> m_poradieOblasti;
     bool m_oknoZmenene = false;
     bool m_naplanovane = false;
     bool m_obnovuje = false;

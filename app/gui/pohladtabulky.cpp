@@ -123,7 +123,9 @@ void PohladTabulky::obnovVzhlad()
     setSelectionBehavior((o & goRowSelect) ? SelectRows : SelectItems);
     setSelectionMode((o & goRangeSelect) ? ExtendedSelection : SingleSelection);
     setShowGrid(o & (goVertLine | goHorzLine));
-    setTabKeyNavigation(o & goTabs);
+    // Tab walks the cells only while they are edited; otherwise it leaves
+    // the table, so the controls after it are a press away.
+    setTabKeyNavigation((o & goTabs) && (o & goEditing));
 
     // Sections set by the grid before go back to the default first.
     auto nastav = [](QHeaderView *h, int predvolena, QList<int> &vlastne,

@@ -105,6 +105,10 @@ std::optional<QString> QtDialogy::vstup(const QString &titulok, const QString &v
     d.setTextEchoMode(skryte ? QLineEdit::Password : QLineEdit::Normal);
     d.setOkButtonText(QStringLiteral("OK"));
     d.setCancelButtonText(QStringLiteral("Zrušiť"));
+    // Wide enough for its title beside the title bar's buttons.
+    // (The dialog sizes itself to its field.)
+    if (auto *pole = d.findChild<QLineEdit *>())
+        pole->setMinimumWidth(QFontMetrics(d.font()).horizontalAdvance(titulok) * 3 / 2 + 120);
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
     return d.textValue();

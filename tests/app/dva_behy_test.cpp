@@ -97,7 +97,7 @@ TEST(DvaBehy, KazdyCitaAPiseLenVlastnyPriecinok)
 {
     Beh a(QStringLiteral("Autor A"));
     Beh b(QStringLiteral("Autor B"));
-    a.p.zapis(QStringLiteral("ponuky\\Nová CP 1.fcp"), "stará");
+    a.p.zapis(QStringLiteral("ponuky\\Nová CP 7.fcp"), "stará");
     b.p.nastavCas(QDateTime(QDate(2027, 1, 10), QTime(9, 0)));
     a.spusti();
     b.spusti();
@@ -109,8 +109,8 @@ TEST(DvaBehy, KazdyCitaAPiseLenVlastnyPriecinok)
     EXPECT_EQ(b.o().SPC_vyska_pozadovana.Caption(), QStringLiteral("6"));
     // The quote number counts the run's own quotes folder; the author block
     // and the dates come from the run's settings and clock.
-    EXPECT_EQ(a.o().cislo_ponuky_label.Caption(), QStringLiteral("2"));
-    EXPECT_EQ(b.o().cislo_ponuky_label.Caption(), QStringLiteral("1"));
+    EXPECT_EQ(a.o().cislo_ponuky_label.Caption(), QStringLiteral("8"));
+    EXPECT_EQ(b.o().cislo_ponuky_label.Caption(), QStringLiteral("3"));
     EXPECT_EQ(a.o().ZA_Memo1.Lines().value(0), QStringLiteral("Autor A"));
     EXPECT_EQ(b.o().ZA_Memo1.Lines().value(0), QStringLiteral("Autor B"));
     EXPECT_EQ(a.o().Datum_vyhotovenia.Text(), QStringLiteral("05.03.2026"));
@@ -120,7 +120,7 @@ TEST(DvaBehy, KazdyCitaAPiseLenVlastnyPriecinok)
     b.uloz(QStringLiteral("B.fcp"));
     EXPECT_TRUE(a.o().ponuka_ulozena);
     EXPECT_TRUE(b.o().ponuka_ulozena);
-    EXPECT_EQ(ponuky(a), sVzormi(a, {QStringLiteral("A.fcp"), QStringLiteral("Nová CP 1.fcp")}));
+    EXPECT_EQ(ponuky(a), sVzormi(a, {QStringLiteral("A.fcp"), QStringLiteral("Nová CP 7.fcp")}));
     EXPECT_EQ(ponuky(b), sVzormi(b, {QStringLiteral("B.fcp")}));
     // Each save dialog opened in its own run's quotes folder.
     ASSERT_EQ(a.ulozenia().size(), 1);

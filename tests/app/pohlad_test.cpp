@@ -1,5 +1,6 @@
 // The Qt views mirror the model and hand the user's input back to it.
 
+#include "app/gui/gui_platforma.h"
 #include "app/gui/pohlad_hlavneho_okna.h"
 #include "app/gui/pohlad_okna.h"
 #include "beh/aplikacia.h"
@@ -12,12 +13,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -222,6 +227,41 @@ TEST(Pohlad, HlavneOknoMenuStavovyRiadokAZatvorenie)
     EXPECT_FALSE(platforma.znacka_existuje(QStringLiteral("FUMORA_SYSTEMS")));
 }
 
+// The size the user gives the restored window is there at the next start,
+// kept in a small file of the settings folder.
+TEST(Pohlad, VelkostOknaPreDalsiStart)
+{
+    test::ProgramovyPriecinok p;
+    p.zapis(QStringLiteral("settings\\u1.dhl"), "?\r\n");
+    p.zapis(QStringLiteral("settings\\set_n1.fpl"), "");
+    QTemporaryDir znacky;
+    QSize dana;
+    {
+        ZaznamPlatforma platforma(znacky.path());
+        Aplikacia app(p.prostredie(), platforma);
+        app.vytvor_okna();
+        PohladHlavnehoOkna pohlad(*app.FUMORA_systems);
+        ASSERT_TRUE(app.zobraz_hlavne_okno());
+        pohlad.ovladace().obnovTeraz();
+        pohlad.showNormal();
+        pohlad.resize(720, 560);
+        QApplication::processEvents();
+        pohlad.ovladace().obnovTeraz();
+        dana = pohlad.size();
+        ASSERT_NE(dana, pohlad.screen()->availableGeometry().size());
+    }
+    ASSERT_TRUE(QFileInfo::exists(p.subor(QStringLiteral("settings\\okno.ini"))));
+    ZaznamPlatforma platforma(znacky.path());
+    Aplikacia app(p.prostredie(), platforma);
+    app.vytvor_okna();
+    PohladHlavnehoOkna pohlad(*app.FUMORA_systems);
+    ASSERT_TRUE(app.zobraz_hlavne_okno());
+    pohlad.ovladace().obnovTeraz();
+    pohlad.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(pohlad.size(), dana);
+}
+
 class OknoZaloziek : public TFormular
 {
 public:
@@ -271,6 +311,20 @@ TEST(Pohlad, SkrytaStrankaNieJeAktualna)
     pohlad.ovladace().obnovTeraz();
     EXPECT_EQ(zalozky->currentIndex(), 2);
     EXPECT_FALSE(r1->isVisibleTo(&pohlad));
+}
+
+// Qt's own dialogs speak Slovak once its catalogue is loaded.
+TEST(Pohlad, DialogyQtPoSlovensky)
+{
+    ASSERT_TRUE(nacitaj_preklady_qt());
+    QDialogButtonBox tlacidla(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    EXPECT_EQ(tlacidla.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+              QStringLiteral("Zrušiť"));
+    EXPECT_EQ(tlacidla.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')),
+              QStringLiteral("Uložiť"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"),
+              QStringLiteral("File &name:"));
 }
 
 } // namespace

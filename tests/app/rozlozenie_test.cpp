@@ -221,7 +221,14 @@ QStringList chyby(TFormular &okno, QWidget *pohlad)
                             .arg(w->width())
                             .arg(w->height());
         if (QWidget *rodic = w->parentWidget(); !rodic->rect().contains(w->geometry()))
-            vysledok << QStringLiteral("%1: orezaný okrajom %2").arg(meno, rodic->objectName());
+            vysledok << QStringLiteral("%1: orezaný okrajom %2 [%3,%4 %5x%6 v %7x%8]")
+                            .arg(meno, rodic->objectName())
+                            .arg(w->x())
+                            .arg(w->y())
+                            .arg(w->width())
+                            .arg(w->height())
+                            .arg(rodic->width())
+                            .arg(rodic->height());
         podlaRodica[w->parentWidget()] << w;
     }
     // Overlaps: every pair of controls that draw something (no control of
@@ -316,6 +323,16 @@ protected:
 
     test::StavyOkna s;
 };
+
+// Each registration runs at the scale its name gives: a lost variable
+// would run every variant at 1.
+TEST_F(Okno, BeziVMierkeRegistracie)
+{
+    const QString mierka = qEnvironmentVariable("QT_SCALE_FACTOR");
+    ASSERT_FALSE(mierka.isEmpty());
+    EXPECT_DOUBLE_EQ(s.pohlad().devicePixelRatioF(), mierka.toDouble());
+    EXPECT_EQ(s.pohlad().screen()->geometry().width(), qRound(1366 / mierka.toDouble()));
+}
 
 TEST_F(Okno, PismoProgramu)
 {

@@ -764,7 +764,7 @@ TEST_F(Systemy, VyskaAPocetLenCislaSCiarkou)
         const char *pisane, *vysledok;
     };
     for (const char *ovladac : {"SPC_CB_vyska", "PP_pocet_napojeni"}) {
-        for (const Pripad &c : {Pripad{"8.5", "85"}, Pripad{"8,5", "8,5"}, Pripad{"12a-", "12"},
+        for (const Pripad &c : {Pripad{"8.5", "8,5"}, Pripad{"8,5", "8,5"}, Pripad{"12a-", "12"},
                                 Pripad{"9,\b5", "95"}}) {
             SCOPED_TRACE(std::string(ovladac) + " " + c.pisane);
             ASSERT_TRUE(pis(okno(), QLatin1String(ovladac), QString::fromLatin1(c.pisane)).ok());

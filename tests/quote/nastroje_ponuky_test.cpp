@@ -80,7 +80,7 @@ protected:
     void uloz_ako(const QString &meno)
     {
         odpovedz(ponuky(meno));
-        klik("TL_m_ulozit");
+        o().op.TL_m_ulozit_akoClick(); // "Uložiť ako ...": always the dialog
         ASSERT_TRUE(o().ponuka_ulozena);
     }
 };
@@ -164,7 +164,58 @@ TEST_F(Nastroje, PovodRiadkov)
     EXPECT_EQ(povod(u("K007")), u("pevný kód K007 systému OMNA NOBILA"));
 }
 
-// The copy is a new, unsaved quote N+1 of today with the customer and the
+// A tick rebuilds the table from the components: an element the quick
+// search inserted and a count changed by hand come back with their origin;
+// a hand count whose line the tick removed is said.
+TEST_F(Nastroje, RucneUpravyPrezijuPrestavbu)
+{
+    spusti();
+    postav("TL_tria", "150", "8");
+    const TCheckBox &tick = o().d_Meidinger.Checked() ? o().d_Meidinger : o().d_kominove_ustie;
+    const QString kod = tick.Hint();
+    t().SetRow(riadok_prvku(t(), kod));
+    klik("tl_m_pp");
+    klik("tl_m_pp");
+    const QString pocet = t().Cells(spc::POCET, riadok_prvku(t(), kod));
+    t().SetRow(1);
+    klik("doplniprvokzdatabzy1");
+    QString vlozeny;
+    for (const QString &k : o().CB_zoznam_KOD.Items())
+        if (!k.isEmpty() && riadok_prvku(t(), k) <= 0) {
+            vlozeny = k;
+            break;
+        }
+    ASSERT_FALSE(vlozeny.isEmpty());
+    ok(pouzivatel::vyber(o(), u("CB_zoznam_KOD"), vlozeny));
+    klik("TL_vlozit_prvok");
+    ASSERT_GT(riadok_prvku(t(), vlozeny), 0);
+
+    // Any other component's tick rebuilds the table.
+    const TCheckBox *iny = nullptr;
+    for (const TCheckBox *c : {&o().d_koleno45, &o().d_koleno30, &o().d_koleno90, &o().d_red2})
+        if (!pouzivatel::nedosiahnutelny(o(), *c) && !c->Checked()) {
+            iny = c;
+            break;
+        }
+    ASSERT_TRUE(iny);
+    klik(iny->Name().toUtf8().constData());
+    ASSERT_TRUE(iny->Checked());
+    ASSERT_GT(riadok_prvku(t(), kod), 0);
+    EXPECT_EQ(t().Cells(spc::POCET, riadok_prvku(t(), kod)), pocet);
+    EXPECT_TRUE(povod(kod).contains(povod::rucna_uprava())) << povod(kod).toStdString();
+    ASSERT_GT(riadok_prvku(t(), vlozeny), 0) << "the inserted element is lost";
+    EXPECT_EQ(povod(vlozeny), povod::rychle_vyhladanie());
+    EXPECT_TRUE(spravy().isEmpty()) << spravy().join(u("\n")).toStdString();
+
+    // Its own component unticked: the hand count cannot come back.
+    klik(tick.Name().toUtf8().constData());
+    ASSERT_FALSE(tick.Checked());
+    EXPECT_LE(riadok_prvku(t(), kod), 0);
+    ASSERT_EQ(spravy().size(), 1);
+    EXPECT_TRUE(spravy().first().contains(kod)) << spravy().first().toStdString();
+}
+
+// The copy is a new, unsaved quote numbered after every quote, of today with the customer and the
 // specification; the file it came from stays byte for byte.
 TEST_F(Nastroje, KopirovatAkoNovu)
 {
@@ -186,8 +237,10 @@ TEST_F(Nastroje, KopirovatAkoNovu)
     ASSERT_TRUE(o().TL_m_kopirovat_ako_novu.Enabled());
     klik("TL_m_kopirovat_ako_novu");
 
-    EXPECT_EQ(o().cislo_ponuky_label.Caption(), u("3"));
-    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 3"));
+    // One more than any number in the folder: the sample quotes hold 1 and
+    // 2, the saved one 3, the names 1 and 2.
+    EXPECT_EQ(o().cislo_ponuky_label.Caption(), u("4"));
+    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 4"));
     EXPECT_FALSE(o().ponuka_ulozena);
     EXPECT_EQ(o().Datum_vyhotovenia.Text(), u("01.03.2027"));
     EXPECT_EQ(o().Datum_platnosti.Text(), u("01.04.2027"));
@@ -197,12 +250,12 @@ TEST_F(Nastroje, KopirovatAkoNovu)
     EXPECT_EQ(o().ZA_LA_h_cena_s_DPH.Caption(), cena);
 
     // Saving goes through the dialog to the new quote's file.
-    odpovedz(ponuky(u("Nová CP 3.fcp")));
+    odpovedz(ponuky(u("Nová CP 4.fcp")));
     klik("TL_m_ulozit");
     EXPECT_TRUE(o().ponuka_ulozena);
     klik("TL_m_zavriet");
     EXPECT_EQ(p.citaj(u("ponuky\\Nová CP 1.fcp")), original);
-    EXPECT_TRUE(QFileInfo::exists(ponuky(u("Nová CP 3.fcp"))));
+    EXPECT_TRUE(QFileInfo::exists(ponuky(u("Nová CP 4.fcp"))));
 }
 
 // The CSV read back by a CSV reader: every line with its Slovak letters, a

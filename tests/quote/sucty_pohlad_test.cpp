@@ -5,6 +5,7 @@
 #include "app/gui/pohlady.h"
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
+#include "engine/specifikacia.h"
 #include "okna/prihlasenie.h"
 #include "tests/support/testsupport.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 namespace fumora {
 namespace {
@@ -81,17 +83,30 @@ TEST_F(SuctyPohlad, PisanieAPrepocet)
     ASSERT_TRUE(zlava);
     zlava->setFocus();
     zlava->selectAll();
-    QTest::keyClicks(zlava, QStringLiteral("1.-0"));
-    EXPECT_EQ(o().ZA_ED_zlava.Text(), QStringLiteral("10"));
-    EXPECT_EQ(zlava->text(), QStringLiteral("10"));
+    // A point is a decimal mark; a refused key says so where it was typed.
+    QTest::keyClicks(zlava, QStringLiteral("2.-5"));
+    EXPECT_EQ(o().ZA_ED_zlava.Text(), QStringLiteral("2,5"));
+    EXPECT_EQ(zlava->text(), QStringLiteral("2,5"));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("„-“"))) << QToolTip::text().toStdString();
     EXPECT_EQ(widget<QLabel>(QStringLiteral("ZA_LA_h_cena_bez_DPH"))->text(),
-              QStringLiteral("900"));
+              QStringLiteral("975"));
     EXPECT_EQ(widget<QLineEdit>(QStringLiteral("ZA_ED_cena_material_zlava"))->text(),
-              QStringLiteral("-100"));
+              QStringLiteral("-25"));
 
     QTest::mouseClick(widget(QStringLiteral("CB_ex_dor")), Qt::LeftButton);
     EXPECT_EQ(widget<QLineEdit>(QStringLiteral("SU_ED2_expressDPH"))->text(),
-              QStringLiteral("+77,49"));
+              QStringLiteral("+83,95"));
+
+    // A new VAT rate shows while it is typed, under the table too.
+    o().Tabulka_specifikacie.SetCell(spc::CENA, 1, QStringLiteral("1000"));
+    auto *dph = widget<QLineEdit>(QStringLiteral("ZA_ED_DPH"));
+    dph->setFocus();
+    dph->selectAll();
+    QTest::keyClicks(dph, QStringLiteral("10"));
+    QApplication::processEvents();
+    EXPECT_EQ(widget<QLabel>(QStringLiteral("ZA_LA_h_cena_s_DPH"))->text(),
+              QStringLiteral("1147,58"));
+    EXPECT_EQ(widget<QLabel>(QStringLiteral("SPC_LA_cena_s_DPH"))->text(), QStringLiteral("1100"));
 }
 
 TEST_F(SuctyPohlad, DvojklikVratiCenuZostavy)

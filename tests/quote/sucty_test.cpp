@@ -5,6 +5,7 @@
 
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
+#include "engine/specifikacia.h"
 #include "okna/pouzivatel.h"
 #include "okna/prihlasenie.h"
 #include "quote/sucty.h"
@@ -213,17 +214,16 @@ TEST_F(Sucty, DruhaZlavaSkrytaPredajcoviAleSaRata)
     EXPECT_EQ(o.ZA_LA_h_cena_bez_DPH.Caption(), QStringLiteral("850"));
 }
 
-// Each trigger recomputes; the VAT rate and the material price wait for the
-// next trigger.
+// Each trigger recomputes; the material price waits for the next trigger.
+// The VAT rate recomputes as it changes and when it is left.
 TEST_F(Sucty, SpustaciePrepoctu)
 {
     TFUMORA_systems &o = spusti();
     const QString stare = QStringLiteral("stare");
     auto pripravene = [&] {
-        nastav(o, {"1000", "0", "0", "", "", "", false, "23", "0"});
+        nastav(o, {"1000", "0", "0", "", "", "", false, "10", "0"});
         o.ZA_LA_h_cena_bez_DPH.setCaption(stare);
         o.ZA_ED_cena_material.setText(QStringLiteral("2000"));
-        o.ZA_ED_DPH.setText(QStringLiteral("10"));
         EXPECT_EQ(o.ZA_LA_h_cena_bez_DPH.Caption(), stare);
     };
     auto prepocitane = [&] {
@@ -257,9 +257,31 @@ TEST_F(Sucty, SpustaciePrepoctu)
     prepocitane();
 
     pripravene();
-    for (const char *pole : {"ZA_ED_DPH", "ZA_ED_cena_material"})
-        ASSERT_TRUE(pouzivatel::pis(o, q(pole), QStringLiteral("5")).ok());
+    ASSERT_TRUE(
+        pouzivatel::pis(o, QStringLiteral("ZA_ED_cena_material"), QStringLiteral("5")).ok());
     EXPECT_EQ(o.ZA_LA_h_cena_bez_DPH.Caption(), stare);
+
+    pripravene();
+    pouzivatel::vystup(o.ZA_ED_DPH);
+    prepocitane();
+    pripravene();
+    ASSERT_TRUE(pouzivatel::pis(o, QStringLiteral("ZA_ED_DPH"), QStringLiteral("5")).ok());
+    EXPECT_EQ(o.ZA_LA_h_cena_bez_DPH.Caption(), QStringLiteral("2000"));
+    EXPECT_EQ(o.ZA_LA_h_cena_s_DPH.Caption(), QStringLiteral("2100"));
+}
+
+// The with-VAT totals under the table follow the rate at once.
+TEST_F(Sucty, DPHPrepociaTabulku)
+{
+    TFUMORA_systems &o = spusti();
+    TPubStrGrid &t = o.Tabulka_specifikacie;
+    t.SetRowCount(std::max(t.RowCount(), 3));
+    t.SetCell(spc::CENA, 1, QStringLiteral("100"));
+    t.SetCell(spc::CENA, 2, QStringLiteral("20,5"));
+    o.SPC_CB_mnozstvo.setText(QStringLiteral("2"));
+    ASSERT_TRUE(pouzivatel::pis(o, QStringLiteral("ZA_ED_DPH"), QStringLiteral("10")).ok());
+    EXPECT_EQ(o.SPC_LA_cena_s_DPH.Caption(), QStringLiteral("132,55"));
+    EXPECT_EQ(o.SPC_LA_cena_s_DPH_v.Caption(), QStringLiteral("265,1"));
 }
 
 TEST_F(Sucty, KlavesovyFilter)
@@ -268,8 +290,8 @@ TEST_F(Sucty, KlavesovyFilter)
     for (const char *pole : {"ZA_ED_cena_material", "ZA_ED_zlava", "ZA_ED_zlava2", "SU_doprava",
                              "SU_montaz", "SU_ED2_ine", "ZA_ED_DPH", "SKONTO_ED_vyska"}) {
         SCOPED_TRACE(pole);
-        ASSERT_TRUE(pouzivatel::pis(o, q(pole), QStringLiteral("1.2-3,4 e+5x\b6")).ok());
-        EXPECT_EQ(o.ovladac<TEdit>(q(pole))->Text(), QStringLiteral("123,46"));
+        ASSERT_TRUE(pouzivatel::pis(o, q(pole), QStringLiteral("1.2-3 e+4x\b")).ok());
+        EXPECT_EQ(o.ovladac<TEdit>(q(pole))->Text(), QStringLiteral("1,23"));
     }
     // The read-only outputs share the filter.
     for (const char *pole :
@@ -285,7 +307,11 @@ TEST_F(Sucty, KlavesovyFilter)
         ZA_ED_zlavaKeyPress(k);
         EXPECT_EQ(k, QChar(znak));
     }
-    for (const char16_t znak : {u'\x0e', u' ', u'.', u'-', u'+', u'e', u'ä', u'/', u':'}) {
+    // Users type both decimal marks.
+    QChar bodka(u'.');
+    ZA_ED_zlavaKeyPress(bodka);
+    EXPECT_EQ(bodka, QChar(u','));
+    for (const char16_t znak : {u'\x0e', u' ', u'-', u'+', u'e', u'ä', u'/', u':'}) {
         QChar k(znak);
         ZA_ED_zlavaKeyPress(k);
         EXPECT_TRUE(k.isNull()) << int(znak);

@@ -3,6 +3,7 @@
 // "späť"; opening while a quote is open; the menu states.
 
 #include "quote/zivotny_cyklus.h"
+#include "quote/zoznam_ponuk.h"
 #include "tests/quote/ponuka.h"
 
 #include <QFileInfo>
@@ -33,9 +34,9 @@ protected:
     static QList<bool> ziadna() { return {true, true, false, false, false, false}; }
 };
 
-// First free number, author block from the user data, today and 31 days on,
-// the system choice, the menu for an open quote; the save dialog proposes the
-// quote's own file in the quotes folder.
+// The next number after the highest, author block from the user data, today
+// and 31 days on, the system choice, the menu for an open quote; the save
+// dialog proposes the quote's own file in the quotes folder.
 TEST_F(ZivotnyCyklus, NovaPonuka)
 {
     p.zapis(u("ponuky\\Nová CP 1.fcp"), "x");
@@ -45,14 +46,14 @@ TEST_F(ZivotnyCyklus, NovaPonuka)
     EXPECT_EQ(menu(), QList<bool>({true, true, false, false, true, false})) << "at start";
     klik("TL_CP_vytvorit");
 
-    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 2"));
-    EXPECT_EQ(o().nazov_cenovej_ponuky_vygenerovany, u("Nová CP 2"));
-    EXPECT_EQ(o().cislo_ponuky_label.Caption(), u("2"));
+    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 4"));
+    EXPECT_EQ(o().nazov_cenovej_ponuky_vygenerovany, u("Nová CP 4"));
+    EXPECT_EQ(o().cislo_ponuky_label.Caption(), u("4"));
     EXPECT_EQ(o().ZA_Memo1.Lines(), QStringList({u("Ing. Ján Malý"), u("Komíny Malý s.r.o., Nitra"),
                                                  u("+421 900 000 001 maly@komin.example")}));
     EXPECT_EQ(o().Datum_vyhotovenia.Text(), u("31.01.2027"));
     EXPECT_EQ(o().Datum_platnosti.Text(), u("03.03.2027"));
-    EXPECT_EQ(o().StatusBar1.Panel(5), o().cesta_ponuky + u("Nová CP 2.fcp"));
+    EXPECT_EQ(o().StatusBar1.Panel(5), o().cesta_ponuky + u("Nová CP 4.fcp"));
     EXPECT_TRUE(o().Panel_volba_systemu.Visible());
     EXPECT_FALSE(o().Panel_obsluha.Visible());
     EXPECT_FALSE(o().ponuka_ulozena);
@@ -62,7 +63,7 @@ TEST_F(ZivotnyCyklus, NovaPonuka)
     const auto ulozenia = dialogy(Druh::Uloz);
     ASSERT_EQ(ulozenia.size(), 1);
     EXPECT_EQ(ulozenia[0].titulok, u("Uložiť -  FUMORA cenovú ponuku"));
-    EXPECT_EQ(ulozenia[0].text, u("Nová CP 2.fcp"));
+    EXPECT_EQ(ulozenia[0].text, u("Nová CP 4.fcp"));
     EXPECT_EQ(ulozenia[0].priecinok, o().cesta_ponuky);
     EXPECT_TRUE(spravy().isEmpty());
 }
@@ -89,8 +90,9 @@ TEST_F(ZivotnyCyklus, BezPriecinkaABezUdajov)
     EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 1")) << "the steps before stay done";
 }
 
-// A new quote is saved through the dialog every time; the file keeps its
-// previous version as ".bak"; once saved, closing asks nothing.
+// A new quote is saved through the dialog once: from then on it is that
+// file, saved over silently (its previous version kept as ".bak"), while
+// "Uložiť ako ..." still asks; once saved, closing asks nothing.
 TEST_F(ZivotnyCyklus, NovaPonukaUlozenaDvakrat)
 {
     spusti();
@@ -109,10 +111,21 @@ TEST_F(ZivotnyCyklus, NovaPonukaUlozenaDvakrat)
     postav();
     odpovedz(subor);
     klik("TL_m_ulozit");
-    odpovedz(u("%1/Moja").arg(p.subor(u("ponuky")))); // the default extension is added
+    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Moja.fcp"));
+    EXPECT_EQ(o().StatusBar1.Panel(5), subor);
+    const QByteArray ulozeny = p.citaj(u("ponuky\\Moja.fcp"));
+    pis("SU_doprava", u("41"));
     klik("TL_m_ulozit");
+    EXPECT_EQ(dialogy(Druh::Uloz).size(), 1) << "saved over its file without a dialog";
+    EXPECT_EQ(p.citaj(u("ponuky\\Moja.bak")), ulozeny);
+    EXPECT_TRUE(z_cp1250(p.citaj(u("ponuky\\Moja.fcp"))).contains(u("|41\r\n")));
+    EXPECT_FALSE(QFileInfo::exists(ponuky(u("Nová CP 3.fcp"))));
+
+    odpovedz(u("%1/Druha").arg(p.subor(u("ponuky")))); // the default extension is added
+    o().op.TL_m_ulozit_akoClick();
     EXPECT_EQ(dialogy(Druh::Uloz).size(), 2);
-    EXPECT_EQ(p.citaj(u("ponuky\\Moja.bak")), p.citaj(u("ponuky\\Moja.fcp")));
+    EXPECT_TRUE(QFileInfo::exists(ponuky(u("Druha.fcp"))));
+    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Druha.fcp"));
     klik("TL_m_zavriet");
     EXPECT_EQ(dialogy(Druh::Uloz).size(), 2);
     EXPECT_EQ(menu(), ziadna());
@@ -121,8 +134,8 @@ TEST_F(ZivotnyCyklus, NovaPonukaUlozenaDvakrat)
     EXPECT_EQ(o().Tabulka_specifikacie.Cells(1, 1), QString());
 }
 
-// Changed after its last save, a quote is saved again on closing: through
-// the dialog when new, silently when read from the quotes folder.
+// Changed after its last save, a quote is saved again on closing, silently
+// over its file; one opened and closed without a change is not written.
 TEST_F(ZivotnyCyklus, ZmenaPoUlozeniSaUlozi)
 {
     spusti();
@@ -130,21 +143,28 @@ TEST_F(ZivotnyCyklus, ZmenaPoUlozeniSaUlozi)
     odpovedz(ponuky(u("Zmena.fcp")));
     klik("TL_m_ulozit");
     pis("SU_doprava", u("77"));
-    zrus();
     klik("TL_m_zavriet");
-    EXPECT_EQ(dialogy(Druh::Uloz).size(), 2);
-    EXPECT_EQ(o().SU_doprava.Text(), u("77")) << "still open";
-    odpovedz(ponuky(u("Zmena.fcp")));
-    klik("TL_m_zavriet");
+    EXPECT_EQ(dialogy(Druh::Uloz).size(), 1);
     EXPECT_TRUE(o().nazov_cenovej_ponuky.isEmpty());
     EXPECT_TRUE(z_cp1250(p.citaj(u("ponuky\\Zmena.fcp"))).contains(u("|77\r\n")));
 
+    const QByteArray subor = p.citaj(u("ponuky\\Zmena.fcp"));
+    const QByteArray zaloha = p.citaj(u("ponuky\\Zmena.bak"));
+    const QDateTime zapisany = QFileInfo(ponuky(u("Zmena.fcp"))).lastModified();
     odpovedz(ponuky(u("Zmena.fcp")));
     klik("TL_m_Otvorit");
-    klik("TL_m_ulozit");
+    ASSERT_EQ(o().nazov_cenovej_ponuky, u("Zmena.fcp"));
+    klik("TL_m_zavriet");
+    EXPECT_TRUE(o().nazov_cenovej_ponuky.isEmpty());
+    EXPECT_EQ(p.citaj(u("ponuky\\Zmena.fcp")), subor);
+    EXPECT_EQ(p.citaj(u("ponuky\\Zmena.bak")), zaloha) << "the backup was replaced";
+    EXPECT_EQ(QFileInfo(ponuky(u("Zmena.fcp"))).lastModified(), zapisany);
+
+    odpovedz(ponuky(u("Zmena.fcp")));
+    klik("TL_m_Otvorit");
     pis("SU_montaz", u("88"));
     klik("TL_m_zavriet");
-    EXPECT_EQ(dialogy(Druh::Uloz).size(), 3) << "no dialog for the quotes folder's file";
+    EXPECT_EQ(dialogy(Druh::Uloz).size(), 1) << "no dialog for the quotes folder's file";
     EXPECT_TRUE(o().nazov_cenovej_ponuky.isEmpty());
     EXPECT_TRUE(z_cp1250(p.citaj(u("ponuky\\Zmena.fcp"))).contains(u("|88\r\n")));
 }
@@ -161,7 +181,7 @@ TEST_F(ZivotnyCyklus, NeulozenaPonukaOstava)
         SCOPED_TRACE(prikaz);
         zrus();
         klik(prikaz);
-        EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 1"));
+        EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 3"));
         EXPECT_EQ(o().ZA_kontakt.Text(), u("0905 123"));
         EXPECT_EQ(o().Tabulka_specifikacie.Cells(1, 1), kod);
         EXPECT_TRUE(o().Panel_specifikacia.Visible());
@@ -180,14 +200,16 @@ TEST_F(ZivotnyCyklus, NeulozenaPonukaOstava)
     klik("TL_m_zavriet");
     EXPECT_EQ(spravy(), QStringList{u("Počas ukladania nastala chyba.")});
     EXPECT_FALSE(o().ponuka_ulozena);
-    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 1"));
+    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 3"));
     EXPECT_TRUE(chybovy_log().contains(u("Počas ukladania nastala chyba.")));
 
     // Saved, "Nová cenová ponuka" closes it and starts the next one.
     odpovedz(ponuky(u("Prva.fcp")));
     klik("TL_m_ulozit");
     klik("Button9");
-    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 1")) << "Prva.fcp does not take a number";
+    // Prva.fcp keeps its number 3: the next quote is 4.
+    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 4"));
+    EXPECT_EQ(o().cislo_ponuky_label.Caption(), u("4"));
     EXPECT_TRUE(o().Panel_volba_systemu.Visible());
     EXPECT_TRUE(o().ZA_kontakt.Text().isEmpty());
 }
@@ -265,8 +287,9 @@ TEST_F(ZivotnyCyklus, OtvorenieKedJeOtvorena)
     EXPECT_TRUE(o().Panel_obsluha.Visible());
 }
 
-// The second discount, the VAT rate and the express tick outlive a close;
-// the first discount, skonto, extras and the customer do not.
+// The second discount and the VAT rate outlive a close; the first discount,
+// skonto, extras, the express tick, the "other" caption and the customer do
+// not.
 TEST_F(ZivotnyCyklus, CoPrezijeZatvorenie)
 {
     spusti();
@@ -277,17 +300,92 @@ TEST_F(ZivotnyCyklus, CoPrezijeZatvorenie)
     klik("CB_ex_dor");
     pis("SKONTO_ED_vyska", u("2"));
     pis("SU_doprava", u("50"));
+    pis("SU_ED1_ine", u("Lešenie"));
     pis("ZA_memo_odberatel", u("Odberateľ"));
     o().ponuka_ulozena = true;
     klik("TL_m_zavriet");
     klik("TL_CP_vytvorit");
     EXPECT_EQ(o().ZA_ED_zlava2.Text(), u("3"));
     EXPECT_EQ(o().ZA_ED_DPH.Text(), u("20"));
-    EXPECT_TRUE(o().CB_ex_dor.Checked());
+    EXPECT_FALSE(o().CB_ex_dor.Checked());
+    EXPECT_EQ(o().SU_ED1_ine.Text(), u("[ edit - vlastná ]"));
     EXPECT_EQ(o().ZA_ED_zlava.Text(), QString());
     EXPECT_EQ(o().SKONTO_ED_vyska.Text(), QString());
     EXPECT_EQ(o().SU_doprava.Text(), QString());
     EXPECT_TRUE(o().ZA_memo_odberatel.Lines().isEmpty());
+}
+
+// The next quote shows and saves nothing of the previous one: built and
+// priced, with express and an "other" caption, then closed; the new quote
+// saved before anything is built holds no assembly and zero prices.
+TEST_F(ZivotnyCyklus, NovaPonukaJeCista)
+{
+    spusti();
+    postav();
+    klik("CB_ex_dor");
+    pis("SU_ED1_ine", u("Lešenie a doprava materiálu"));
+    ASSERT_FALSE(o().SPC_DN1.Caption().isEmpty());
+    ASSERT_NE(o().ZA_LA_h_cena_s_DPH.Caption(), u("0"));
+    const QString kod = o().Tabulka_specifikacie.Cells(1, 1);
+    ASSERT_FALSE(kod.isEmpty());
+    odpovedz(ponuky(u("Predosla.fcp")));
+    klik("Button9"); // saved, closed, the next one begun
+
+    ASSERT_TRUE(o().Panel_volba_systemu.Visible());
+    EXPECT_TRUE(o().I_logo_systemu2.Picture().isEmpty());
+    EXPECT_TRUE(o().SPC_nazov.Caption().isEmpty());
+    EXPECT_TRUE(o().SPC_la_charakteristika.Caption().isEmpty());
+    EXPECT_FALSE(o().CB_ex_dor.Checked());
+    EXPECT_EQ(o().SU_ED1_ine.Text(), u("[ edit - vlastná ]"));
+    EXPECT_EQ(o().ZA_ED_cena_material.Text(), u("0"));
+    EXPECT_EQ(o().ZA_LA_h_cena_s_DPH.Caption(), u("0"));
+    EXPECT_EQ(o().SU_ED2_expressDPH.Text(), u("0"));
+
+    odpovedz(ponuky(u("Prazdna.fcp")));
+    klik("TL_m_ulozit");
+    const ZhrnutiePonuky z = nacitaj_zhrnutie(ponuky(u("Prazdna.fcp")));
+    ASSERT_TRUE(z.chyba.isEmpty()) << z.chyba.toStdString();
+    EXPECT_EQ(z.cena_s_DPH, u("0"));
+    EXPECT_EQ(z.dn, QString());
+    EXPECT_EQ(z.vyska, QString());
+    EXPECT_EQ(z.system, QString());
+    const QString subor = z_cp1250(p.citaj(u("ponuky\\Prazdna.fcp")));
+    EXPECT_FALSE(subor.contains(u("|") + kod + u("\r\n"))) << "the previous assembly was saved";
+    EXPECT_TRUE(subor.contains(u("|cena_material\r\n")));
+    const ZhrnutiePonuky predosla = nacitaj_zhrnutie(ponuky(u("Predosla.fcp")));
+    EXPECT_NE(predosla.cena_s_DPH, u("0"));
+}
+
+// A quote keeps its number under any name: the next one is numbered after
+// the highest stored number and the highest "Nová CP n" name.
+TEST_F(ZivotnyCyklus, CislaSaNeopakuju)
+{
+    spusti();
+    const QByteArray vzor = p.citaj(u("ponuky\\Vzor 2 - OMNA DN 160.fcp"));
+    ASSERT_TRUE(vzor.contains("3|6|2\r\n"));
+    QByteArray dvanast = vzor;
+    dvanast.replace("3|6|2\r\n", "3|6|12\r\n");
+    struct Pripad
+    {
+        std::vector<std::pair<const char *, QByteArray>> subory;
+        int cislo;
+    };
+    const Pripad pripady[] = {
+        {{}, 3}, // the two sample quotes hold 1 and 2
+        {{{"Nová CP 7.fcp", "x"}}, 8},
+        {{{"Ďurčo Prievidza OMNA.fcp", dvanast}}, 13},
+        {{{"Ďurčo Prievidza OMNA.fcp", dvanast}, {"Nová CP 20.fcp", "x"}}, 21},
+        {{{"nová cp 30.fcp", "x"}, {"Nová CP x.fcp", "x"}}, 31},
+    };
+    for (const Pripad &c : pripady) {
+        QDir(p.subor(u("ponuky"))).removeRecursively();
+        QDir().mkpath(p.subor(u("ponuky")));
+        p.zapis(u("ponuky\\Vzor 2 - OMNA DN 160.fcp"), vzor);
+        p.zapis(u("ponuky\\Vzor 1.fcp"), QByteArray(vzor).replace("3|6|2\r\n", "3|6|1\r\n"));
+        for (const auto &[meno, obsah] : c.subory)
+            p.zapis(u("ponuky\\") + u(meno), obsah);
+        EXPECT_EQ(dalsie_cislo(o().cesta_ponuky), c.cislo) << c.subory.size();
+    }
 }
 
 // Ending the program with a quote open saves it; a cancelled save keeps the
@@ -299,7 +397,7 @@ TEST_F(ZivotnyCyklus, UkoncenieProgramu)
     zrus();
     klik("TL_m_ukoncit_program");
     ASSERT_EQ(spravy().size(), 1);
-    EXPECT_TRUE(spravy()[0].startsWith(u("Cenová ponuka >Nová CP 1< nie je uložená.")));
+    EXPECT_TRUE(spravy()[0].startsWith(u("Cenová ponuka >Nová CP 3< nie je uložená.")));
     EXPECT_TRUE(o().Visible());
     EXPECT_FALSE(app->ukoncena());
 
@@ -314,10 +412,9 @@ TEST_F(ZivotnyCyklus, UkoncenieProgramu)
     odpovedz(ponuky(u("Znova.fcp")));
     klik("TL_m_ulozit");
     pis("SU_montaz", u("12"));
-    odpovedz(ponuky(u("Znova.fcp")));
     klik("TL_m_ukoncit_program");
     EXPECT_TRUE(app->ukoncena());
-    EXPECT_EQ(dialogy(Druh::Uloz).size(), 2);
+    EXPECT_EQ(dialogy(Druh::Uloz).size(), 1) << "saved over its file";
     EXPECT_TRUE(z_cp1250(p.citaj(u("ponuky\\Znova.fcp"))).contains(u("|12\r\n")));
     spusti();
     postav();
@@ -329,11 +426,12 @@ TEST_F(ZivotnyCyklus, UkoncenieProgramu)
 
     spusti();
     postav();
+    const QString nova = ponuky(o().nazov_cenovej_ponuky + u(".fcp"));
     zrus();
     p.dialogy().odpovedz(Tlacidlo::Yes);
     klik("TL_m_ukoncit_program");
     EXPECT_TRUE(app->ukoncena());
-    EXPECT_FALSE(QFileInfo::exists(ponuky(u("Nová CP 1.fcp"))));
+    EXPECT_FALSE(QFileInfo::exists(nova));
 }
 
 // KERAMA shows both flues on its own panel after opening; others hide it.
