@@ -112,8 +112,7 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
         // Only a scripted answer can name a file that is not there.
         if (!QFileInfo(subor).isFile())
             throw EInOutError(QStringLiteral("No such file or directory"), subor);
-        o.CP_data_tabulka.LoadFromFile(subor);
-        CP_data_vycitaj(o);
+        nacitaj_subor_ponuky(o, subor);
         o.nazov_cenovej_ponuky = QFileInfo(subor).fileName();
         o.cesta_otvoreneho_suboru = kanonicka(subor);
         o.StatusBar1.setPanel(5, subor);
@@ -133,6 +132,14 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
         menu_otvorenej_ponuky(o, true);
         o.MASKA_ScrollBox1.setWidth(o.Width() - 10);
         ZA_ED_cena_materialChange(o);
+    } catch (const NeuplnaPonuka &) {
+        // Opened, a save would make the loss permanent.
+        zaloguj_chybu(QStringLiteral("Chyba pri otvoreni"));
+        zaloguj_chybu(QStringLiteral("  >") + subor + QStringLiteral("< subor je neuplny"));
+        ShowMessage(QStringLiteral("Cenová ponuka >%1< je neúplná: súbor bol odrezaný. "
+                                   "Otvorte jej zálohu .bak.")
+                        .arg(subor));
+        CP_vynulovat(o);
     } catch (const std::exception &e) {
         zaloguj_chybu(QStringLiteral("Chyba pri otvoreni"));
         zaloguj_chybu(QStringLiteral("  >") + subor + QStringLiteral("< ") + dovod(e));
@@ -140,6 +147,15 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
         ShowMessage(QStringLiteral("Cenovú ponuku >%1< sa nepodarilo otvoriť.").arg(subor));
         CP_vynulovat(o);
     }
+}
+
+// A name typed without extension means the quote file of that name.
+QString s_priponou(const QString &subor)
+{
+    const QFileInfo f(subor);
+    if (f.suffix().isEmpty() && !f.exists())
+        return subor + QLatin1Char('.') + kPripona;
+    return subor;
 }
 
 void zobraz_panel_keramy(TFUMORA_systems &o)
@@ -225,7 +241,7 @@ void CP_otvorit(TFUMORA_systems &o)
         vyber.pripona = kPripona;
         const std::optional<QString> subor = Prostredie::instancia().dialogy().otvorSubor(vyber);
         if (subor && !subor->isEmpty())
-            otvor_subor(o, *subor);
+            otvor_subor(o, s_priponou(*subor));
     }
     zobraz_panel_keramy(o);
 }
@@ -264,7 +280,10 @@ bool CP_ulozit(TFUMORA_systems &o)
         VyberSuboru vyber;
         vyber.titulok = QStringLiteral("Uložiť -  FUMORA cenovú ponuku");
         vyber.priecinok = o.cesta_ponuky;
-        vyber.nazov = o.nazov_cenovej_ponuky + QStringLiteral(".fcp");
+        // An opened quote's name is its file name, extension included.
+        vyber.nazov = o.nazov_cenovej_ponuky;
+        if (!vyber.nazov.endsWith(QStringLiteral(".fcp"), Qt::CaseInsensitive))
+            vyber.nazov += QStringLiteral(".fcp");
         vyber.filter = kFilter;
         vyber.pripona = kPripona;
         CP_data_nacitaj(o);
@@ -316,6 +335,8 @@ void CP_vynulovat(TFUMORA_systems &o)
         e->setText(QString());
     o.ZA_memo_odberatel.setLines({});
     o.SU_ME_text1.setLines({});
+    // Keys read from a closed quote's file belong to that file alone.
+    o.CP_Hodnoty.Clear();
 
     o.nazov_cenovej_ponuky.clear();
     o.nazov_cenovej_ponuky_vygenerovany.clear();
@@ -335,6 +356,9 @@ void zapoj_zivotny_cyklus(TFUMORA_systems &okno)
     o.TL_CP_otvorit.OnClick = [&o] {
         o.Panel_obsluha.Hide();
         CP_otvorit(o);
+        // A cancelled open leaves the start panel, not an empty window.
+        if (!je_otvorena(o))
+            o.Panel_obsluha.Show();
     };
     o.op.TL_m_vytvoritClick = [&o] {
         if (je_otvorena(o))
