@@ -116,6 +116,16 @@ NastaveniaAktualizacie nacitaj_nastavenia_aktualizacie()
                 const int ms = hodnota.toInt(&ok);
                 if (ok && ms > 0)
                     n.cakanieMs = ms;
+            } else if (kluc == QLatin1String("instalator_najviac_mb")) {
+                bool ok = false;
+                const qint64 mb = hodnota.toLongLong(&ok);
+                if (ok && mb > 0 && mb < (qint64(1) << 32))
+                    n.najviacInstalator = mb * 1024 * 1024;
+            } else if (kluc == QLatin1String("instalator_celkom_s")) {
+                bool ok = false;
+                const int s = hodnota.toInt(&ok);
+                if (ok && s > 0 && s < INT_MAX / 1000)
+                    n.celkomInstalatorMs = s * 1000;
             }
         }
     }
@@ -209,8 +219,8 @@ bool AktualizaciaProgramu::Internet_over_novu_verziu()
             };
             for (const auto &[zdroj, ciel] : zdroje) {
                 // Small files: a server that trickles them out is as good as dead.
-                const Stahovac::Odpoved o =
-                    m_stahovac.stiahni(QUrl(adresa(zdroj)), n.cakanieMs, 4 * n.cakanieMs);
+                const Stahovac::Odpoved o = m_stahovac.stiahni(QUrl(adresa(zdroj)), n.cakanieMs,
+                                                               4 * n.cakanieMs, kNajviacVerzia);
                 if (!o.ok)
                     throw ChybaAktualizacie{o.chyba};
                 zapis_stiahnute(ciel, o.telo);
@@ -266,14 +276,15 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
         QFile::remove(podpis);
         const NastaveniaAktualizacie n = nastavenia();
         m_zacate = false;
-        const Stahovac::Odpoved o = m_stahovac.stiahni(QUrl(adresa(kInstalator)), n.cakanieMs, 0,
-                                                       [this](qint64 prijate, qint64 celkom) {
-                                                           if (!m_zacate) {
-                                                               m_zacate = true;
-                                                               IdHTTP1WorkBegin(celkom);
-                                                           }
-                                                           IdHTTP1Work(prijate);
-                                                       });
+        const Stahovac::Odpoved o =
+            m_stahovac.stiahni(QUrl(adresa(kInstalator)), n.cakanieMs, n.celkomInstalatorMs,
+                               n.najviacInstalator, [this](qint64 prijate, qint64 celkom) {
+                                   if (!m_zacate) {
+                                       m_zacate = true;
+                                       IdHTTP1WorkBegin(celkom);
+                                   }
+                                   IdHTTP1Work(prijate);
+                               });
         QString chyba = o.chyba;
         if (o.ok) {
             try {
@@ -289,8 +300,8 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
             return Instalacia::ChybaPrenosu;
         }
         // Without a signature the check below refuses the installer.
-        const Stahovac::Odpoved s =
-            m_stahovac.stiahni(QUrl(adresa(kInstalator + kPodpis)), n.cakanieMs, 4 * n.cakanieMs);
+        const Stahovac::Odpoved s = m_stahovac.stiahni(
+            QUrl(adresa(kInstalator + kPodpis)), n.cakanieMs, 4 * n.cakanieMs, kNajviacPodpis);
         if (s.ok) {
             try {
                 subory_tabulky::nahradSubor(podpis, s.telo);
