@@ -64,9 +64,11 @@ public:
     bool otvor_adresu(const QString &adresa) override;
     QSize pracovna_plocha() const override { return m_plocha; }
     std::optional<bool> pripojenie(const QUrl &, int) override { return m_pripojenie; }
-    // Recorded, never run.
+    // Recorded, never run; spustenieZlyha: as a platform that cannot start it.
     bool spusti_instalator(const QString &subor) override
     {
+        if (spustenieZlyha)
+            return false;
         spustene.append(subor);
         return true;
     }
@@ -80,6 +82,7 @@ public:
 
     QStringList otvorene; // every file and address asked to be opened, in order
     QStringList spustene; // installers handed over, in order
+    bool spustenieZlyha = false;
     // Offline unless a test says otherwise, so that no start-up asks a server.
     std::optional<bool> m_pripojenie = false;
     QSize m_plocha{1600, 960};

@@ -330,8 +330,8 @@ void TFUMORA_systems::nastav_typ_uzivatela()
 
 bool TFUMORA_systems::FormCloseQuery()
 {
-    // Not when a downloaded installer waits to start.
-    if (StiahnutInstalovat.Tag() == 1 || nazov_cenovej_ponuky.isEmpty() || !op.CP_ulozit)
+    // Not once the installer was started: the quote was dealt with before.
+    if (instalator_spusteny || nazov_cenovej_ponuky.isEmpty() || !op.CP_ulozit)
         return true;
     if (op.CP_ulozit())
         return true;

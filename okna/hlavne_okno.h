@@ -57,6 +57,9 @@ public:
     QString obsah_pri_ulozeni;
     QString otvoreny_system;
     bool ponuka_ulozena = false;
+    // The installer was started: the quote was saved (or dropped by the
+    // user) before, and the close that follows asks nothing.
+    bool instalator_spusteny = false;
     bool admin_mode = false;
     bool dvojprieduch = false;
     bool vetracia_sachta = false;

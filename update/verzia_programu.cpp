@@ -333,12 +333,21 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
         return Instalacia::Overeny;
     ShowMessage(QStringLiteral(
         "Automatické ukončenie programu \ra spustenie inštalácie novej verzie programu."));
+    // The program ends for the installer: the open quote is saved first, as
+    // closing saves it, or dropped only when the user says so.
+    if (!m_okno.nazov_cenovej_ponuky.isEmpty() && m_okno.op.CP_ulozit && !m_okno.op.CP_ulozit() &&
+        MessageDlg(QStringLiteral("Cenová ponuka >%1< nie je uložená. Spustiť inštaláciu bez "
+                                  "jej uloženia?")
+                       .arg(m_okno.nazov_cenovej_ponuky),
+                   DruhSpravy::Otazka, {Tlacidlo::No, Tlacidlo::Yes}) != Tlacidlo::Yes)
+        return Instalacia::NespustenyChyba;
     if (!m_okno.program().platforma().spusti_instalator(cesta)) {
         const QString t = QStringLiteral("Inštaláciu sa nepodarilo spustiť: >%1<").arg(cesta);
         zaloguj_chybu(t);
         MessageDlg(t, DruhSpravy::Chyba, {Tlacidlo::Ok});
         return Instalacia::NespustenyChyba;
     }
+    m_okno.instalator_spusteny = true;
     m_okno.Close();
     return Instalacia::Spusteny;
 }

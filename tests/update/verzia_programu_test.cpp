@@ -328,6 +328,67 @@ TEST_F(VerziaProgramu, StiahnutieSPriebehomOverenimASpustenim)
     EXPECT_GE(pruh.size(), 4);
 }
 
+// The program ends for the installer: the open quote is saved first (or
+// dropped only when the user says so); after a start that failed, closing
+// saves it as usual.
+TEST_F(VerziaProgramu, OtvorenaPonukaPredInstalatorom)
+{
+    struct Pripad
+    {
+        const char *nazov;
+        QList<ZaznamDialogy::Odpoved> odpovede;
+        bool spustenieZlyha;
+        bool spusteny;
+        bool ulozena; // before the installer or the close
+    };
+    const QString ciel = p.subor(QStringLiteral("ponuky\\Nová CP 1.fcp"));
+    const Pripad pripady[] = {
+        {"ulozi a spusti", {Tlacidlo::Ok, std::optional<QString>(ciel)}, false, true, true},
+        {"ulozenie zrusene, nespusti",
+         {Tlacidlo::Ok, std::optional<QString>(), Tlacidlo::No},
+         false,
+         false,
+         false},
+        {"spustenie zlyha, zatvorenie ulozi",
+         {Tlacidlo::Ok, std::optional<QString>(), Tlacidlo::Yes, Tlacidlo::Ok,
+          std::optional<QString>(ciel)},
+         true,
+         false,
+         true},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazov);
+        QFile::remove(ciel);
+        platforma.m_pripojenie = true;
+        platforma.spustenieZlyha = c.spustenieZlyha;
+        platforma.spustene.clear();
+        instalator(QByteArray("balík novej verzie"));
+        Aplikacia druha{platforma};
+        druha.vytvor_okna();
+        TFUMORA_systems &o = *druha.FUMORA_systems;
+        o.setVisible(true);
+        o.nazov_cenovej_ponuky = QStringLiteral("Nová CP 1");
+        o.nazov_cenovej_ponuky_vygenerovany = o.nazov_cenovej_ponuky;
+        o.ZA_kontakt.setText(QStringLiteral("Zákazník Ján"));
+        p.dialogy().vymaz();
+        for (const ZaznamDialogy::Odpoved &od : c.odpovede)
+            std::visit([&](const auto &x) { p.dialogy().odpovedz(x); }, od);
+        o.StiahnutInstalovat.OnClick();
+        EXPECT_EQ(platforma.spustene.size(), c.spusteny ? 1 : 0);
+        EXPECT_EQ(o.jeZatvorene(), c.spusteny);
+        if (c.spustenieZlyha)
+            o.Close();
+        ASSERT_EQ(QFile::exists(ciel), c.ulozena);
+        if (c.ulozena) {
+            EXPECT_TRUE(z_cp1250(p.citaj(QStringLiteral("ponuky\\Nová CP 1.fcp")))
+                            .contains(QStringLiteral("Zákazník Ján")));
+        }
+        if (c.spustenieZlyha) {
+            EXPECT_TRUE(o.jeZatvorene());
+        }
+    }
+}
+
 TEST_F(VerziaProgramu, ZamietnutyInstalatorSaZmazeANespusti)
 {
     platforma.m_pripojenie = true;
