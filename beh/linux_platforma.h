@@ -40,8 +40,13 @@ public:
     // A CMS signature checked with OpenSSL against the trust anchor
     // settings/dovera_aktualizacii.pem of the program folder.
     OverenieInstalatora over_instalator(const QString &subor, const QString &vydavatel) override;
-    // The Debian package goes to dpkg, with the administrator's consent asked by pkexec.
+    // The Debian package and its signature go to the privileged step
+    // (fumora-instalacia), with the administrator's consent asked by pkexec;
+    // that step checks and installs its own root-owned copy.
     bool spusti_instalator(const QString &subor) override;
+    // From the build settings; a test puts stand-ins here.
+    QString pkexec;
+    QString pomocnik;
 
     QString suborZnacky(const QString &meno) const;
 

@@ -1,7 +1,7 @@
 # The Debian package of the program (`cpack -G DEB` in a build tree): the
 # program, fumora-cli and the installation data in one program folder, which
 # is also what the update server publishes as the installer.
-install(TARGETS fumora fumora-cli RUNTIME DESTINATION .)
+install(TARGETS fumora fumora-cli fumora-instalacia RUNTIME DESTINATION .)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/settings ${CMAKE_SOURCE_DIR}/data/obr
                   ${CMAKE_SOURCE_DIR}/data/ponuky
         DESTINATION .)
