@@ -11,10 +11,12 @@
 int main(int argc, char *argv[])
 {
     // No display: the core's windows are models, nothing is painted; only a
-    // PDF is (pdf, cennik --pdf), which needs fonts, so those commands get a
-    // GUI application on the offscreen platform.
+    // PDF is (pdf, cennik --pdf) and a script's print command lays out pages,
+    // which needs fonts, so those commands get a GUI application on the
+    // offscreen platform.
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && (std::strcmp(argv[1], "pdf") == 0 || std::strcmp(argv[1], "cennik") == 0)) {
+    if (argc > 1 && (std::strcmp(argv[1], "pdf") == 0 || std::strcmp(argv[1], "cennik") == 0 ||
+                     std::strcmp(argv[1], "skript") == 0)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
