@@ -8,6 +8,7 @@
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -372,7 +373,7 @@ NeuplnaPonuka::NeuplnaPonuka()
     : std::runtime_error("quote file cut short")
 {}
 
-void nacitaj_subor_ponuky(TFUMORA_systems &o, const QString &subor)
+QByteArray nacitaj_subor_ponuky(TFUMORA_systems &o, const QString &subor)
 {
     QFile f(subor);
     if (!f.open(QIODevice::ReadOnly))
@@ -384,6 +385,7 @@ void nacitaj_subor_ponuky(TFUMORA_systems &o, const QString &subor)
     if (!konci_prazdnym_riadkom(obsah))
         throw NeuplnaPonuka();
     CP_data_vycitaj(o, pocet_riadkov(obsah));
+    return QCryptographicHash::hash(obsah, QCryptographicHash::Sha256);
 }
 
 const QStringList &nazvy_hodnot_ponuky()

@@ -48,9 +48,11 @@ struct NeuplnaPonuka : std::runtime_error
 };
 
 // Reads a quote file into CP_data_tabulka and restores the window from it.
-// A file cut short throws NeuplnaPonuka before anything is read; a file
-// that cannot be read throws EInOutError; the rest as CP_data_vycitaj.
-void nacitaj_subor_ponuky(TFUMORA_systems &okno, const QString &subor);
+// A file that cannot be read throws EInOutError, one the grid cannot read
+// its error; one cut short then throws NeuplnaPonuka before the window is
+// touched; the rest as CP_data_vycitaj. Returns the fingerprint of the bytes
+// read (as odtlacok_suboru gives it).
+QByteArray nacitaj_subor_ponuky(TFUMORA_systems &okno, const QString &subor);
 
 // Restores the window from CP_data_tabulka once a quote file was loaded into
 // it. A date the field cannot take ("Chyba dátumu!! ..."), a composition

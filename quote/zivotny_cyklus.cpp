@@ -6,6 +6,7 @@
 #include "okna/program.h"
 #include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
+#include "quote/zamok_ponuky.h"
 #include "tables/dialogy.h"
 #include "tables/format.h"
 #include "tables/funkcie.h"
@@ -105,6 +106,17 @@ void zobraz_volbu_systemu(TFUMORA_systems &o)
     volba.BringToFront();
 }
 
+// Another copy has the quote open: the user is told who, and may open it
+// read-only (changes then go to a copy).
+bool otvorit_len_na_citanie(const QString &subor, const KtoMaPonuku &kto)
+{
+    return MessageDlg(QStringLiteral("Cenovú ponuku >%1< má otvorenú %2 na počítači %3 od %4.\r\n"
+                                     "Otvoriť ju len na čítanie? Zmeny potom uložíte ako kópiu.")
+                          .arg(QFileInfo(subor).fileName(), kto.pouzivatel, kto.pocitac,
+                               kto.od.toString(QStringLiteral("dd.MM.yyyy HH:mm"))),
+                      DruhSpravy::Otazka, {Tlacidlo::Yes, Tlacidlo::No}) == Tlacidlo::Yes;
+}
+
 void otvor_subor(TFUMORA_systems &o, const QString &subor)
 {
     zaloguj_udalost(QStringLiteral("Otvorenie existujec ponuky "));
@@ -112,9 +124,22 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
         // Only a scripted answer can name a file that is not there.
         if (!QFileInfo(subor).isFile())
             throw EInOutError(QStringLiteral("No such file or directory"), subor);
-        nacitaj_subor_ponuky(o, subor);
+        std::shared_ptr<ZamokPonuky> zamok;
+        bool lenNaCitanie = false;
+        auto z = ZamokPonuky::zamkni(kanonicka(subor));
+        if (const KtoMaPonuku *kto = std::get_if<KtoMaPonuku>(&z)) {
+            if (!otvorit_len_na_citanie(subor, *kto))
+                return;
+            lenNaCitanie = true;
+        } else {
+            zamok = std::get<std::shared_ptr<ZamokPonuky>>(z);
+        }
+        o.odtlacok_precitaneho = nacitaj_subor_ponuky(o, subor);
+        o.cesta_precitaneho_suboru = kanonicka(subor);
+        o.zamok_ponuky = zamok;
         o.nazov_cenovej_ponuky = QFileInfo(subor).fileName();
-        o.cesta_otvoreneho_suboru = kanonicka(subor);
+        // Read-only: no silent save over the file.
+        o.cesta_otvoreneho_suboru = lenNaCitanie ? QString() : kanonicka(subor);
         o.StatusBar1.setPanel(5, subor);
 
         for (TOvladac *p : std::initializer_list<TOvladac *>{
@@ -147,6 +172,32 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
         ShowMessage(QStringLiteral("Cenovú ponuku >%1< sa nepodarilo otvoriť.").arg(subor));
         CP_vynulovat(o);
     }
+}
+
+// The file the quote was read from is written over only while it holds the
+// bytes read (or last written) here: otherwise another copy saved it since.
+bool smie_prepisat(const TFUMORA_systems &o, const QString &ciel)
+{
+    if (o.cesta_precitaneho_suboru.isEmpty() || !QFileInfo(ciel).isFile() ||
+        kanonicka(ciel) != o.cesta_precitaneho_suboru)
+        return true;
+    return odtlacok_suboru(ciel) == o.odtlacok_precitaneho;
+}
+
+bool chce_kopiu(const TFUMORA_systems &o)
+{
+    return MessageDlg(QStringLiteral("Cenovú ponuku >%1< medzitým uložil niekto iný. Uložiť vaše "
+                                     "zmeny ako kópiu?")
+                          .arg(o.nazov_cenovej_ponuky),
+                      DruhSpravy::Otazka, {Tlacidlo::Yes, Tlacidlo::No}) == Tlacidlo::Yes;
+}
+
+void po_zapise(TFUMORA_systems &o, const QString &ciel)
+{
+    o.ponuka_ulozena = true;
+    o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
+    if (kanonicka(ciel) == o.cesta_precitaneho_suboru)
+        o.odtlacok_precitaneho = odtlacok_suboru(ciel);
 }
 
 // A name typed without extension means the quote file of that name.
@@ -267,36 +318,51 @@ bool CP_ulozit(TFUMORA_systems &o)
     try {
         // Stale totals (a VAT rate typed since the last trigger) are never stored.
         CP_Spocitaj(o);
+        bool kopia = false;
         // Silently only over the very file the quote was read from.
         if (o.nazov_cenovej_ponuky != o.nazov_cenovej_ponuky_vygenerovany &&
             QFileInfo(P).isFile() && kanonicka(P) == o.cesta_otvoreneho_suboru) {
-            CP_data_nacitaj(o);
-            o.CP_data_tabulka.SaveToFile(P);
-            o.ponuka_ulozena = true;
-            o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
-            return true;
+            if (smie_prepisat(o, P)) {
+                CP_data_nacitaj(o);
+                o.CP_data_tabulka.SaveToFile(P);
+                po_zapise(o, P);
+                return true;
+            }
+            if (!chce_kopiu(o))
+                return false;
+            kopia = true;
         }
 
-        VyberSuboru vyber;
-        vyber.titulok = QStringLiteral("Uložiť -  FUMORA cenovú ponuku");
-        vyber.priecinok = o.cesta_ponuky;
-        // An opened quote's name is its file name, extension included.
-        vyber.nazov = o.nazov_cenovej_ponuky;
-        if (!vyber.nazov.endsWith(QStringLiteral(".fcp"), Qt::CaseInsensitive))
-            vyber.nazov += QStringLiteral(".fcp");
-        vyber.filter = kFilter;
-        vyber.pripona = kPripona;
-        CP_data_nacitaj(o);
-        const std::optional<QString> subor = Prostredie::instancia().dialogy().ulozSubor(vyber);
-        if (!subor || subor->isEmpty())
-            return false;
-        QString ciel = *subor;
-        if (QFileInfo(ciel).suffix().isEmpty())
-            ciel += QLatin1Char('.') + kPripona;
-        o.CP_data_tabulka.SaveToFile(ciel);
-        o.ponuka_ulozena = true;
-        o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
-        return true;
+        // A copy is offered once more when the file chosen changed as well.
+        for (int pokus = 0; pokus < 2; ++pokus) {
+            VyberSuboru vyber;
+            vyber.titulok = QStringLiteral("Uložiť -  FUMORA cenovú ponuku");
+            vyber.priecinok = o.cesta_ponuky;
+            // An opened quote's name is its file name, extension included.
+            QString nazov = o.nazov_cenovej_ponuky;
+            if (nazov.endsWith(QStringLiteral(".fcp"), Qt::CaseInsensitive))
+                nazov.chop(4);
+            vyber.nazov = nazov + (kopia ? QStringLiteral(" - kópia.fcp") : QStringLiteral(".fcp"));
+            vyber.filter = kFilter;
+            vyber.pripona = kPripona;
+            CP_data_nacitaj(o);
+            const std::optional<QString> subor = Prostredie::instancia().dialogy().ulozSubor(vyber);
+            if (!subor || subor->isEmpty())
+                return false;
+            QString ciel = *subor;
+            if (QFileInfo(ciel).suffix().isEmpty())
+                ciel += QLatin1Char('.') + kPripona;
+            if (!smie_prepisat(o, ciel)) {
+                if (!chce_kopiu(o))
+                    return false;
+                kopia = true;
+                continue;
+            }
+            o.CP_data_tabulka.SaveToFile(ciel);
+            po_zapise(o, ciel);
+            return true;
+        }
+        return false;
     } catch (const std::exception &e) {
         ShowMessage(QStringLiteral("Počas ukladania nastala chyba."));
         zaloguj_chybu(QStringLiteral("Počas ukladania nastala chyba. ") + dovod(e));
@@ -342,6 +408,9 @@ void CP_vynulovat(TFUMORA_systems &o)
     o.nazov_cenovej_ponuky_vygenerovany.clear();
     o.cesta_otvoreneho_suboru.clear();
     o.obsah_pri_ulozeni.clear();
+    o.cesta_precitaneho_suboru.clear();
+    o.odtlacok_precitaneho.clear();
+    o.zamok_ponuky.reset();
 }
 
 void zapoj_zivotny_cyklus(TFUMORA_systems &okno)

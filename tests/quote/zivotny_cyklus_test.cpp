@@ -6,6 +6,7 @@
 #include "tests/quote/ponuka.h"
 
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace fumora {
 namespace {
@@ -364,6 +365,88 @@ TEST_F(ZivotnyCyklus, KeramaPoOtvoreni)
     odpovedz(ponuky(u("T.fcp")));
     klik("TL_m_Otvorit");
     EXPECT_FALSE(o().Paneldn.Visible());
+}
+
+// Two copies of the program on one quotes folder: the second opener is told
+// who has the quote open and opens it read-only; both change it and both
+// save with success, and neither change is lost (the second goes to a copy).
+// A lock left by a copy that ended blocks nobody; a save over a file that
+// changed on disk since it was read asks first.
+TEST_F(ZivotnyCyklus, DvajaPredajcoviaJednaPonuka)
+{
+    TFUMORA_systems &a = spusti();
+    postav();
+    const QString spolocna = ponuky(u("Spoločná.fcp"));
+    odpovedz(spolocna);
+    ASSERT_TRUE(CP_ulozit(a));
+    CP_vynulovat(a);
+
+    QTemporaryDir znacky2;
+    ZaznamPlatforma platforma2{znacky2.path()};
+    Aplikacia druha(platforma2);
+    ASSERT_TRUE(druha.spusti());
+    TFUMORA_systems &b = *druha.FUMORA_systems;
+
+    ASSERT_TRUE(CP_otvorit_subor(a, spolocna));
+    EXPECT_TRUE(QFileInfo::exists(spolocna + u(".zamok")));
+    p.dialogy().vymaz();
+    p.dialogy().odpovedz(Tlacidlo::Yes); // read-only
+    ASSERT_TRUE(CP_otvorit_subor(b, spolocna));
+    ASSERT_EQ(spravy().size(), 1);
+    QString pouzivatel = qEnvironmentVariable("USER");
+    if (pouzivatel.isEmpty())
+        pouzivatel = qEnvironmentVariable("LOGNAME");
+    EXPECT_TRUE(spravy().first().startsWith(
+        u("Cenovú ponuku >Spoločná.fcp< má otvorenú %1 na počítači %2 od ")
+            .arg(pouzivatel, QSysInfo::machineHostName())))
+        << spravy().first().toStdString();
+
+    a.ZA_kontakt.setText(u("Zmena predajcu A"));
+    b.ZA_email.setText(u("zmena@predajca-b.example"));
+    p.dialogy().vymaz();
+    EXPECT_TRUE(CP_ulozit(a));
+    // B saves through the dialog onto the same file: it changed meanwhile,
+    // so B's changes go to a copy.
+    const QString kopia = ponuky(u("Spoločná - kópia.fcp"));
+    odpovedz(spolocna);
+    p.dialogy().odpovedz(Tlacidlo::Yes);
+    odpovedz(kopia);
+    EXPECT_TRUE(CP_ulozit(b));
+    const QString subA = z_cp1250(p.citaj(u("ponuky\\Spoločná.fcp")));
+    const QString subB = z_cp1250(p.citaj(u("ponuky\\Spoločná - kópia.fcp")));
+    EXPECT_TRUE(subA.contains(u("Zmena predajcu A")));
+    EXPECT_FALSE(subA.contains(u("zmena@predajca-b.example")));
+    EXPECT_TRUE(subB.contains(u("zmena@predajca-b.example")));
+    const auto ulozenia = dialogy(Druh::Uloz);
+    ASSERT_EQ(ulozenia.size(), 2);
+    EXPECT_EQ(ulozenia.at(1).text, u("Spoločná - kópia.fcp"));
+
+    // Closed in A: the lock goes, B's next open asks nothing.
+    CP_vynulovat(a);
+    CP_vynulovat(b);
+    EXPECT_FALSE(QFileInfo::exists(spolocna + u(".zamok")));
+    p.dialogy().vymaz();
+    ASSERT_TRUE(CP_otvorit_subor(b, spolocna));
+    EXPECT_TRUE(spravy().isEmpty());
+    CP_vynulovat(b);
+
+    // A lock file nobody holds (its copy crashed) does not block.
+    p.zapis(u("ponuky\\Spoločná.fcp.zamok"), "iny\nvzdialeny\n2026-03-01T08:00:00\n");
+    ASSERT_TRUE(CP_otvorit_subor(a, spolocna));
+    EXPECT_TRUE(spravy().isEmpty());
+
+    // The file changed on disk behind the lock: the save asks, and a "no"
+    // writes nothing.
+    const QByteArray cudzi = p.citaj(u("ponuky\\Spoločná - kópia.fcp"));
+    p.zapis(u("ponuky\\Spoločná.fcp"), cudzi);
+    p.dialogy().odpovedz(Tlacidlo::No);
+    EXPECT_FALSE(CP_ulozit(a));
+    EXPECT_EQ(p.citaj(u("ponuky\\Spoločná.fcp")), cudzi);
+    ASSERT_EQ(spravy().size(), 1);
+    EXPECT_EQ(spravy().first(),
+              u("Cenovú ponuku >Spoločná.fcp< medzitým uložil niekto iný. Uložiť vaše zmeny ako "
+                "kópiu?"));
+    CP_vynulovat(a);
 }
 
 } // namespace
