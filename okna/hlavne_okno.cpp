@@ -307,6 +307,7 @@ void TFUMORA_systems::inicializacia_FUMORA()
                QLatin1Char('/') + StatusBar1.Panel(3) + QStringLiteral("  |||"));
     setObnovenaVelkost({900, 500});
     nastav_typ_uzivatela();
+    volaj(op.obnov_po_havarii);
 }
 
 void TFUMORA_systems::nastav_typ_uzivatela()
@@ -346,6 +347,7 @@ bool TFUMORA_systems::FormCloseQuery()
 void TFUMORA_systems::FormClose()
 {
     m_zatvorene = true;
+    volaj(op.zmaz_obnovu);
     Platforma &p = m_program.platforma();
     if (p.znacka_existuje(kZnacka))
         p.zmaz_znacku(kZnacka);

@@ -64,6 +64,9 @@ public:
     QByteArray odtlacok_precitaneho;
     // The lock that tells other copies this quote is open here.
     std::shared_ptr<void> zamok_ponuky;
+    // Held while this run owns the recovery copy: a copy whose owner still
+    // runs is never offered or removed by another run.
+    std::shared_ptr<void> zamok_obnovy;
     QString otvoreny_system;
     bool ponuka_ulozena = false;
     // The installer was started: the quote was saved (or dropped by the

@@ -15,6 +15,7 @@
 #include "tables/pubstrgrid.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -106,6 +107,28 @@ void zobraz_volbu_systemu(TFUMORA_systems &o)
     volba.BringToFront();
 }
 
+// The window with a quote open, as the open command leaves it.
+void zobraz_otvorenu(TFUMORA_systems &o, const QString &subor)
+{
+    o.StatusBar1.setPanel(5, subor);
+
+    for (TOvladac *p : std::initializer_list<TOvladac *>{
+             &o.Panel_maska_specifikacie, &o.Panel_hlavicka, &o.Panel_sumar, &o.Panel_specifikacia,
+             &o.MASKA_ScrollBox1})
+        p->Show();
+    // The skonto figures belong to the totals; the menu may have opened
+    // the quote from the start panel.
+    o.Panel_skonto.Show();
+    o.Panel_obsluha.Hide();
+    o.SPC_SC_sucasti_nerez.Hide();
+    o.Panel_zahlavie.Hide();
+    o.StatusBar1.setTop(o.Height());
+    o.StatusBar1.Hide();
+    menu_otvorenej_ponuky(o, true);
+    o.MASKA_ScrollBox1.setWidth(o.Width() - 10);
+    ZA_ED_cena_materialChange(o);
+}
+
 // Another copy has the quote open: the user is told who, and may open it
 // read-only (changes then go to a copy).
 bool otvorit_len_na_citanie(const QString &subor, const KtoMaPonuku &kto)
@@ -140,23 +163,7 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
         o.nazov_cenovej_ponuky = QFileInfo(subor).fileName();
         // Read-only: no silent save over the file.
         o.cesta_otvoreneho_suboru = lenNaCitanie ? QString() : kanonicka(subor);
-        o.StatusBar1.setPanel(5, subor);
-
-        for (TOvladac *p : std::initializer_list<TOvladac *>{
-                 &o.Panel_maska_specifikacie, &o.Panel_hlavicka, &o.Panel_sumar,
-                 &o.Panel_specifikacia, &o.MASKA_ScrollBox1})
-            p->Show();
-        // The skonto figures belong to the totals; the menu may have opened
-        // the quote from the start panel.
-        o.Panel_skonto.Show();
-        o.Panel_obsluha.Hide();
-        o.SPC_SC_sucasti_nerez.Hide();
-        o.Panel_zahlavie.Hide();
-        o.StatusBar1.setTop(o.Height());
-        o.StatusBar1.Hide();
-        menu_otvorenej_ponuky(o, true);
-        o.MASKA_ScrollBox1.setWidth(o.Width() - 10);
-        ZA_ED_cena_materialChange(o);
+        zobraz_otvorenu(o, subor);
     } catch (const NeuplnaPonuka &) {
         // Opened, a save would make the loss permanent.
         zaloguj_chybu(QStringLiteral("Chyba pri otvoreni"));
@@ -192,8 +199,12 @@ bool chce_kopiu(const TFUMORA_systems &o)
                       DruhSpravy::Otazka, {Tlacidlo::Yes, Tlacidlo::No}) == Tlacidlo::Yes;
 }
 
+void zmaz_obnovu(TFUMORA_systems &o);
+
 void po_zapise(TFUMORA_systems &o, const QString &ciel)
 {
+    // Saved: nothing left to recover.
+    zmaz_obnovu(o);
     o.ponuka_ulozena = true;
     o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
     if (kanonicka(ciel) == o.cesta_precitaneho_suboru)
@@ -224,7 +235,104 @@ void zobraz_panel_keramy(TFUMORA_systems &o)
     }
 }
 
+const QString kObnova = QStringLiteral("settings\\obnova.fcp");
+const QString kObnovaInfo = QStringLiteral("settings\\obnova.txt");
+
+// The recovery copy: the quote data as a quote file, and beside it the
+// quote's name, generated name, the file it was read from and that file's
+// fingerprint, one a line. Written only while the quote differs from what
+// was last saved.
+void uloz_obnovu(TFUMORA_systems &o)
+{
+    if (!je_otvorena(o) ||
+        (o.ponuka_ulozena && !o.obsah_pri_ulozeni.isEmpty() && !zmenena_od_ulozenia(o)))
+        return;
+    if (!o.zamok_obnovy) {
+        auto z = ZamokPonuky::zamkni(Prostredie::instancia().subor(kObnova));
+        if (std::holds_alternative<KtoMaPonuku>(z))
+            return; // another run of this program folder keeps its own
+        o.zamok_obnovy = std::get<std::shared_ptr<ZamokPonuky>>(z);
+    }
+    TPubStrGrid &g = o.CP_data_tabulka;
+    const bool zaloha = g.AutoBackup();
+    try {
+        CP_data_nacitaj(o);
+        g.SetAutoBackup(false);
+        g.SaveToFile(Prostredie::instancia().subor(kObnova));
+        g.SetAutoBackup(zaloha);
+        const QString info =
+            o.nazov_cenovej_ponuky + QLatin1Char('\n') + o.nazov_cenovej_ponuky_vygenerovany +
+            QLatin1Char('\n') + o.cesta_otvoreneho_suboru + QLatin1Char('\n') +
+            o.cesta_precitaneho_suboru + QLatin1Char('\n') +
+            QString::fromLatin1(o.odtlacok_precitaneho.toHex()) + QLatin1Char('\n');
+        subory_tabulky::nahradSubor(Prostredie::instancia().subor(kObnovaInfo), info.toUtf8());
+    } catch (const std::exception &e) {
+        g.SetAutoBackup(zaloha);
+        zaloguj_chybu(QStringLiteral("Kópiu na obnovenie sa nepodarilo zapísať. ") + dovod(e));
+    }
+}
+
+// Only the run that owns the recovery copy removes it.
+void zmaz_obnovu(TFUMORA_systems &o)
+{
+    if (!o.zamok_obnovy)
+        return;
+    QFile::remove(Prostredie::instancia().subor(kObnovaInfo));
+    QFile::remove(Prostredie::instancia().subor(kObnova));
+    o.zamok_obnovy.reset();
+}
+
 } // namespace
+
+void obnov_po_havarii(TFUMORA_systems &o)
+{
+    const QString data = Prostredie::instancia().subor(kObnova);
+    const QString info = Prostredie::instancia().subor(kObnovaInfo);
+    if (!QFileInfo(data).isFile() || !QFileInfo(info).isFile())
+        return;
+    // A copy whose run still holds it is that run's, not a crash's.
+    auto z = ZamokPonuky::zamkni(data);
+    if (std::holds_alternative<KtoMaPonuku>(z))
+        return;
+    o.zamok_obnovy = std::get<std::shared_ptr<ZamokPonuky>>(z);
+    QFile f(info);
+    const QStringList r = f.open(QIODevice::ReadOnly)
+                              ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))
+                              : QStringList();
+    f.close();
+    if (r.value(0).isEmpty() ||
+        MessageDlg(QStringLiteral("Program sa minule neukončil správne. Obnoviť neuloženú cenovú "
+                                  "ponuku >%1<?")
+                       .arg(r.value(0)),
+                   DruhSpravy::Otazka, {Tlacidlo::No, Tlacidlo::Yes}) != Tlacidlo::Yes) {
+        zmaz_obnovu(o);
+        return;
+    }
+    try {
+        nacitaj_subor_ponuky(o, data);
+        o.nazov_cenovej_ponuky = r.value(0);
+        o.nazov_cenovej_ponuky_vygenerovany = r.value(1);
+        o.cesta_otvoreneho_suboru = r.value(2);
+        o.cesta_precitaneho_suboru = r.value(3);
+        o.odtlacok_precitaneho = QByteArray::fromHex(r.value(4).toLatin1());
+        // Its file may be open in another copy by now: then no silent save.
+        if (!o.cesta_otvoreneho_suboru.isEmpty()) {
+            auto z = ZamokPonuky::zamkni(o.cesta_otvoreneho_suboru);
+            if (std::holds_alternative<KtoMaPonuku>(z))
+                o.cesta_otvoreneho_suboru.clear();
+            else
+                o.zamok_ponuky = std::get<std::shared_ptr<ZamokPonuky>>(z);
+        }
+        zobraz_otvorenu(o, o.cesta_ponuky + o.nazov_cenovej_ponuky);
+        o.ponuka_ulozena = false;
+        zobraz_panel_keramy(o);
+    } catch (const std::exception &e) {
+        zaloguj_chybu(QStringLiteral("Kópiu na obnovenie sa nepodarilo otvoriť. ") + dovod(e));
+        ShowMessage(QStringLiteral("Neuloženú cenovú ponuku sa nepodarilo obnoviť."));
+        CP_vynulovat(o);
+        zmaz_obnovu(o);
+    }
+}
 
 void nova_identita(TFUMORA_systems &o)
 {
@@ -377,6 +485,7 @@ void CP_zavriet(TFUMORA_systems &o)
     if ((!o.ponuka_ulozena || zmenena_od_ulozenia(o)) && !CP_ulozit(o))
         return; // cancelled or failed: the quote stays open
     CP_vynulovat(o);
+    zmaz_obnovu(o);
 }
 
 void CP_vynulovat(TFUMORA_systems &o)
@@ -467,6 +576,24 @@ void zapoj_zivotny_cyklus(TFUMORA_systems &okno)
 
     o.op.CP_vynulovat = [&o] {
         CP_vynulovat(o);
+    };
+    o.op.obnov_po_havarii = [&o] {
+        obnov_po_havarii(o);
+    };
+    o.op.zmaz_obnovu = [&o] {
+        zmaz_obnovu(o);
+    };
+    // The recovery copy after each build and every minute of editing.
+    for (TButton *b : {&o.MASKA_TL_vygenerovat_zostavu, &o.Button5}) {
+        b->OnClick = [&o, zostav = b->OnClick] {
+            if (zostav)
+                zostav();
+            uloz_obnovu(o);
+        };
+    }
+    o.Timer_obnova.setInterval(60'000);
+    o.Timer_obnova.OnTimer = [&o] {
+        uloz_obnovu(o);
     };
     // Ending the program: a quote saved and unchanged since needs nothing.
     o.op.CP_ulozit = [&o] {

@@ -5,7 +5,9 @@
 #include "quote/zivotny_cyklus.h"
 #include "tests/quote/ponuka.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSysInfo>
 
 namespace fumora {
@@ -447,6 +449,68 @@ TEST_F(ZivotnyCyklus, DvajaPredajcoviaJednaPonuka)
               u("Cenovú ponuku >Spoločná.fcp< medzitým uložil niekto iný. Uložiť vaše zmeny ako "
                 "kópiu?"));
     CP_vynulovat(a);
+}
+
+// The recovery copy: a run killed in the middle of editing leaves it, the
+// next start offers it and brings the quote back unsaved under its name; a
+// "no" removes it, a normal end leaves none, and a copy another live run
+// holds is neither offered nor removed.
+TEST_F(ZivotnyCyklus, ObnovaPoHavarii)
+{
+    const QString obnova = u("settings\\obnova.fcp");
+    const auto havaria = [this, &obnova] {
+        QProcess proces;
+        proces.start(QStringLiteral(FUMORA_CLI),
+                     {u("skript"), u("--cesta"), p.cesta(), u("--json")});
+        // The script stays open: the run is killed after its build.
+        proces.write("klik TL_CP_vytvorit\nklik TL_tria\nvyber SPC_CB_din 150\n"
+                     "pis SPC_CB_vyska 8\nklik MASKA_TL_vygenerovat_zostavu\n");
+        const QDeadlineTimer limit(60'000);
+        while (!z_cp1250(p.citaj(obnova)).contains(u("|TRIA\r\n")) && !limit.hasExpired())
+            proces.waitForReadyRead(50);
+        proces.kill(); // no normal end
+        proces.waitForFinished();
+        ASSERT_TRUE(z_cp1250(p.citaj(obnova)).contains(u("|TRIA\r\n")));
+    };
+
+    havaria();
+    p.dialogy().odpovedz(Tlacidlo::Yes);
+    TFUMORA_systems &w = spusti();
+    EXPECT_EQ(w.nazov_cenovej_ponuky, u("Nová CP 1"));
+    EXPECT_EQ(w.SPC_nazov.Caption(), u("TRIA"));
+    EXPECT_GT(w.Tabulka_specifikacie.RowCount(), 2);
+    EXPECT_FALSE(w.Panel_obsluha.Visible());
+    EXPECT_FALSE(w.ponuka_ulozena);
+    // Closing saves it as any unsaved quote, and the copy goes.
+    odpovedz(ponuky(u("Nová CP 1.fcp")));
+    CP_zavriet(w);
+    EXPECT_TRUE(z_cp1250(p.citaj(u("ponuky\\Nová CP 1.fcp"))).contains(u("|TRIA\r\n")));
+    EXPECT_FALSE(QFileInfo::exists(p.subor(obnova)));
+
+    // Declined: gone, and nothing is open.
+    havaria();
+    p.dialogy().odpovedz(Tlacidlo::No);
+    spusti();
+    EXPECT_TRUE(o().nazov_cenovej_ponuky.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(p.subor(obnova)));
+
+    // A live run's copy: the timer writes it, another run leaves it alone,
+    // and the run's normal end removes it.
+    postav();
+    o().ZA_kontakt.setText(u("Zákazník pred pádom"));
+    o().Timer_obnova.tik();
+    ASSERT_TRUE(z_cp1250(p.citaj(obnova)).contains(u("Zákazník pred pádom")));
+    {
+        QTemporaryDir znacky2;
+        ZaznamPlatforma platforma2{znacky2.path()};
+        Aplikacia druha(platforma2);
+        p.dialogy().vymaz();
+        ASSERT_TRUE(druha.spusti());
+        EXPECT_TRUE(p.dialogy().spravy().isEmpty());
+    }
+    EXPECT_TRUE(QFileInfo::exists(p.subor(obnova)));
+    app.reset();
+    EXPECT_FALSE(QFileInfo::exists(p.subor(obnova)));
 }
 
 } // namespace
