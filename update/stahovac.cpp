@@ -27,6 +27,10 @@ Stahovac::Stahovac()
     : m_siet(std::make_unique<QNetworkAccessManager>())
 {}
 
+Stahovac::Stahovac(std::unique_ptr<QNetworkAccessManager> siet)
+    : m_siet(std::move(siet))
+{}
+
 Stahovac::~Stahovac() = default;
 
 Stahovac::Odpoved Stahovac::stiahni(const QUrl &adresa, int cakanieMs, int celkomMs, qint64 najviac,

@@ -19,6 +19,8 @@ class Stahovac
 {
 public:
     Stahovac();
+    // Over another network manager (a test's or a fuzzer's fake replies).
+    explicit Stahovac(std::unique_ptr<QNetworkAccessManager> siet);
     ~Stahovac();
     Stahovac(const Stahovac &) = delete;
     Stahovac &operator=(const Stahovac &) = delete;
