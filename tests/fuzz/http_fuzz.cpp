@@ -83,6 +83,8 @@ protected:
     qint64 readData(char *data, qint64 maxlen) override
     {
         const qint64 n = std::min<qint64>(maxlen, m_buf.size());
+        if (n <= 0)
+            return 0;
         std::memcpy(data, m_buf.constData(), size_t(n));
         m_buf.remove(0, n);
         return n;
