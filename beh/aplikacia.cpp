@@ -16,6 +16,9 @@ Aplikacia::Aplikacia(Prostredie &prostredie, Platforma &platforma, const QString
 // The secondary windows may refer to the main window: they go first.
 Aplikacia::~Aplikacia()
 {
+    // A run that ends, in any normal way, leaves no recovery copy behind.
+    if (FUMORA_systems && FUMORA_systems->op.zmaz_obnovu)
+        FUMORA_systems->op.zmaz_obnovu();
     Porovnanie.reset();
     Form_Update.reset();
     Generator.reset();

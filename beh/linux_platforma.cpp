@@ -50,7 +50,9 @@ bool zamknuty(const QByteArray &cesta)
 } // namespace
 
 LinuxPlatforma::LinuxPlatforma(const QString &priecinokZnaciek)
-    : m_priecinok(priecinokZnaciek)
+    : pkexec(QStringLiteral(FUMORA_PKEXEC))
+    , pomocnik(QStringLiteral(FUMORA_POMOCNIK_INSTALACIE))
+    , m_priecinok(priecinokZnaciek)
 {
     if (m_priecinok.isEmpty())
         m_priecinok = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -190,11 +192,10 @@ Platforma::OverenieInstalatora LinuxPlatforma::over_instalator(const QString &su
 
 bool LinuxPlatforma::spusti_instalator(const QString &subor)
 {
-    // dpkg takes the package by its contents, whatever its name; pkexec asks
-    // for the administrator's consent. The program ends while it installs.
-    return QProcess::startDetached(
-        QStringLiteral("pkexec"),
-        {QStringLiteral("dpkg"), QStringLiteral("-i"), QFileInfo(subor).absoluteFilePath()});
+    // The user may swap the file after the program's own check: the step
+    // started here checks again what it installs. The program ends meanwhile.
+    const QString balik = QFileInfo(subor).absoluteFilePath();
+    return QProcess::startDetached(pkexec, {pomocnik, balik, balik + QStringLiteral(".p7s")});
 }
 
 ZaznamPlatforma::ZaznamPlatforma(const QString &priecinokZnaciek)

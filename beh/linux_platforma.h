@@ -42,8 +42,13 @@ public:
     // (kotva_dovery): a user's folder cannot vouch for an installer.
     OverenieInstalatora over_instalator(const QString &subor, const QString &dovera,
                                         const QString &vydavatel) override;
-    // The Debian package goes to dpkg, with the administrator's consent asked by pkexec.
+    // The Debian package and its signature go to the privileged step
+    // (fumora-instalacia), with the administrator's consent asked by pkexec;
+    // that step checks and installs its own root-owned copy.
     bool spusti_instalator(const QString &subor) override;
+    // From the build settings; a test puts stand-ins here.
+    QString pkexec;
+    QString pomocnik;
 
     QString suborZnacky(const QString &meno) const;
 
@@ -66,9 +71,11 @@ public:
     bool otvor_adresu(const QString &adresa) override;
     QSize pracovna_plocha() const override { return m_plocha; }
     std::optional<bool> pripojenie(const QUrl &, int) override { return m_pripojenie; }
-    // Recorded, never run.
+    // Recorded, never run; spustenieZlyha: as a platform that cannot start it.
     bool spusti_instalator(const QString &subor) override
     {
+        if (spustenieZlyha)
+            return false;
         spustene.append(subor);
         return true;
     }
@@ -82,6 +89,7 @@ public:
 
     QStringList otvorene; // every file and address asked to be opened, in order
     QStringList spustene; // installers handed over, in order
+    bool spustenieZlyha = false;
     // Offline unless a test says otherwise, so that no start-up asks a server.
     std::optional<bool> m_pripojenie = false;
     QSize m_plocha{1600, 960};

@@ -49,7 +49,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-install(TARGETS fumora fumora-cli RUNTIME DESTINATION opt/fumora)
+install(TARGETS fumora fumora-cli fumora-instalacia RUNTIME DESTINATION opt/fumora)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/settings ${CMAKE_SOURCE_DIR}/data/obr
                   ${CMAKE_SOURCE_DIR}/data/ponuky
         DESTINATION opt/fumora)

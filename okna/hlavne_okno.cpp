@@ -313,6 +313,7 @@ void TFUMORA_systems::inicializacia_FUMORA()
                QLatin1Char('/') + StatusBar1.Panel(3) + QStringLiteral("  |||"));
     setObnovenaVelkost({900, 500});
     nastav_typ_uzivatela();
+    volaj(op.obnov_po_havarii);
 }
 
 void TFUMORA_systems::nastav_typ_uzivatela()
@@ -336,8 +337,8 @@ void TFUMORA_systems::nastav_typ_uzivatela()
 
 bool TFUMORA_systems::FormCloseQuery()
 {
-    // Not when a downloaded installer waits to start.
-    if (StiahnutInstalovat.Tag() == 1 || nazov_cenovej_ponuky.isEmpty() || !op.CP_ulozit)
+    // Not once the installer was started: the quote was dealt with before.
+    if (instalator_spusteny || nazov_cenovej_ponuky.isEmpty() || !op.CP_ulozit)
         return true;
     if (op.CP_ulozit())
         return true;
@@ -353,6 +354,7 @@ bool TFUMORA_systems::FormCloseQuery()
 void TFUMORA_systems::FormClose()
 {
     m_zatvorene = true;
+    volaj(op.zmaz_obnovu);
     Platforma &p = m_program.platforma();
     if (p.znacka_existuje(kZnacka))
         p.zmaz_znacku(kZnacka);

@@ -25,6 +25,8 @@
 #include "okna/operacie.h"
 #include "okna/zoznam_hodnot.h"
 
+#include <memory>
+
 namespace fumora {
 
 class Program;
@@ -57,8 +59,21 @@ public:
     // The quote data as last written or read; a close that finds it changed
     // since then saves it again rather than dropping the changes.
     QString obsah_pri_ulozeni;
+    // The file the open quote was read from (also when opened read-only) and
+    // its bytes' fingerprint as read or last written: a save over it that
+    // finds other bytes there would drop another copy's changes.
+    QString cesta_precitaneho_suboru;
+    QByteArray odtlacok_precitaneho;
+    // The lock that tells other copies this quote is open here.
+    std::shared_ptr<void> zamok_ponuky;
+    // Held while this run owns the recovery copy: a copy whose owner still
+    // runs is never offered or removed by another run.
+    std::shared_ptr<void> zamok_obnovy;
     QString otvoreny_system;
     bool ponuka_ulozena = false;
+    // The installer was started: the quote was saved (or dropped by the
+    // user) before, and the close that follows asks nothing.
+    bool instalator_spusteny = false;
     bool admin_mode = false;
     bool dvojprieduch = false;
     bool vetracia_sachta = false;

@@ -21,6 +21,8 @@ private:
 
 public:
     FUMORA_OVLADAC(TPanel, Panel_zahlavie);
+    // Writes the recovery copy of an open, changed quote once a minute.
+    FUMORA_OVLADAC(TTimer, Timer_obnova);
 
     FUMORA_OVLADAC(TPanel, Panel_hlavicka);
     // The quote's title; the system choice names PYRA and NOBILA STEEL in it.

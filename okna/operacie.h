@@ -17,6 +17,10 @@ struct Operacie
     // Closing the program: saves the open quote unless it is saved and
     // unchanged; true when it is saved.
     std::function<bool()> CP_ulozit;
+    // The recovery copy of an open, changed quote: offered at a start after a
+    // crash (end of the initialisation), removed by a normal end.
+    std::function<void()> obnov_po_havarii;
+    std::function<void()> zmaz_obnovu;
     std::function<void()> TL_m_vytvoritClick;
     std::function<void()> TL_m_otvoritClick;
     std::function<void()> TL_M_ulozitClick;

@@ -12,13 +12,30 @@
 #include "tables/subory_tabulky.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace fumora {
 
 namespace {
 
-QString pole_csv(const QString &text)
+// A spreadsheet runs a cell that begins so as a formula ("=HYPERLINK(...)");
+// a number with a sign stays a number.
+bool vyzera_ako_vzorec(const QString &text)
 {
+    static const QRegularExpression cislo(QStringLiteral("^[-+]?[0-9]+(,[0-9]+)?$"));
+    if (text.isEmpty())
+        return false;
+    const QChar z = text.at(0);
+    if (z != QLatin1Char('=') && z != QLatin1Char('+') && z != QLatin1Char('-') &&
+        z != QLatin1Char('@') && z != QLatin1Char('\t') && z != QLatin1Char('\r'))
+        return false;
+    return !cislo.match(text).hasMatch();
+}
+
+QString pole_csv(const QString &povodny)
+{
+    // The usual leading apostrophe keeps such a text a text.
+    const QString text = vyzera_ako_vzorec(povodny) ? QLatin1Char('\'') + povodny : povodny;
     if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
         !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
         return text;

@@ -9,6 +9,8 @@
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -284,7 +286,7 @@ void obnov_hlavicku(TFUMORA_systems &o, const TPubStrGrid &g)
     o.SPC_la_charakteristika.setCaption(g.Cells(5, 107));
 }
 
-void obnov_specifikaciu(TFUMORA_systems &o, const TPubStrGrid &g)
+void obnov_specifikaciu(TFUMORA_systems &o, const TPubStrGrid &g, int riadkov_suboru)
 {
     TPubStrGrid &t = o.Tabulka_specifikacie;
     // The file keeps no origins: every line came with the quote.
@@ -294,8 +296,11 @@ void obnov_specifikaciu(TFUMORA_systems &o, const TPubStrGrid &g)
     const int riadky = text_na_cele(riadkyText);
     const int stlpce = text_na_cele(stlpceText);
     // The title row and column stay fixed: the table needs more than those.
+    // The collect before a save or print writes it back into this grid's
+    // columns and rows, and a file written so has a line for every row.
     bool prijate = riadky > t.FixedRows() && stlpce > t.FixedCols() &&
-                   riadky <= TPubStrGrid::MaxRiadkov && stlpce <= TPubStrGrid::MaxStlpcov;
+                   riadky <= TPubStrGrid::MaxRiadkov - RIADKOV_NAVYSE && stlpce <= STLPCOV - 2 &&
+                   (riadkov_suboru < 0 || riadky <= riadkov_suboru);
     if (prijate) {
         try {
             t.SetRowCount(riadky);
@@ -314,7 +319,51 @@ void obnov_specifikaciu(TFUMORA_systems &o, const TPubStrGrid &g)
             t.SetCell(c, r, g.Cells(c + 2, r + SPECIFIKACIA));
 }
 
+// A file the grid wrote ends with an empty line; a cut one does not.
+bool konci_prazdnym_riadkom(const QByteArray &b)
+{
+    qsizetype n = b.size();
+    if (n > 0 && b[n - 1] == '\n') {
+        --n;
+        if (n > 0 && b[n - 1] == '\r')
+            --n;
+    } else if (n > 0 && b[n - 1] == '\r') {
+        --n;
+    } else {
+        return false;
+    }
+    return n > 0 && (b[n - 1] == '\n' || b[n - 1] == '\r');
+}
+
+int pocet_riadkov(const QByteArray &b)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < b.size(); ++i)
+        if (b[i] == '\n' || (b[i] == '\r' && (i + 1 == b.size() || b[i + 1] != '\n')))
+            ++n;
+    return n;
+}
+
 } // namespace
+
+NeuplnaPonuka::NeuplnaPonuka()
+    : std::runtime_error("quote file cut short")
+{}
+
+QByteArray nacitaj_subor_ponuky(TFUMORA_systems &o, const QString &subor)
+{
+    QFile f(subor);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EInOutError(f.errorString(), subor);
+    const QByteArray obsah = f.readAll();
+    f.close();
+    // Lines the grid cannot read are said as such; the rest may be cut.
+    o.CP_data_tabulka.LoadFromFile(subor);
+    if (!konci_prazdnym_riadkom(obsah))
+        throw NeuplnaPonuka();
+    CP_data_vycitaj(o, pocet_riadkov(obsah));
+    return QCryptographicHash::hash(obsah, QCryptographicHash::Sha256);
+}
 
 const QStringList &nazvy_hodnot_ponuky()
 {
@@ -338,6 +387,14 @@ void CP_data_nacitaj(TFUMORA_systems &o)
     g.Clear();
     vymaz_tabulku(g);
     g.SetRowCount(1000);
+    // A file read into the grid set these; a save writes the grid's own.
+    g.SetCellDelimiter(QLatin1Char('|'));
+    g.SetDefaultRowHeight(32);
+    g.SetDefaultColWidth(96);
+    g.SetColWidths(0, 32);
+    g.SetCaption1(QString());
+    g.SetCaption2(QString());
+    g.SetCaption2Placement(TCaption2Placement::cpTop);
 
     g.SetCell(1, 1, QStringLiteral("hodnoty"));
     g.SetCell(2, 1, QString::number(h.RowCount()));
@@ -393,12 +450,14 @@ void CP_data_nacitaj(TFUMORA_systems &o)
     g.SetRowCount(t.RowCount() + RIADKOV_NAVYSE);
 }
 
-void CP_data_vycitaj(TFUMORA_systems &o)
+void CP_data_vycitaj(TFUMORA_systems &o, int riadkov_suboru)
 {
     TPubStrGrid &g = o.CP_data_tabulka;
     g.SetRowCount(2000);
     g.SetColCount(STLPCOV);
 
+    // The list holds this file's keys only: another customer's stay out.
+    o.CP_Hodnoty.Clear();
     // Row 2 is the list's title pair, not a key.
     for (int r = PRVY_PAR; r <= POSLEDNY_CITANY_PAR; ++r) {
         const QString kluc = g.Cells(2, r);
@@ -412,7 +471,7 @@ void CP_data_vycitaj(TFUMORA_systems &o)
     vymaz_tabulku(t);
     t.SetRowCount(10);
     obnov_hlavicku(o, g);
-    obnov_specifikaciu(o, g);
+    obnov_specifikaciu(o, g, riadkov_suboru);
 }
 
 void zapoj_ponuka_subor(TFUMORA_systems &okno)

@@ -16,6 +16,8 @@
 
 #include <QStringList>
 
+#include <stdexcept>
+
 namespace fumora {
 
 class TFUMORA_systems;
@@ -38,13 +40,30 @@ const QStringList &nazvy_hodnot_ponuky();
 // and before printing. The list keeps the keys it has and their places.
 void CP_data_nacitaj(TFUMORA_systems &okno);
 
+// A quote file that ends before its closing empty line: it was cut short
+// (a copy broke off, a disk filled), and what it lacks is unknown.
+struct NeuplnaPonuka : std::runtime_error
+{
+    NeuplnaPonuka();
+};
+
+// Reads a quote file into CP_data_tabulka and restores the window from it.
+// A file that cannot be read throws EInOutError, one the grid cannot read
+// its error; one cut short then throws NeuplnaPonuka before the window is
+// touched; the rest as CP_data_vycitaj. Returns the fingerprint of the bytes
+// read (as odtlacok_suboru gives it).
+QByteArray nacitaj_subor_ponuky(TFUMORA_systems &okno, const QString &subor);
+
 // Restores the window from CP_data_tabulka once a quote file was loaded into
 // it. A date the field cannot take ("Chyba dátumu!! ..."), a composition
 // count the list does not hold ("chyba pocet kominov") and a specification
 // size the table cannot take ("chyba rozmeru dat...") are said and the
 // restore goes on; any other failure (EPubStrGridError) reaches the caller,
-// with the window as far as it was restored.
-void CP_data_vycitaj(TFUMORA_systems &okno);
+// with the window as far as it was restored. A specification size is taken
+// only when the file can hold it again (at most 48 columns, the rows within
+// the grid's limit) and, with riadkov_suboru given, when the file has a
+// line for each of its rows: a forged size costs no time.
+void CP_data_vycitaj(TFUMORA_systems &okno, int riadkov_suboru = -1);
 
 // The working panel's two data buttons and the hidden button that shows it.
 void zapoj_ponuka_subor(TFUMORA_systems &okno);

@@ -5,6 +5,7 @@
 #include "okna/program.h"
 #include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
+#include "quote/zamok_ponuky.h"
 #include "quote/zoznam_ponuk.h"
 #include "tables/dialogy.h"
 #include "tables/format.h"
@@ -12,8 +13,10 @@
 #include "tables/funkcie_tabulky.h"
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
+#include "tables/subory_tabulky.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -105,6 +108,40 @@ void zobraz_volbu_systemu(TFUMORA_systems &o)
     volba.BringToFront();
 }
 
+// The window with a quote open, as the open command leaves it.
+void zobraz_otvorenu(TFUMORA_systems &o, const QString &subor)
+{
+    o.StatusBar1.setPanel(5, subor);
+
+    for (TOvladac *p : std::initializer_list<TOvladac *>{
+             &o.Panel_maska_specifikacie, &o.Panel_hlavicka, &o.Panel_sumar, &o.Panel_specifikacia,
+             &o.MASKA_ScrollBox1})
+        p->Show();
+    // The skonto figures belong to the totals; the menu may have opened
+    // the quote from the start panel.
+    o.Panel_skonto.Show();
+    o.Panel_obsluha.Hide();
+    o.SPC_SC_sucasti_nerez.Hide();
+    o.Panel_zahlavie.Hide();
+    o.StatusBar1.setTop(o.Height());
+    o.StatusBar1.Hide();
+    menu_otvorenej_ponuky(o, true);
+    o.MASKA_ScrollBox1.setWidth(o.Width() - 10);
+    ZA_ED_cena_materialChange(o);
+}
+
+// Another copy has the quote open: the user is told who, and may open it
+// read-only (changes then go to a copy).
+bool otvorit_len_na_citanie(Prostredie &p, const QString &subor, const KtoMaPonuku &kto)
+{
+    return MessageDlg(p,
+                      QStringLiteral("Cenovú ponuku >%1< má otvorenú %2 na počítači %3 od %4.\r\n"
+                                     "Otvoriť ju len na čítanie? Zmeny potom uložíte ako kópiu.")
+                          .arg(QFileInfo(subor).fileName(), kto.pouzivatel, kto.pocitac,
+                               kto.od.toString(QStringLiteral("dd.MM.yyyy HH:mm"))),
+                      DruhSpravy::Otazka, {Tlacidlo::Yes, Tlacidlo::No}) == Tlacidlo::Yes;
+}
+
 void otvor_subor(TFUMORA_systems &o, const QString &subor)
 {
     zaloguj_udalost(o.program().prostredie(), QStringLiteral("Otvorenie existujec ponuky "));
@@ -112,36 +149,41 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
         // Only a scripted answer can name a file that is not there.
         if (!QFileInfo(subor).isFile())
             throw EInOutError(QStringLiteral("No such file or directory"), subor);
-        o.CP_data_tabulka.LoadFromFile(subor);
-        CP_data_vycitaj(o);
+        std::shared_ptr<ZamokPonuky> zamok;
+        bool lenNaCitanie = false;
+        auto z = ZamokPonuky::zamkni(kanonicka(subor), o.program().prostredie().teraz());
+        if (const KtoMaPonuku *kto = std::get_if<KtoMaPonuku>(&z)) {
+            if (!otvorit_len_na_citanie(o.program().prostredie(), subor, *kto))
+                return;
+            lenNaCitanie = true;
+        } else {
+            zamok = std::get<std::shared_ptr<ZamokPonuky>>(z);
+        }
+        o.odtlacok_precitaneho = nacitaj_subor_ponuky(o, subor);
+        o.cesta_precitaneho_suboru = kanonicka(subor);
+        o.zamok_ponuky = zamok;
         o.nazov_cenovej_ponuky = QFileInfo(subor).fileName();
-        o.cesta_otvoreneho_suboru = kanonicka(subor);
-        o.StatusBar1.setPanel(5, subor);
-
-        for (TOvladac *p : std::initializer_list<TOvladac *>{
-                 &o.Panel_maska_specifikacie, &o.Panel_hlavicka, &o.Panel_sumar,
-                 &o.Panel_specifikacia, &o.MASKA_ScrollBox1})
-            p->Show();
-        // The skonto figures belong to the totals; the menu may have opened
-        // the quote from the start panel.
-        o.Panel_skonto.Show();
-        o.Panel_obsluha.Hide();
-        o.SPC_SC_sucasti_nerez.Hide();
-        o.Panel_zahlavie.Hide();
-        o.StatusBar1.setTop(o.Height());
-        o.StatusBar1.Hide();
-        menu_otvorenej_ponuky(o, true);
-        o.MASKA_ScrollBox1.setWidth(o.Width() - 10);
-        ZA_ED_cena_materialChange(o);
+        // Read-only: no silent save over the file.
+        o.cesta_otvoreneho_suboru = lenNaCitanie ? QString() : kanonicka(subor);
+        zobraz_otvorenu(o, subor);
         // The file holds what the window shows: closing it unchanged writes
-        // nothing and keeps its backup.
-        // The value list keeps what the file holds; the collect only
-        // measures.
+        // nothing and keeps its backup. The value list keeps what the file
+        // holds; the collect only measures.
         o.ulozena_cez_dialog = false;
         const TValueListEditor zoSuboru = o.CP_Hodnoty;
         CP_data_nacitaj(o);
         o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
         o.CP_Hodnoty = zoSuboru;
+    } catch (const NeuplnaPonuka &) {
+        // Opened, a save would make the loss permanent.
+        zaloguj_chybu(o.program().prostredie(), QStringLiteral("Chyba pri otvoreni"));
+        zaloguj_chybu(o.program().prostredie(),
+                      QStringLiteral("  >") + subor + QStringLiteral("< subor je neuplny"));
+        ShowMessage(o.program().prostredie(),
+                    QStringLiteral("Cenová ponuka >%1< je neúplná: súbor bol odrezaný. "
+                                   "Otvorte jej zálohu .bak.")
+                        .arg(subor));
+        CP_vynulovat(o);
     } catch (const std::exception &e) {
         zaloguj_chybu(o.program().prostredie(), QStringLiteral("Chyba pri otvoreni"));
         zaloguj_chybu(o.program().prostredie(),
@@ -151,6 +193,46 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
                     QStringLiteral("Cenovú ponuku >%1< sa nepodarilo otvoriť.").arg(subor));
         CP_vynulovat(o);
     }
+}
+
+// The file the quote was read from is written over only while it holds the
+// bytes read (or last written) here: otherwise another copy saved it since.
+bool smie_prepisat(const TFUMORA_systems &o, const QString &ciel)
+{
+    if (o.cesta_precitaneho_suboru.isEmpty() || !QFileInfo(ciel).isFile() ||
+        kanonicka(ciel) != o.cesta_precitaneho_suboru)
+        return true;
+    return odtlacok_suboru(ciel) == o.odtlacok_precitaneho;
+}
+
+bool chce_kopiu(const TFUMORA_systems &o)
+{
+    return MessageDlg(o.program().prostredie(),
+                      QStringLiteral("Cenovú ponuku >%1< medzitým uložil niekto iný. Uložiť vaše "
+                                     "zmeny ako kópiu?")
+                          .arg(o.nazov_cenovej_ponuky),
+                      DruhSpravy::Otazka, {Tlacidlo::Yes, Tlacidlo::No}) == Tlacidlo::Yes;
+}
+
+void zmaz_obnovu(TFUMORA_systems &o);
+
+void po_zapise(TFUMORA_systems &o, const QString &ciel)
+{
+    // Saved: nothing left to recover.
+    zmaz_obnovu(o);
+    o.ponuka_ulozena = true;
+    o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
+    if (kanonicka(ciel) == o.cesta_precitaneho_suboru)
+        o.odtlacok_precitaneho = odtlacok_suboru(ciel);
+}
+
+// A name typed without extension means the quote file of that name.
+QString s_priponou(const QString &subor)
+{
+    const QFileInfo f(subor);
+    if (f.suffix().isEmpty() && !f.exists())
+        return subor + QLatin1Char('.') + kPripona;
+    return subor;
 }
 
 void zobraz_panel_keramy(TFUMORA_systems &o)
@@ -168,6 +250,55 @@ void zobraz_panel_keramy(TFUMORA_systems &o)
     }
 }
 
+const QString kObnova = QStringLiteral("settings\\obnova.fcp");
+const QString kObnovaInfo = QStringLiteral("settings\\obnova.txt");
+
+// The recovery copy: the quote data as a quote file, and beside it the
+// quote's name, generated name, the file it was read from and that file's
+// fingerprint, one a line. Written only while the quote differs from what
+// was last saved.
+void uloz_obnovu(TFUMORA_systems &o)
+{
+    if (!je_otvorena(o) ||
+        (o.ponuka_ulozena && !o.obsah_pri_ulozeni.isEmpty() && !zmenena_od_ulozenia(o)))
+        return;
+    if (!o.zamok_obnovy) {
+        auto z = ZamokPonuky::zamkni(o.program().prostredie().subor(kObnova),
+                                     o.program().prostredie().teraz());
+        if (std::holds_alternative<KtoMaPonuku>(z))
+            return; // another run of this program folder keeps its own
+        o.zamok_obnovy = std::get<std::shared_ptr<ZamokPonuky>>(z);
+    }
+    TPubStrGrid &g = o.CP_data_tabulka;
+    const bool zaloha = g.AutoBackup();
+    try {
+        CP_data_nacitaj(o);
+        g.SetAutoBackup(false);
+        g.SaveToFile(o.program().prostredie().subor(kObnova));
+        g.SetAutoBackup(zaloha);
+        const QString info =
+            o.nazov_cenovej_ponuky + QLatin1Char('\n') + o.nazov_cenovej_ponuky_vygenerovany +
+            QLatin1Char('\n') + o.cesta_otvoreneho_suboru + QLatin1Char('\n') +
+            o.cesta_precitaneho_suboru + QLatin1Char('\n') +
+            QString::fromLatin1(o.odtlacok_precitaneho.toHex()) + QLatin1Char('\n');
+        subory_tabulky::nahradSubor(o.program().prostredie().subor(kObnovaInfo), info.toUtf8());
+    } catch (const std::exception &e) {
+        g.SetAutoBackup(zaloha);
+        zaloguj_chybu(o.program().prostredie(),
+                      QStringLiteral("Kópiu na obnovenie sa nepodarilo zapísať. ") + dovod(e));
+    }
+}
+
+// Only the run that owns the recovery copy removes it.
+void zmaz_obnovu(TFUMORA_systems &o)
+{
+    if (!o.zamok_obnovy)
+        return;
+    QFile::remove(o.program().prostredie().subor(kObnovaInfo));
+    QFile::remove(o.program().prostredie().subor(kObnova));
+    o.zamok_obnovy.reset();
+}
+
 } // namespace
 
 int dalsie_cislo(const QString &priecinok)
@@ -183,6 +314,60 @@ int dalsie_cislo(const QString &priecinok)
     for (const ZhrnutiePonuky &z : zoznam_ponuk(priecinok))
         najvyssie = std::max(najvyssie, z.cislo.trimmed().toInt());
     return najvyssie + 1;
+}
+
+void obnov_po_havarii(TFUMORA_systems &o)
+{
+    const QString data = o.program().prostredie().subor(kObnova);
+    const QString info = o.program().prostredie().subor(kObnovaInfo);
+    if (!QFileInfo(data).isFile() || !QFileInfo(info).isFile())
+        return;
+    // A copy whose run still holds it is that run's, not a crash's.
+    auto z = ZamokPonuky::zamkni(data, o.program().prostredie().teraz());
+    if (std::holds_alternative<KtoMaPonuku>(z))
+        return;
+    o.zamok_obnovy = std::get<std::shared_ptr<ZamokPonuky>>(z);
+    QFile f(info);
+    const QStringList r = f.open(QIODevice::ReadOnly)
+                              ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))
+                              : QStringList();
+    f.close();
+    if (r.value(0).isEmpty() ||
+        MessageDlg(o.program().prostredie(),
+                   QStringLiteral("Program sa minule neukončil správne. Obnoviť neuloženú cenovú "
+                                  "ponuku >%1<?")
+                       .arg(r.value(0)),
+                   DruhSpravy::Otazka, {Tlacidlo::No, Tlacidlo::Yes}) != Tlacidlo::Yes) {
+        zmaz_obnovu(o);
+        return;
+    }
+    try {
+        nacitaj_subor_ponuky(o, data);
+        o.nazov_cenovej_ponuky = r.value(0);
+        o.nazov_cenovej_ponuky_vygenerovany = r.value(1);
+        o.cesta_otvoreneho_suboru = r.value(2);
+        o.cesta_precitaneho_suboru = r.value(3);
+        o.odtlacok_precitaneho = QByteArray::fromHex(r.value(4).toLatin1());
+        // Its file may be open in another copy by now: then no silent save.
+        if (!o.cesta_otvoreneho_suboru.isEmpty()) {
+            auto z =
+                ZamokPonuky::zamkni(o.cesta_otvoreneho_suboru, o.program().prostredie().teraz());
+            if (std::holds_alternative<KtoMaPonuku>(z))
+                o.cesta_otvoreneho_suboru.clear();
+            else
+                o.zamok_ponuky = std::get<std::shared_ptr<ZamokPonuky>>(z);
+        }
+        zobraz_otvorenu(o, o.cesta_ponuky + o.nazov_cenovej_ponuky);
+        o.ponuka_ulozena = false;
+        zobraz_panel_keramy(o);
+    } catch (const std::exception &e) {
+        zaloguj_chybu(o.program().prostredie(),
+                      QStringLiteral("Kópiu na obnovenie sa nepodarilo otvoriť. ") + dovod(e));
+        ShowMessage(o.program().prostredie(),
+                    QStringLiteral("Neuloženú cenovú ponuku sa nepodarilo obnoviť."));
+        CP_vynulovat(o);
+        zmaz_obnovu(o);
+    }
 }
 
 void nova_identita(TFUMORA_systems &o)
@@ -250,7 +435,7 @@ void CP_otvorit(TFUMORA_systems &o)
         vyber.pripona = kPripona;
         const std::optional<QString> subor = o.program().prostredie().dialogy().otvorSubor(vyber);
         if (subor && !subor->isEmpty())
-            otvor_subor(o, *subor);
+            otvor_subor(o, s_priponou(*subor));
     }
     zobraz_panel_keramy(o);
 }
@@ -276,6 +461,7 @@ bool CP_ulozit(TFUMORA_systems &o, bool vzdyDialog)
     try {
         // Stale totals (a VAT rate typed since the last trigger) are never stored.
         CP_Spocitaj(o);
+        bool kopia = false;
         // Silently only over the very file the quote was read from, or the
         // one the user chose for it in the save dialog.
         const bool vlastnySubor =
@@ -284,35 +470,56 @@ bool CP_ulozit(TFUMORA_systems &o, bool vzdyDialog)
             (o.ulozena_cez_dialog ||
              (o.nazov_cenovej_ponuky != o.nazov_cenovej_ponuky_vygenerovany &&
               QFileInfo(P).isFile() && kanonicka(P) == o.cesta_otvoreneho_suboru))) {
-            CP_data_nacitaj(o);
-            o.CP_data_tabulka.SaveToFile(o.cesta_otvoreneho_suboru);
-            o.ponuka_ulozena = true;
-            o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
-            return true;
+            const QString vlastny = o.cesta_otvoreneho_suboru;
+            if (smie_prepisat(o, vlastny)) {
+                CP_data_nacitaj(o);
+                o.CP_data_tabulka.SaveToFile(vlastny);
+                po_zapise(o, vlastny);
+                return true;
+            }
+            if (!chce_kopiu(o))
+                return false;
+            kopia = true;
         }
 
-        VyberSuboru vyber;
-        vyber.titulok = QStringLiteral("Uložiť -  FUMORA cenovú ponuku");
-        vyber.priecinok = o.cesta_ponuky;
-        vyber.nazov = o.nazov_cenovej_ponuky + QStringLiteral(".fcp");
-        vyber.filter = kFilter;
-        vyber.pripona = kPripona;
-        CP_data_nacitaj(o);
-        const std::optional<QString> subor = o.program().prostredie().dialogy().ulozSubor(vyber);
-        if (!subor || subor->isEmpty())
-            return false;
-        QString ciel = *subor;
-        if (QFileInfo(ciel).suffix().isEmpty())
-            ciel += QLatin1Char('.') + kPripona;
-        o.CP_data_tabulka.SaveToFile(ciel);
-        o.ponuka_ulozena = true;
-        o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
-        // From now on the quote is that file: the next save goes over it.
-        o.nazov_cenovej_ponuky = QFileInfo(ciel).fileName();
-        o.cesta_otvoreneho_suboru = kanonicka(ciel);
-        o.ulozena_cez_dialog = true;
-        o.StatusBar1.setPanel(5, ciel);
-        return true;
+        // A copy is offered once more when the file chosen changed as well.
+        for (int pokus = 0; pokus < 2; ++pokus) {
+            VyberSuboru vyber;
+            vyber.titulok = QStringLiteral("Uložiť -  FUMORA cenovú ponuku");
+            vyber.priecinok = o.cesta_ponuky;
+            // An opened quote's name is its file name, extension included.
+            QString nazov = o.nazov_cenovej_ponuky;
+            if (nazov.endsWith(QStringLiteral(".fcp"), Qt::CaseInsensitive))
+                nazov.chop(4);
+            vyber.nazov = nazov + (kopia ? QStringLiteral(" - kópia.fcp") : QStringLiteral(".fcp"));
+            vyber.filter = kFilter;
+            vyber.pripona = kPripona;
+            CP_data_nacitaj(o);
+            const std::optional<QString> subor =
+                o.program().prostredie().dialogy().ulozSubor(vyber);
+            if (!subor || subor->isEmpty())
+                return false;
+            QString ciel = *subor;
+            if (QFileInfo(ciel).suffix().isEmpty())
+                ciel += QLatin1Char('.') + kPripona;
+            if (!smie_prepisat(o, ciel)) {
+                if (!chce_kopiu(o))
+                    return false;
+                kopia = true;
+                continue;
+            }
+            o.CP_data_tabulka.SaveToFile(ciel);
+            // From now on the quote is that file: the next save goes over it,
+            // unless someone else has written it meanwhile.
+            o.nazov_cenovej_ponuky = QFileInfo(ciel).fileName();
+            o.cesta_otvoreneho_suboru = kanonicka(ciel);
+            o.cesta_precitaneho_suboru = kanonicka(ciel);
+            o.ulozena_cez_dialog = true;
+            o.StatusBar1.setPanel(5, ciel);
+            po_zapise(o, ciel);
+            return true;
+        }
+        return false;
     } catch (const std::exception &e) {
         ShowMessage(o.program().prostredie(), QStringLiteral("Počas ukladania nastala chyba."));
         zaloguj_chybu(o.program().prostredie(),
@@ -328,6 +535,7 @@ void CP_zavriet(TFUMORA_systems &o)
     if (treba_ulozit(o) && !CP_ulozit(o))
         return; // cancelled or failed: the quote stays open
     CP_vynulovat(o);
+    zmaz_obnovu(o);
 }
 
 void CP_vynulovat(TFUMORA_systems &o)
@@ -352,6 +560,8 @@ void CP_vynulovat(TFUMORA_systems &o)
         e->setText(QString());
     o.ZA_memo_odberatel.setLines({});
     o.SU_ME_text1.setLines({});
+    // Keys read from a closed quote's file belong to that file alone.
+    o.CP_Hodnoty.Clear();
 
     // Nothing of this quote may show through in the next one or be saved
     // with it: its system, assembly and prices, its express and "other"
@@ -374,6 +584,9 @@ void CP_vynulovat(TFUMORA_systems &o)
     o.cesta_otvoreneho_suboru.clear();
     o.ulozena_cez_dialog = false;
     o.obsah_pri_ulozeni.clear();
+    o.cesta_precitaneho_suboru.clear();
+    o.odtlacok_precitaneho.clear();
+    o.zamok_ponuky.reset();
 }
 
 void zapoj_zivotny_cyklus(TFUMORA_systems &okno)
@@ -388,6 +601,9 @@ void zapoj_zivotny_cyklus(TFUMORA_systems &okno)
     o.TL_CP_otvorit.OnClick = [&o] {
         o.Panel_obsluha.Hide();
         CP_otvorit(o);
+        // A cancelled open leaves the start panel, not an empty window.
+        if (!je_otvorena(o))
+            o.Panel_obsluha.Show();
     };
     o.op.TL_m_vytvoritClick = [&o] {
         if (je_otvorena(o))
@@ -429,6 +645,24 @@ void zapoj_zivotny_cyklus(TFUMORA_systems &okno)
 
     o.op.CP_vynulovat = [&o] {
         CP_vynulovat(o);
+    };
+    o.op.obnov_po_havarii = [&o] {
+        obnov_po_havarii(o);
+    };
+    o.op.zmaz_obnovu = [&o] {
+        zmaz_obnovu(o);
+    };
+    // The recovery copy after each build and every minute of editing.
+    for (TButton *b : {&o.MASKA_TL_vygenerovat_zostavu, &o.Button5}) {
+        b->OnClick = [&o, zostav = b->OnClick] {
+            if (zostav)
+                zostav();
+            uloz_obnovu(o);
+        };
+    }
+    o.Timer_obnova.setInterval(60'000);
+    o.Timer_obnova.OnTimer = [&o] {
+        uloz_obnovu(o);
     };
     // Ending the program: a quote saved and unchanged since needs nothing.
     o.op.CP_ulozit = [&o] {

@@ -47,6 +47,9 @@ bool CP_ulozit(TFUMORA_systems &okno, bool vzdyDialog = false);
 void CP_zavriet(TFUMORA_systems &okno);
 // Back to the start panel with no quote open.
 void CP_vynulovat(TFUMORA_systems &okno);
+// A recovery copy left by a run that did not end normally: offered, and
+// restored as an unsaved quote under its own name; declined, it goes.
+void obnov_po_havarii(TFUMORA_systems &okno);
 
 // The start panel's buttons, the quote menu, the summary panel's buttons,
 // "späť", op.CP_vynulovat and op.CP_ulozit.

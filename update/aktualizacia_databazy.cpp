@@ -85,23 +85,75 @@ bool prazdny_riadok(const TPubStrGrid &g, int r)
     return true;
 }
 
-// The catalogue's file layout: columns 1 ... last of every row joined by ";".
-// Data rows without any text (the empty rows a load leaves after the last
-// line) are not written, so the file does not grow with every run.
-void uloz_katalog(const TPubStrGrid &g, const QString &subor)
+struct ChybaBehu
 {
+    QString text;
+};
+
+// A text that cannot stand in a field of the catalogue's file: it would
+// split its line into other fields or other lines.
+bool rozdeli_pole(const QString &v)
+{
+    return v.contains(QLatin1Char(';')) || v.contains(QLatin1Char('\r')) ||
+           v.contains(QLatin1Char('\n'));
+}
+
+// The catalogue's file layout: columns 1 ... last of every row joined by ";".
+// The empty rows after the last one holding text (those a load leaves after
+// the last line) are not written, so the file does not grow with every run;
+// empty rows between elements stay. A text that would shift its line's
+// fields stops the write: the file keeps the layout of its heading.
+QByteArray text_katalogu(const TPubStrGrid &g)
+{
+    int koniec = g.RowCount();
+    while (koniec > 2 && prazdny_riadok(g, koniec - 1))
+        --koniec;
     QString t;
-    for (int r = 0; r < g.RowCount(); ++r) {
-        if (r >= 2 && prazdny_riadok(g, r))
-            continue;
+    for (int r = 0; r < koniec; ++r) {
         for (int c = 1; c < g.ColCount(); ++c) {
             if (c > 1)
                 t += QLatin1Char(';');
-            t += g.Cells(c, r);
+            const QString v = g.Cells(c, r);
+            if (rozdeli_pole(v))
+                throw ChybaBehu{QStringLiteral("Katalóg sa nezapísal: bunka >%1, %2< obsahuje "
+                                               "\";\" alebo koniec riadku.")
+                                    .arg(c)
+                                    .arg(r)};
+            t += v;
         }
         t += QLatin1String("\r\n");
     }
-    subory_tabulky::nahradSubor(subor, do_cp1250(t));
+    return do_cp1250(t);
+}
+
+// The catalogue grid's cells within its counts, to take back a run that
+// failed after merging.
+struct Snimka
+{
+    int riadky = 0;
+    int stlpce = 0;
+    std::vector<std::vector<QString>> bunky;
+};
+
+Snimka odfot(const TPubStrGrid &g)
+{
+    Snimka s{g.RowCount(), g.ColCount(), {}};
+    s.bunky.resize(size_t(s.riadky));
+    for (int r = 0; r < s.riadky; ++r)
+        for (int c = 0; c < s.stlpce; ++c)
+            s.bunky[size_t(r)].push_back(g.Cells(c, r));
+    return s;
+}
+
+void obnov(TPubStrGrid &g, Snimka s)
+{
+    g.BeginUpdate();
+    g.VymazOblast(0, 0, g.ColCount() - 1, g.RowCount() - 1);
+    g.SetRowCount(s.riadky);
+    g.SetColCount(s.stlpce);
+    for (int r = 0; r < s.riadky; ++r)
+        g.NastavBunkyRiadku(r, 0, s.bunky[size_t(r)]);
+    g.EndUpdate();
 }
 
 // The catalogue rows by their trimmed, case-folded key, each list in row
@@ -156,11 +208,6 @@ private:
     bool m_obnoveny = false;
     quint64 m_verzia = 0;
     QHash<QString, QVarLengthArray<int, 1>> m_riadky;
-};
-
-struct ChybaBehu
-{
-    QString text;
 };
 
 } // namespace
@@ -255,7 +302,8 @@ bool TForm_Update::aktualizuj()
     m_bezi = true;
     Button1.setEnabled(false);
     bool hotovo = false;
-    QStringList zlucene; // files merged, deleted once the catalogue is written
+    bool zlucovane = false;
+    Snimka snimka;
     try {
         MemoVystup.setLines({});
         // Writing a grid that holds no catalogue (never loaded, or a load that
@@ -270,13 +318,16 @@ bool TForm_Update::aktualizuj()
         TPubStrGrid &T = m_katalog->TAB1;
         const QString priecinok = priecinok_aktualizacii();
 
+        // A run completes or changes nothing: the backup, the catalogue and
+        // the files are written, marked and deleted only once all merged.
         const QString zaloha =
             QStringLiteral("DB_Zaloha") + dnesny_datum_kod(m_prostredie) + QStringLiteral(".csv");
         pridaj(QStringLiteral("Zalohuj ") + zaloha);
-        QDir().mkpath(priecinok);
-        uloz_katalog(T, priecinok + zaloha);
+        const QByteArray pred = text_katalogu(T);
+        snimka = odfot(T);
 
         QStringList riadky = ZoznamSuborovUPD.Lines();
+        QList<int> zlucene; // lines merged
         for (int i = 0; i < riadky.size(); ++i) {
             const QString riadok = riadky.at(i);
             const QString P = priecinok + riadok;
@@ -287,20 +338,53 @@ bool TForm_Update::aktualizuj()
             TAB1.SetRowCount(2);
             nacitaj_subor_s_oddelovacom(TAB1, P, QLatin1Char(';'));
             pridaj(QStringLiteral("Aktualizujem - ") + riadok);
+            zlucovane = true;
+            m_odmietnute.clear();
             // A file that could not be merged stays, unmarked, for another run.
             if (zluc_podla_kodu(TAB1, T)) {
-                riadky[i] = QStringLiteral("OK - ") + riadok;
-                ZoznamSuborovUPD.setLines(riadky);
-                zlucene << P;
+                zlucene << i;
+            } else if (!m_odmietnute.isEmpty()) {
+                const QString t =
+                    QStringLiteral("Súbor >%1< sa nezlúčil: %2").arg(riadok, m_odmietnute);
+                pridaj(t);
+                zaloguj_chybu(m_prostredie, t);
+                ShowMessage(m_prostredie, t);
             }
         }
 
-        uloz_katalog(T, m_prostredie.subor(QStringLiteral("settings\\databaza.csv")));
+        const QByteArray po = text_katalogu(T);
+        QDir().mkpath(priecinok);
+        const QString cestaZalohy = priecinok + zaloha;
+        QFile predosla(cestaZalohy);
+        const bool bolaZaloha = predosla.open(QIODevice::ReadOnly);
+        const QByteArray predoslaZaloha = bolaZaloha ? predosla.readAll() : QByteArray();
+        predosla.close();
+        subory_tabulky::nahradSubor(cestaZalohy, pred);
+        try {
+            subory_tabulky::nahradSubor(
+                m_prostredie.subor(QStringLiteral("settings\\databaza.csv")), po);
+        } catch (...) {
+            // The day's backup as it was before the run.
+            try {
+                if (bolaZaloha)
+                    subory_tabulky::nahradSubor(cestaZalohy, predoslaZaloha);
+                else
+                    QFile::remove(cestaZalohy);
+            } catch (const EPubStrGridError &) {
+            }
+            throw;
+        }
         pridaj(QStringLiteral("OK - Ulozenie hlavnej DB."));
-        for (const QString &P : std::as_const(zlucene))
+        zlucovane = false;
+        for (int i : std::as_const(zlucene))
+            riadky[i] = QStringLiteral("OK - ") + riadky.at(i);
+        ZoznamSuborovUPD.setLines(riadky);
+        for (int i : std::as_const(zlucene)) {
+            const QString P = priecinok + riadky.at(i).mid(5);
             if (!QFile::remove(P) && QFile::exists(P))
                 throw ChybaBehu{QStringLiteral("Súbor aktualizácie >%1< sa nepodarilo zmazať.")
                                     .arg(QDir::toNativeSeparators(P))};
+        }
         pridaj(QStringLiteral("-----------------------------"));
         hotovo = true;
     } catch (const ChybaBehu &e) {
@@ -315,6 +399,9 @@ bool TForm_Update::aktualizuj()
         zaloguj_chybu(m_prostredie, e.Message());
         ShowMessage(m_prostredie, e.Message());
     }
+    // The catalogue file was not written: neither is the grid changed.
+    if (zlucovane)
+        obnov(m_katalog->TAB1, std::move(snimka));
     Button1.setEnabled(true);
     m_bezi = false;
     return hotovo;
@@ -329,6 +416,12 @@ bool TForm_Update::zluc_podla_kodu(TPubStrGrid &S, TPubStrGrid &T)
                     QStringLiteral("Chyba: V jednej z tabuliek chýba stĺpec SAP_KOD!"));
         return false;
     }
+    // A second "SAP_KOD" would write over the catalogue's keys.
+    for (int c = 0; c < S.ColCount(); ++c)
+        if (c != kS && rovnake_bez_velkosti_az(S.Cells(c, 0), kKluc)) {
+            m_odmietnute = QStringLiteral("stĺpec SAP_KOD je v ňom viackrát.");
+            return false;
+        }
     const int posledny = S.RowCount() - 1;
     ProgressBar1.setMin(0);
     ProgressBar1.setMax(posledny);
@@ -346,6 +439,25 @@ bool TForm_Update::zluc_podla_kodu(TPubStrGrid &S, TPubStrGrid &T)
                 stlpce.emplace_back(c, d);
                 break;
             }
+    }
+
+    // Values the catalogue's file cannot hold refuse the file before any
+    // change: a ";" would shift the element's columns.
+    QStringList zle;
+    for (int r = 1; r <= posledny; ++r) {
+        const QString kluc = orez(S.Cells(kS, r));
+        if (kluc.isEmpty())
+            continue;
+        if (rozdeli_pole(kluc))
+            zle << QStringLiteral("kľúč >%1<, stĺpec >%2<").arg(kluc, kKluc);
+        for (const auto &[c, d] : stlpce)
+            if (rozdeli_pole(orez(S.Cells(c, r))))
+                zle << QStringLiteral("kľúč >%1<, stĺpec >%2<").arg(kluc, S.Cells(c, 0));
+    }
+    if (!zle.isEmpty()) {
+        m_odmietnute = QStringLiteral("hodnota s \";\" alebo koncom riadku: ") +
+                       zle.join(QStringLiteral("; "));
+        return false;
     }
 
     int U = 0;

@@ -55,8 +55,12 @@ public:
     // The run; false when it ended on an error (the message was shown).
     bool aktualizuj();
     // Merges the update grid S into the catalogue grid T and reports; false
-    // when either lacks the "SAP_KOD" column (nothing changed).
+    // when either lacks the "SAP_KOD" column, and false with the reason in
+    // odmietnute() when S names "SAP_KOD" twice or holds a value the
+    // catalogue's file cannot hold (";", a line break); nothing changed then.
+    // A run writes, marks and deletes nothing unless all of it succeeded.
     bool zluc_podla_kodu(TPubStrGrid &S, TPubStrGrid &T);
+    const QString &odmietnute() const { return m_odmietnute; }
 
     // Lets the window's events run during a long merge; by default the
     // application's pending events.
@@ -65,6 +69,7 @@ public:
 private:
     Prostredie &m_prostredie;
     void pridaj(const QString &riadok);
+    QString m_odmietnute; // why the last merge refused its file
 
     Katalog *m_katalog = nullptr;
     TDatabaza *m_databaza = nullptr;

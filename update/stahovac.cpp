@@ -27,9 +27,13 @@ Stahovac::Stahovac()
     : m_siet(std::make_unique<QNetworkAccessManager>())
 {}
 
+Stahovac::Stahovac(std::unique_ptr<QNetworkAccessManager> siet)
+    : m_siet(std::move(siet))
+{}
+
 Stahovac::~Stahovac() = default;
 
-Stahovac::Odpoved Stahovac::stiahni(const QUrl &adresa, int cakanieMs, int celkomMs,
+Stahovac::Odpoved Stahovac::stiahni(const QUrl &adresa, int cakanieMs, int celkomMs, qint64 najviac,
                                     const std::function<void(qint64, qint64)> &priebeh)
 {
     Odpoved o;
@@ -55,6 +59,28 @@ Stahovac::Odpoved Stahovac::stiahni(const QUrl &adresa, int cakanieMs, int celko
 
     std::unique_ptr<QNetworkReply, NeskorZmaz> odpoved(m_siet->get(poziadavka));
     QNetworkReply *r = odpoved.get();
+    // The body is taken as it comes, so that no more than the cap is held.
+    r->setReadBufferSize(64 * 1024);
+    bool prilisVela = false;
+    QByteArray telo;
+    const auto zober = [r, &telo, &prilisVela, najviac] {
+        const qint64 ohlasene = r->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        const qint64 zostava = std::max<qint64>(0, najviac - telo.size()) + 1;
+        const QByteArray kus = r->read(std::min(r->bytesAvailable(), zostava));
+        telo += kus;
+        if (ohlasene > najviac || telo.size() > najviac) {
+            prilisVela = true;
+            telo.clear();
+            r->abort();
+        }
+    };
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, &prilisVela, najviac] {
+        if (r->header(QNetworkRequest::ContentLengthHeader).toLongLong() > najviac) {
+            prilisVela = true;
+            r->abort();
+        }
+    });
+    QObject::connect(r, &QNetworkReply::readyRead, r, zober);
     if (priebeh)
         QObject::connect(r, &QNetworkReply::downloadProgress, r, priebeh);
 
@@ -79,19 +105,44 @@ Stahovac::Odpoved Stahovac::stiahni(const QUrl &adresa, int cakanieMs, int celko
         r->abort();
     }
 
+    if (prilisVela) {
+        o.chyba = QStringLiteral("Odpoveď z >%1< je väčšia ako %2 bajtov; prenos sa zastavil.")
+                      .arg(adresa.toString())
+                      .arg(najviac);
+        return o;
+    }
     const int stav = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString dovodStavu = r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const bool uspesnyStav = stav == 0 || (stav >= 200 && stav <= 299);
     switch (r->error()) {
-    case QNetworkReply::NoError:
-        if (stav != 0 && (stav < 200 || stav > 299)) {
+    case QNetworkReply::NoError: {
+        if (!uspesnyStav) {
             o.chyba = QStringLiteral("Server odpovedal %1 %2 (%3).")
                           .arg(stav)
                           .arg(dovodStavu, adresa.toString());
             return o;
         }
+        zober();
+        if (prilisVela) {
+            o.chyba = QStringLiteral("Odpoveď z >%1< je väčšia ako %2 bajtov; prenos sa zastavil.")
+                          .arg(adresa.toString())
+                          .arg(najviac);
+            return o;
+        }
+        bool jeDlzka = false;
+        const qint64 ohlasene =
+            r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&jeDlzka);
+        if (jeDlzka && ohlasene != telo.size()) {
+            o.chyba = QStringLiteral("Prenos z >%1< sa prerušil po %2 z %3 bajtov.")
+                          .arg(adresa.toString())
+                          .arg(telo.size())
+                          .arg(ohlasene);
+            return o;
+        }
         o.ok = true;
-        o.telo = r->readAll();
+        o.telo = std::move(telo);
         return o;
+    }
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
         if (prerusene)
@@ -104,7 +155,11 @@ Stahovac::Odpoved Stahovac::stiahni(const QUrl &adresa, int cakanieMs, int celko
                           .arg(adresa.toString(), sekundy(cakanieMs));
         return o;
     default:
-        if (stav != 0)
+        // The server said yes and the connection broke before the end.
+        if (stav != 0 && uspesnyStav)
+            o.chyba = QStringLiteral("Prenos z >%1< sa prerušil: %2")
+                          .arg(adresa.toString(), r->errorString());
+        else if (stav != 0)
             o.chyba = QStringLiteral("Server odpovedal %1 %2 (%3).")
                           .arg(stav)
                           .arg(dovodStavu, adresa.toString());

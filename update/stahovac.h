@@ -19,6 +19,8 @@ class Stahovac
 {
 public:
     Stahovac();
+    // Over another network manager (a test's or a fuzzer's fake replies).
+    explicit Stahovac(std::unique_ptr<QNetworkAccessManager> siet);
     ~Stahovac();
     Stahovac(const Stahovac &) = delete;
     Stahovac &operator=(const Stahovac &) = delete;
@@ -31,9 +33,12 @@ public:
     };
 
     // cakanieMs: the longest wait for the next bytes (also for the first);
-    // celkomMs: for the whole transfer, 0 for no limit. priebeh(received,
-    // total) while the body arrives; total is -1 when the server does not say.
-    Odpoved stiahni(const QUrl &adresa, int cakanieMs, int celkomMs = 0,
+    // celkomMs: for the whole transfer, 0 for no limit. najviac: the most
+    // bytes of body taken; a server that announces or sends more is cut off
+    // and the cap reported. priebeh(received, total) while the body arrives;
+    // total is -1 when the server does not say. A body that ends before the
+    // size the server announced is a broken-off transfer, never a success.
+    Odpoved stiahni(const QUrl &adresa, int cakanieMs, int celkomMs, qint64 najviac,
                     const std::function<void(qint64, qint64)> &priebeh = {});
 
 private:

@@ -109,6 +109,16 @@ NastaveniaAktualizacie nacitaj_nastavenia_aktualizacie(const Prostredie &p)
                 const int ms = hodnota.toInt(&ok);
                 if (ok && ms > 0)
                     n.cakanieMs = ms;
+            } else if (kluc == QLatin1String("instalator_najviac_mb")) {
+                bool ok = false;
+                const qint64 mb = hodnota.toLongLong(&ok);
+                if (ok && mb > 0 && mb < (qint64(1) << 32))
+                    n.najviacInstalator = mb * 1024 * 1024;
+            } else if (kluc == QLatin1String("instalator_celkom_s")) {
+                bool ok = false;
+                const int s = hodnota.toInt(&ok);
+                if (ok && s > 0 && s < INT_MAX / 1000)
+                    n.celkomInstalatorMs = s * 1000;
             }
         }
     }
@@ -206,8 +216,8 @@ bool AktualizaciaProgramu::Internet_over_novu_verziu()
             };
             for (const auto &[zdroj, ciel] : zdroje) {
                 // Small files: a server that trickles them out is as good as dead.
-                const Stahovac::Odpoved o =
-                    m_stahovac.stiahni(QUrl(adresa(zdroj)), n.cakanieMs, 4 * n.cakanieMs);
+                const Stahovac::Odpoved o = m_stahovac.stiahni(QUrl(adresa(zdroj)), n.cakanieMs,
+                                                               4 * n.cakanieMs, kNajviacVerzia);
                 if (!o.ok)
                     throw ChybaAktualizacie{o.chyba};
                 zapis_stiahnute(ciel, o.telo);
@@ -268,14 +278,15 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
         QFile::remove(podpis);
         const NastaveniaAktualizacie n = nastavenia();
         m_zacate = false;
-        const Stahovac::Odpoved o = m_stahovac.stiahni(QUrl(adresa(kInstalator)), n.cakanieMs, 0,
-                                                       [this](qint64 prijate, qint64 celkom) {
-                                                           if (!m_zacate) {
-                                                               m_zacate = true;
-                                                               IdHTTP1WorkBegin(celkom);
-                                                           }
-                                                           IdHTTP1Work(prijate);
-                                                       });
+        const Stahovac::Odpoved o =
+            m_stahovac.stiahni(QUrl(adresa(kInstalator)), n.cakanieMs, n.celkomInstalatorMs,
+                               n.najviacInstalator, [this](qint64 prijate, qint64 celkom) {
+                                   if (!m_zacate) {
+                                       m_zacate = true;
+                                       IdHTTP1WorkBegin(celkom);
+                                   }
+                                   IdHTTP1Work(prijate);
+                               });
         QString chyba = o.chyba;
         if (o.ok) {
             try {
@@ -292,8 +303,8 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
             return Instalacia::ChybaPrenosu;
         }
         // Without a signature the check below refuses the installer.
-        const Stahovac::Odpoved s =
-            m_stahovac.stiahni(QUrl(adresa(kInstalator + kPodpis)), n.cakanieMs, 4 * n.cakanieMs);
+        const Stahovac::Odpoved s = m_stahovac.stiahni(
+            QUrl(adresa(kInstalator + kPodpis)), n.cakanieMs, 4 * n.cakanieMs, kNajviacPodpis);
         if (s.ok) {
             try {
                 subory_tabulky::nahradSubor(podpis, s.telo);
@@ -333,12 +344,22 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
         m_okno.program().prostredie(),
         QStringLiteral(
             "Automatické ukončenie programu \ra spustenie inštalácie novej verzie programu."));
+    // The program ends for the installer: the open quote is saved first, as
+    // closing saves it, or dropped only when the user says so.
+    if (!m_okno.nazov_cenovej_ponuky.isEmpty() && m_okno.op.CP_ulozit && !m_okno.op.CP_ulozit() &&
+        MessageDlg(m_okno.program().prostredie(),
+                   QStringLiteral("Cenová ponuka >%1< nie je uložená. Spustiť inštaláciu bez "
+                                  "jej uloženia?")
+                       .arg(m_okno.nazov_cenovej_ponuky),
+                   DruhSpravy::Otazka, {Tlacidlo::No, Tlacidlo::Yes}) != Tlacidlo::Yes)
+        return Instalacia::NespustenyChyba;
     if (!m_okno.program().platforma().spusti_instalator(cesta)) {
         const QString t = QStringLiteral("Inštaláciu sa nepodarilo spustiť: >%1<").arg(cesta);
         zaloguj_chybu(m_okno.program().prostredie(), t);
         MessageDlg(m_okno.program().prostredie(), t, DruhSpravy::Chyba, {Tlacidlo::Ok});
         return Instalacia::NespustenyChyba;
     }
+    m_okno.instalator_spusteny = true;
     m_okno.Close();
     return Instalacia::Spusteny;
 }

@@ -19,12 +19,18 @@ class TDatabaza;
 // The update server and how long to wait for it: the build settings
 // FUMORA_UPDATE_URL and a 15 s wait, each replaceable by a line of the
 // installation's "settings\aktualizacia.fpl": "server=ADDRESS" and
-// "cakanie_ms=MILLISECONDS".
+// "cakanie_ms=MILLISECONDS"; the installer's largest size and longest
+// transfer likewise: "instalator_najviac_mb=MB", "instalator_celkom_s=S".
 struct NastaveniaAktualizacie
 {
     QString server; // ends with "/"
     int cakanieMs = 15'000;
+    qint64 najviacInstalator = 512LL * 1024 * 1024;
+    int celkomInstalatorMs = 30 * 60 * 1000;
 };
+// A version file is one line: no more of it is read.
+inline constexpr qint64 kNajviacVerzia = 64 * 1024;
+inline constexpr qint64 kNajviacPodpis = 1024 * 1024;
 NastaveniaAktualizacie nacitaj_nastavenia_aktualizacie(const Prostredie &p);
 
 // Whole seconds from 1970-01-01 00:00:00 to the local date and time read as

@@ -67,6 +67,16 @@ std::optional<QString> over_server(const std::optional<QString> &server)
     return std::nullopt;
 }
 
+// The server's text for a terminal: its control characters (escape
+// sequences among them) shown as "?".
+QString bez_riadiacich(QString t)
+{
+    for (QChar &c : t)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = QLatin1Char('?');
+    return t;
+}
+
 } // namespace
 
 QString navod_verzia()
@@ -135,7 +145,8 @@ int verzia(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
             instalacia = a.StiahnutInstalovatClick();
     };
     const bool overene = a.Internet_over_novu_verziu();
-    vystup << o.StatusBar1.Panel(4) << QLatin1Char('\n') << o.StatusBar1.Panel(5) << Qt::endl;
+    vystup << bez_riadiacich(o.StatusBar1.Panel(4)) << QLatin1Char('\n')
+           << bez_riadiacich(o.StatusBar1.Panel(5)) << Qt::endl;
     if (!overene)
         return Zlyhanie;
     if (!instalacia)

@@ -10,8 +10,9 @@
 int main(int argc, char *argv[])
 {
     // No display: the core's windows are models, nothing is painted; only a
-    // PDF is (pdf, cennik --pdf), which needs fonts, so those commands get a
-    // GUI application on the offscreen platform.
+    // PDF is (pdf, cennik --pdf) and a script's print command lays out pages,
+    // which needs fonts, so those commands get a GUI application on the
+    // offscreen platform.
     std::unique_ptr<QCoreApplication> app;
     if (argc > 1 && fumora::cli::potrebuje_pisma(QString::fromLocal8Bit(argv[1]))) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -169,7 +169,8 @@ const std::vector<Prikaz> &prikazy()
          navod_skript,
          {prepinac("--json")},
          true,
-         false,
+         // A script may print: the font loader needs a GUI application.
+         true,
          [](const Zadanie &z, QTextStream &vystup, QTextStream &chyby, const QString &priecinok) {
              return skript(z, vystup, chyby, priecinok, nullptr, {});
          }},

@@ -376,7 +376,8 @@ TEST_F(Spustenie, ZatvorenieUlozOtvorenuPonuku)
     const QString p7 = QStringLiteral("Nová CP 7");
     for (const Pripad &pr :
          {Pripad{QString(), 0, false, {}, 0, true}, Pripad{p7, 0, true, {}, 1, true},
-          Pripad{p7, 1, false, {}, 0, true}, Pripad{p7, 0, false, Tlacidlo::No, 1, false},
+          // A downloaded installer that was not started saves like any close.
+          Pripad{p7, 1, true, {}, 1, true}, Pripad{p7, 0, false, Tlacidlo::No, 1, false},
           Pripad{p7, 0, false, Tlacidlo::Yes, 1, true}}) {
         SCOPED_TRACE(pr.tag);
         SCOPED_TRACE(pr.ulozena);

@@ -167,6 +167,26 @@ TEST_F(Skript, NedosiahnutelnyOvladacKonciBeh)
     }
 }
 
+// The built program prints from a script (the menu item and the summary
+// panel's button): the fonts need a GUI application there too.
+TEST_F(Skript, ProgramTlaciZoSkriptu)
+{
+    for (const char *tlac : {"klik TL_m_vytlacit\n", "klik Button7\n"}) {
+        SCOPED_TRACE(tlac);
+        QProcess proces;
+        proces.start(QStringLiteral(FUMORA_CLI),
+                     {QStringLiteral("skript"), QStringLiteral("--cesta"), p.cesta(),
+                      QStringLiteral("--json")});
+        proces.write(QByteArray("klik TL_CP_vytvorit\nklik TL_tria\nvyber SPC_CB_din 150\n"
+                                "pis SPC_CB_vyska 8\nklik MASKA_TL_vygenerovat_zostavu\n") +
+                     tlac);
+        proces.closeWriteChannel();
+        EXPECT_TRUE(proces.waitForFinished(120000));
+        EXPECT_EQ(proces.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
+    }
+}
+
 // The built program: the script from standard input, one JSON object a line;
 // the plain form; wrong calls.
 TEST_F(Skript, Program)

@@ -23,6 +23,9 @@ FUZZ_CIEL(aktualizacia)
 FUZZ_CIEL(generator)
 FUZZ_CIEL(verzia)
 FUZZ_CIEL(cisla)
+FUZZ_CIEL(tlac)
+FUZZ_CIEL(podpis)
+FUZZ_CIEL(http)
 #undef FUZZ_CIEL
 
 namespace {
@@ -41,7 +44,8 @@ struct Ciel
     }
 const Ciel kCiele[] = {FUZZ_CIEL(ponuka),       FUZZ_CIEL(databaza),  FUZZ_CIEL(maska),
                        FUZZ_CIEL(aktualizacia), FUZZ_CIEL(generator), FUZZ_CIEL(verzia),
-                       FUZZ_CIEL(cisla)};
+                       FUZZ_CIEL(cisla),        FUZZ_CIEL(tlac),      FUZZ_CIEL(podpis),
+                       FUZZ_CIEL(http)};
 #undef FUZZ_CIEL
 
 void PrintTo(const Ciel &c, std::ostream *os)

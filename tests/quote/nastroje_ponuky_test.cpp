@@ -301,6 +301,38 @@ TEST_F(Nastroje, ExportCsv)
                                        cislo_na_text(hmotnost), u(""), u("")}));
 }
 
+// Text cells a spreadsheet would run as a formula get the leading
+// apostrophe; numbers, also negative ones, stay numbers.
+TEST(ExportCsvVzorce, TextyZacinajuceAkoVzorecSaNespustia)
+{
+    const std::pair<QString, QString> pripady[] = {
+        {u("=cmd|' /C calc'!A0"), u("'=cmd|' /C calc'!A0")},
+        {u("=HYPERLINK(\"http://x\";\"y\")"), u("'=HYPERLINK(\"http://x\";\"y\")")},
+        {u("+1+cmd"), u("'+1+cmd")},
+        {u("-2+3"), u("'-2+3")},
+        {u("@SUM(A1)"), u("'@SUM(A1)")},
+        {u("\tzaciatok"), u("'\tzaciatok")},
+        {u("-12,5"), u("-12,5")},
+        {u("+7"), u("+7")},
+        {u("Rúra = 1 m"), u("Rúra = 1 m")},
+    };
+    Prostredie prostredie(QDir::tempPath());
+    TPubStrGrid t;
+    t.SetColCount(25);
+    t.SetRowCount(2);
+    for (const auto &[text, ocakavany] : pripady) {
+        SCOPED_TRACE(text.toStdString());
+        t.SetCell(spc::KOD, 1, u("30256"));
+        t.SetCell(spc::NAZOV, 1, text);
+        t.SetCell(spc::POCET, 1, text);
+        const QList<QStringList> csv =
+            citaj_csv(QString::fromUtf8(specifikacia_csv(prostredie, t).mid(3)));
+        ASSERT_GE(csv.size(), 2);
+        EXPECT_EQ(csv.at(1).at(1), ocakavany);
+        EXPECT_EQ(csv.at(1).at(2), ocakavany);
+    }
+}
+
 // The window lists every quote of the folder, an unreadable file as such;
 // "stastny" finds "Šťastný"; the columns sort; a double-click and Enter open
 // through the normal open command, which closes the open quote first.

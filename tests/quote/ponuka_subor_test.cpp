@@ -425,5 +425,173 @@ TEST_F(PonukaSubor, CoObnovaNevezme)
         QStringList{u("Cenovú ponuku >%1< sa nepodarilo otvoriť.").arg(ponuky(u("Zla.fcp")))});
 }
 
+// Hostile stored sizes: refused at the open, so a print or a save of the
+// quote never meets a table its file cannot hold.
+TEST_F(PonukaSubor, VelkostSpecifikacieMimoSuboru)
+{
+    struct Pripad
+    {
+        const char *riadky;
+        const char *stlpce;
+    };
+    const Pripad pripady[] = {
+        {"17", "10000"}, {"200", "9999"}, {"5", "49"}, {"1000000", "25"}, {"1000000", "10000"},
+    };
+    spusti();
+    for (const Pripad &pr : pripady) {
+        SCOPED_TRACE(std::string(pr.riadky) + " x " + pr.stlpce);
+        std::map<std::pair<int, int>, QString> b;
+        b[{2, 102}] = u("TRIA");
+        b[{3, 110}] = u(pr.riadky);
+        b[{4, 110}] = u(pr.stlpce);
+        b[{3, 112}] = u("30256");
+        p.zapis(u("ponuky\\Velka.fcp"), subor(122, b));
+        p.dialogy().vymaz();
+        otvor(ponuky(u("Velka.fcp")));
+        ASSERT_EQ(o().nazov_cenovej_ponuky, u("Velka.fcp"));
+        EXPECT_EQ(spravy(), QStringList{u("chyba rozmeru dat") + u(pr.riadky) + u(pr.stlpce)});
+        EXPECT_EQ(o().Tabulka_specifikacie.RowCount(), 10);
+        EXPECT_NO_THROW(o().op.TL_m_vytlacitClick());
+        EXPECT_TRUE(CP_ulozit(o()));
+        CP_vynulovat(o());
+    }
+}
+
+// A first line other than "|" (another separator, a byte-order mark an
+// editor added) opens, and the save writes a file that opens again.
+TEST_F(PonukaSubor, PrvyRiadokInyAkoOddelovac)
+{
+    const QByteArray prve[] = {";", "\xEF\xBB\xBF|", "\t", "a"};
+    spusti();
+    for (const QByteArray &prvy : prve) {
+        SCOPED_TRACE(prvy.toHex().toStdString());
+        std::map<std::pair<int, int>, QString> b;
+        b[{2, 3}] = u("za_kontakt");
+        b[{3, 3}] = u("Jana Nová");
+        b[{2, 102}] = u("TRIA");
+        b[{3, 110}] = u("2");
+        b[{4, 110}] = u("25");
+        b[{3, 112}] = u("30256");
+        p.zapis(u("ponuky\\Prvy.fcp"), prvy + subor(122, b).mid(1));
+        otvor(ponuky(u("Prvy.fcp")));
+        ASSERT_EQ(o().ZA_kontakt.Text(), u("Jana Nová"));
+        ASSERT_TRUE(CP_ulozit(o()));
+        EXPECT_TRUE(p.citaj(u("ponuky\\Prvy.fcp")).startsWith("|\r\n"));
+        CP_vynulovat(o());
+        p.dialogy().vymaz();
+        otvor(ponuky(u("Prvy.fcp")));
+        EXPECT_EQ(spravy(), QStringList());
+        EXPECT_EQ(o().ZA_kontakt.Text(), u("Jana Nová"));
+        EXPECT_EQ(o().Tabulka_specifikacie.Cells(1, 1), u("30256"));
+        CP_vynulovat(o());
+    }
+}
+
+// A quote file cut anywhere inside its specification, or just before its
+// closing empty line, is refused with a message; the whole file opens.
+TEST_F(PonukaSubor, OdrezanySuborSaNeotvori)
+{
+    spusti();
+    postav();
+    odpovedz(ponuky(u("Cela.fcp")));
+    ASSERT_TRUE(CP_ulozit(o()));
+    const int riadkov = o().Tabulka_specifikacie.RowCount();
+    CP_vynulovat(o());
+    const QByteArray cely = p.citaj(u("ponuky\\Cela.fcp"));
+    const qsizetype zaciatok = cely.indexOf("\r\n0|111|");
+    ASSERT_GT(zaciatok, 0);
+    QList<qsizetype> rezy;
+    for (qsizetype i = zaciatok; i < cely.size() - 2; i += 7)
+        rezy << i;
+    rezy << cely.size() - 2 << 0;
+    for (qsizetype rez : rezy) {
+        SCOPED_TRACE(rez);
+        p.zapis(u("ponuky\\Rez.fcp"), cely.left(rez));
+        p.dialogy().vymaz();
+        otvor(ponuky(u("Rez.fcp")));
+        EXPECT_TRUE(o().nazov_cenovej_ponuky.isEmpty());
+        // A cut inside a number is a line the grid cannot read.
+        const QStringList moznosti = {
+            u("Cenová ponuka >%1< je neúplná: súbor bol odrezaný. Otvorte jej zálohu .bak.")
+                .arg(ponuky(u("Rez.fcp"))),
+            u("Cenovú ponuku >%1< sa nepodarilo otvoriť.").arg(ponuky(u("Rez.fcp")))};
+        ASSERT_EQ(spravy().size(), 1);
+        EXPECT_TRUE(moznosti.contains(spravy().at(0))) << spravy().at(0).toStdString();
+        EXPECT_EQ(p.citaj(u("ponuky\\Rez.fcp")), cely.left(rez));
+    }
+    // Only the closing line's LF gone: everything is there.
+    for (qsizetype dlzka : {cely.size(), cely.size() - 1}) {
+        p.zapis(u("ponuky\\Rez.fcp"), cely.left(dlzka));
+        otvor(ponuky(u("Rez.fcp")));
+        EXPECT_EQ(o().nazov_cenovej_ponuky, u("Rez.fcp"));
+        EXPECT_EQ(o().Tabulka_specifikacie.RowCount(), riadkov);
+        CP_vynulovat(o());
+    }
+}
+
+// What one quote's file brought in (its own keys, captions, row heights)
+// never reaches the file of the next quote.
+TEST_F(PonukaSubor, CudziaPonukaNezanechaStopu)
+{
+    spusti();
+    std::map<std::pair<int, int>, QString> b;
+    b[{2, 3}] = u("moj_kluc");
+    b[{3, 3}] = u("zákazník A");
+    b[{2, 102}] = u("TRIA");
+    b[{3, 110}] = u("2");
+    b[{4, 110}] = u("25");
+    QByteArray a = subor(122, b);
+    a.replace("32\r\n\r\n\r\nTop\r\n", "40\r\nNadpis A\r\n\r\nBottom\r\nRow 5 Height: 77\r\n");
+    p.zapis(u("ponuky\\A.fcp"), a);
+    otvor(ponuky(u("A.fcp")));
+    ASSERT_EQ(o().nazov_cenovej_ponuky, u("A.fcp"));
+    ASSERT_EQ(o().CP_Hodnoty.Values(u("moj_kluc")), u("zákazník A"));
+    klik("TL_m_zavriet");
+    // Its own file keeps the key.
+    EXPECT_TRUE(z_cp1250(p.citaj(u("ponuky\\A.fcp"))).contains(u("zákazník A")));
+
+    postav();
+    odpovedz(ponuky(u("B.fcp")));
+    ASSERT_TRUE(CP_ulozit(o()));
+    const QString subB = z_cp1250(p.citaj(u("ponuky\\B.fcp")));
+    EXPECT_FALSE(subB.contains(u("moj_kluc")));
+    EXPECT_FALSE(subB.contains(u("Nadpis A")));
+    EXPECT_FALSE(subB.contains(u("Height")));
+    EXPECT_TRUE(subB.startsWith(u("|\r\n")));
+    EXPECT_TRUE(subB.contains(u("\r\n32\r\n\r\n\r\nTop\r\n")));
+}
+
+// The file dialogs: a quote from another folder is offered under its own
+// name, a name typed without extension opens the quote file, and a
+// cancelled open from the start panel leaves the start panel.
+TEST_F(PonukaSubor, DialogySuborov)
+{
+    spusti();
+    std::map<std::pair<int, int>, QString> b;
+    b[{2, 102}] = u("TRIA");
+    b[{3, 110}] = u("2");
+    b[{4, 110}] = u("25");
+    p.zapis(u("ine\\Cudzia.fcp"), subor(122, b));
+    otvor(p.subor(u("ine\\Cudzia.fcp")));
+    ASSERT_EQ(o().nazov_cenovej_ponuky, u("Cudzia.fcp"));
+    p.dialogy().vymaz();
+    zrus();
+    EXPECT_FALSE(CP_ulozit(o()));
+    const auto ulozenia = dialogy(ZaznamDialogy::Zaznam::Uloz);
+    ASSERT_EQ(ulozenia.size(), 1);
+    EXPECT_EQ(ulozenia[0].text, u("Cudzia.fcp"));
+    CP_vynulovat(o());
+
+    p.zapis(u("ponuky\\Bez pripony.fcp"), subor(122, b));
+    otvor(ponuky(u("Bez pripony")));
+    EXPECT_EQ(o().nazov_cenovej_ponuky, u("Bez pripony.fcp"));
+    CP_vynulovat(o());
+
+    zrus();
+    klik("TL_CP_otvorit");
+    EXPECT_TRUE(o().nazov_cenovej_ponuky.isEmpty());
+    EXPECT_TRUE(o().Panel_obsluha.Visible());
+}
+
 } // namespace
 } // namespace fumora

@@ -6,7 +6,10 @@
 #include "quote/zoznam_ponuk.h"
 #include "tests/quote/ponuka.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
 
 namespace fumora {
 namespace {
@@ -462,6 +465,150 @@ TEST_F(ZivotnyCyklus, KeramaPoOtvoreni)
     odpovedz(ponuky(u("T.fcp")));
     klik("TL_m_Otvorit");
     EXPECT_FALSE(o().Paneldn.Visible());
+}
+
+// Two copies of the program on one quotes folder: the second opener is told
+// who has the quote open and opens it read-only; both change it and both
+// save with success, and neither change is lost (the second goes to a copy).
+// A lock left by a copy that ended blocks nobody; a save over a file that
+// changed on disk since it was read asks first.
+TEST_F(ZivotnyCyklus, DvajaPredajcoviaJednaPonuka)
+{
+    TFUMORA_systems &a = spusti();
+    postav();
+    const QString spolocna = ponuky(u("Spoločná.fcp"));
+    odpovedz(spolocna);
+    ASSERT_TRUE(CP_ulozit(a));
+    CP_vynulovat(a);
+
+    QTemporaryDir znacky2;
+    ZaznamPlatforma platforma2{znacky2.path()};
+    Aplikacia druha(p.prostredie(), platforma2);
+    ASSERT_TRUE(druha.spusti());
+    TFUMORA_systems &b = *druha.FUMORA_systems;
+
+    ASSERT_TRUE(CP_otvorit_subor(a, spolocna));
+    EXPECT_TRUE(QFileInfo::exists(spolocna + u(".zamok")));
+    p.dialogy().vymaz();
+    p.dialogy().odpovedz(Tlacidlo::Yes); // read-only
+    ASSERT_TRUE(CP_otvorit_subor(b, spolocna));
+    ASSERT_EQ(spravy().size(), 1);
+    QString pouzivatel = qEnvironmentVariable("USER");
+    if (pouzivatel.isEmpty())
+        pouzivatel = qEnvironmentVariable("LOGNAME");
+    EXPECT_TRUE(spravy().first().startsWith(
+        u("Cenovú ponuku >Spoločná.fcp< má otvorenú %1 na počítači %2 od ")
+            .arg(pouzivatel, QSysInfo::machineHostName())))
+        << spravy().first().toStdString();
+
+    a.ZA_kontakt.setText(u("Zmena predajcu A"));
+    b.ZA_email.setText(u("zmena@predajca-b.example"));
+    p.dialogy().vymaz();
+    EXPECT_TRUE(CP_ulozit(a));
+    // B saves through the dialog onto the same file: it changed meanwhile,
+    // so B's changes go to a copy.
+    const QString kopia = ponuky(u("Spoločná - kópia.fcp"));
+    odpovedz(spolocna);
+    p.dialogy().odpovedz(Tlacidlo::Yes);
+    odpovedz(kopia);
+    EXPECT_TRUE(CP_ulozit(b));
+    const QString subA = z_cp1250(p.citaj(u("ponuky\\Spoločná.fcp")));
+    const QString subB = z_cp1250(p.citaj(u("ponuky\\Spoločná - kópia.fcp")));
+    EXPECT_TRUE(subA.contains(u("Zmena predajcu A")));
+    EXPECT_FALSE(subA.contains(u("zmena@predajca-b.example")));
+    EXPECT_TRUE(subB.contains(u("zmena@predajca-b.example")));
+    const auto ulozenia = dialogy(Druh::Uloz);
+    ASSERT_EQ(ulozenia.size(), 2);
+    EXPECT_EQ(ulozenia.at(1).text, u("Spoločná - kópia.fcp"));
+
+    // Closed in A: the lock goes, B's next open asks nothing.
+    CP_vynulovat(a);
+    CP_vynulovat(b);
+    EXPECT_FALSE(QFileInfo::exists(spolocna + u(".zamok")));
+    p.dialogy().vymaz();
+    ASSERT_TRUE(CP_otvorit_subor(b, spolocna));
+    EXPECT_TRUE(spravy().isEmpty());
+    CP_vynulovat(b);
+
+    // A lock file nobody holds (its copy crashed) does not block.
+    p.zapis(u("ponuky\\Spoločná.fcp.zamok"), "iny\nvzdialeny\n2026-03-01T08:00:00\n");
+    ASSERT_TRUE(CP_otvorit_subor(a, spolocna));
+    EXPECT_TRUE(spravy().isEmpty());
+
+    // The file changed on disk behind the lock: the save asks, and a "no"
+    // writes nothing.
+    const QByteArray cudzi = p.citaj(u("ponuky\\Spoločná - kópia.fcp"));
+    p.zapis(u("ponuky\\Spoločná.fcp"), cudzi);
+    p.dialogy().odpovedz(Tlacidlo::No);
+    EXPECT_FALSE(CP_ulozit(a));
+    EXPECT_EQ(p.citaj(u("ponuky\\Spoločná.fcp")), cudzi);
+    ASSERT_EQ(spravy().size(), 1);
+    EXPECT_EQ(spravy().first(),
+              u("Cenovú ponuku >Spoločná.fcp< medzitým uložil niekto iný. Uložiť vaše zmeny ako "
+                "kópiu?"));
+    CP_vynulovat(a);
+}
+
+// The recovery copy: a run killed in the middle of editing leaves it, the
+// next start offers it and brings the quote back unsaved under its name; a
+// "no" removes it, a normal end leaves none, and a copy another live run
+// holds is neither offered nor removed.
+TEST_F(ZivotnyCyklus, ObnovaPoHavarii)
+{
+    const QString obnova = u("settings\\obnova.fcp");
+    const auto havaria = [this, &obnova] {
+        QProcess proces;
+        proces.start(QStringLiteral(FUMORA_CLI),
+                     {u("skript"), u("--cesta"), p.cesta(), u("--json")});
+        // The script stays open: the run is killed after its build.
+        proces.write("klik TL_CP_vytvorit\nklik TL_tria\nvyber SPC_CB_din 150\n"
+                     "pis SPC_CB_vyska 8\nklik MASKA_TL_vygenerovat_zostavu\n");
+        const QDeadlineTimer limit(60'000);
+        while (!z_cp1250(p.citaj(obnova)).contains(u("|TRIA\r\n")) && !limit.hasExpired())
+            proces.waitForReadyRead(50);
+        proces.kill(); // no normal end
+        proces.waitForFinished();
+        ASSERT_TRUE(z_cp1250(p.citaj(obnova)).contains(u("|TRIA\r\n")));
+    };
+
+    havaria();
+    p.dialogy().odpovedz(Tlacidlo::Yes);
+    TFUMORA_systems &w = spusti();
+    EXPECT_EQ(w.nazov_cenovej_ponuky, u("Nová CP 3"));
+    EXPECT_EQ(w.SPC_nazov.Caption(), u("TRIA"));
+    EXPECT_GT(w.Tabulka_specifikacie.RowCount(), 2);
+    EXPECT_FALSE(w.Panel_obsluha.Visible());
+    EXPECT_FALSE(w.ponuka_ulozena);
+    // Closing saves it as any unsaved quote, and the copy goes.
+    odpovedz(ponuky(u("Nová CP 3.fcp")));
+    CP_zavriet(w);
+    EXPECT_TRUE(z_cp1250(p.citaj(u("ponuky\\Nová CP 3.fcp"))).contains(u("|TRIA\r\n")));
+    EXPECT_FALSE(QFileInfo::exists(p.subor(obnova)));
+
+    // Declined: gone, and nothing is open.
+    havaria();
+    p.dialogy().odpovedz(Tlacidlo::No);
+    spusti();
+    EXPECT_TRUE(o().nazov_cenovej_ponuky.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(p.subor(obnova)));
+
+    // A live run's copy: the timer writes it, another run leaves it alone,
+    // and the run's normal end removes it.
+    postav();
+    o().ZA_kontakt.setText(u("Zákazník pred pádom"));
+    o().Timer_obnova.tik();
+    ASSERT_TRUE(z_cp1250(p.citaj(obnova)).contains(u("Zákazník pred pádom")));
+    {
+        QTemporaryDir znacky2;
+        ZaznamPlatforma platforma2{znacky2.path()};
+        Aplikacia druha(p.prostredie(), platforma2);
+        p.dialogy().vymaz();
+        ASSERT_TRUE(druha.spusti());
+        EXPECT_TRUE(p.dialogy().spravy().isEmpty());
+    }
+    EXPECT_TRUE(QFileInfo::exists(p.subor(obnova)));
+    app.reset();
+    EXPECT_FALSE(QFileInfo::exists(p.subor(obnova)));
 }
 
 } // namespace

@@ -247,6 +247,141 @@ TEST(AktualizaciaDatabazy, ChybaBehuNechaSuboryAKatalog)
     }
 }
 
+// Update values the catalogue's file cannot hold refuse their file: named
+// with its key and column in the run's output and the log, kept unmarked for
+// correction; the catalogue keeps every line in its heading's layout, and
+// the other files of the run merge.
+TEST(AktualizaciaDatabazy, HodnotaKtoruKatalogNeudrziOdmietneSubor)
+{
+    struct Pripad
+    {
+        const char *nazov;
+        QStringList aktualizacia;
+        const char *dovod;
+    };
+    const Pripad pripady[] = {
+        {"bodkociarka v nazve",
+         {"SAP_KOD;NAZOV", "A1;\"Rúra; nová\""},
+         "kľúč >A1<, stĺpec >NAZOV<"},
+        {"bodkociarka v cene novej polozky",
+         {"SAP_KOD;CENA_VO", "NOVY;\"1;5\""},
+         "kľúč >NOVY<, stĺpec >CENA_VO<"},
+        {"bodkociarka v kluci", {"SAP_KOD;CENA_VO", "\"X;Y\";3"}, "kľúč >X;Y<, stĺpec >SAP_KOD<"},
+        {"desat hodnot",
+         [] {
+             QStringList l{"SAP_KOD;NAZOV"};
+             for (int i = 0; i < 10; ++i)
+                 l << QStringLiteral("A1;\"a;%1\"").arg(i);
+             return l;
+         }(),
+         "kľúč >A1<, stĺpec >NAZOV<"},
+        {"SAP_KOD dvakrat",
+         {"SAP_KOD;CENA_VO;SAP_KOD", "A1;5;A2"},
+         "stĺpec SAP_KOD je v ňom viackrát."},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazov);
+        Beh b;
+        b.katalog({prvok("A1", "1"), prvok("A2", "2")});
+        const QByteArray zly = subor(c.aktualizacia);
+        b.p.zapis(kUpd + QStringLiteral("FUMORA_UP_1.csv"), zly);
+        b.aktualizacia(QStringLiteral("FUMORA_UP_2.csv"), {"SAP_KOD;CENA_VO", "A2;7"});
+        b.f().Show();
+        ASSERT_TRUE(b.f().aktualizuj());
+        const QString hlasenie = QStringLiteral("Súbor >FUMORA_UP_1.csv< sa nezlúčil: ");
+        bool v_behu = false;
+        for (const QString &l : b.f().MemoVystup.Lines())
+            v_behu = v_behu || (l.startsWith(hlasenie) && l.contains(QString::fromUtf8(c.dovod)));
+        EXPECT_TRUE(v_behu) << b.f().MemoVystup.Lines().join(u'\n').toStdString();
+        EXPECT_TRUE(z_cp1250(b.p.citaj(QStringLiteral("settings\\lo_er.txt")))
+                        .contains(QString::fromUtf8(c.dovod)));
+        EXPECT_EQ(b.p.citaj(kUpd + QStringLiteral("FUMORA_UP_1.csv")), zly);
+        EXPECT_EQ(b.f().ZoznamSuborovUPD.Lines(),
+                  QStringList({"FUMORA_UP_1.csv", "OK - FUMORA_UP_2.csv"}));
+        EXPECT_EQ(b.zapisany(), hlavicky() + QStringList({prvok("A1", "1"), prvok("A2", "7")}));
+    }
+}
+
+// A run that fails after merging some files changes nothing: the catalogue
+// (file and window), the day's backup and the update files stay, no line is
+// marked, and the next run merges each file once.
+TEST(AktualizaciaDatabazy, ZlyhanyBehNicNezmeni)
+{
+    struct Pripad
+    {
+        const char *nazov;
+        std::function<void(Beh &)> pokaz;
+        std::function<void(Beh &)> naprav;
+    };
+    const QString druhy = kUpd + QStringLiteral("FUMORA_UP_2.csv");
+    const Pripad pripady[] = {
+        // A heading line wider than any grid: the read of the second file fails.
+        {"citanie druheho suboru",
+         [&](Beh &b) {
+             b.p.zapis(druhy, QByteArray("SAP_KOD") + QByteArray(TPubStrGrid::MaxStlpcov + 5, ';') +
+                                  "\r\n");
+         },
+         [&](Beh &b) {
+             QFile::remove(b.p.subor(druhy));
+         }},
+        // A folder stands where the catalogue is written.
+        {"zapis katalogu",
+         [](Beh &b) {
+             b.db().TL_nacitaj_databazuClick();
+             QFile::remove(b.p.subor(kKatalog));
+             QDir().mkpath(b.p.subor(kKatalog));
+         },
+         [](Beh &b) {
+             QDir(b.p.subor(kKatalog)).removeRecursively();
+             b.katalog({prvok("A1", "1")});
+         }},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazov);
+        Beh b;
+        b.katalog({prvok("A1", "1")});
+        const QByteArray katalog = b.p.citaj(kKatalog);
+        const QString zaloha = kUpd + QStringLiteral("DB_Zaloha260305.csv");
+        b.p.zapis(zaloha, "predosla zaloha\r\n");
+        const QByteArray prvy = subor({"SAP_KOD;CENA_VO", "A1;2", "NOVY;3"});
+        b.p.zapis(kUpd + QStringLiteral("FUMORA_UP_1.csv"), prvy);
+        c.pokaz(b);
+        b.f().Show();
+        const QStringList zoznam = b.f().ZoznamSuborovUPD.Lines();
+        EXPECT_FALSE(b.f().aktualizuj());
+        if (QFileInfo(b.p.subor(kKatalog)).isFile()) {
+            EXPECT_EQ(b.p.citaj(kKatalog), katalog);
+        }
+        EXPECT_EQ(b.p.citaj(zaloha), QByteArray("predosla zaloha\r\n"));
+        EXPECT_EQ(b.p.citaj(kUpd + QStringLiteral("FUMORA_UP_1.csv")), prvy);
+        EXPECT_EQ(b.f().ZoznamSuborovUPD.Lines(), zoznam);
+        EXPECT_EQ(b.app.katalog.Text_Prvok_STLPEC(QStringLiteral("A1"), 16), QStringLiteral("1"));
+        EXPECT_FALSE(b.app.katalog.Existuje_prvok(QStringLiteral("NOVY")));
+
+        c.naprav(b);
+        b.f().Show();
+        ASSERT_TRUE(b.f().aktualizuj());
+        EXPECT_EQ(b.p.citaj(zaloha), katalog);
+        EXPECT_EQ(b.zapisany(),
+                  hlavicky() +
+                      QStringList({prvok("A1", "2"), riadok_katalogu({{3, "NOVY"}, {16, "3"}})}));
+    }
+}
+
+// Empty lines between elements stay where they are; only those after the
+// last element go.
+TEST(AktualizaciaDatabazy, PrazdneRiadkyMedziPrvkamiOstanu)
+{
+    Beh b;
+    const QString prazdny = riadok_katalogu({});
+    b.katalog({prvok("A1", "1"), prazdny, prazdny, prvok("A2", "2"), prazdny});
+    b.aktualizacia(QStringLiteral("FUMORA_UP_1.csv"), {"SAP_KOD;CENA_VO", "A2;5"});
+    b.f().Show();
+    ASSERT_TRUE(b.f().aktualizuj());
+    EXPECT_EQ(b.zapisany(),
+              hlavicky() + QStringList({prvok("A1", "1"), prazdny, prazdny, prvok("A2", "5")}));
+}
+
 TEST(AktualizaciaDatabazy, ChybajuciPriecinokAktualizacii)
 {
     Beh b;

@@ -105,6 +105,44 @@ TEST_F(CliVerzia, StiahneAOveriNoNespusti)
     EXPECT_EQ(p.citaj(QStringLiteral("settings\\260305FUMORA_install.exe")), obsah);
 }
 
+// The server's text reaches the terminal without its control characters.
+TEST_F(CliVerzia, TextServeraBezRiadiacichZnakov)
+{
+    server.nastav("/pr_v.xcv", "2,1\x1b]0;titulok\x07\x1b[31m!\r\n");
+    const Vysledok v = spusti(argumenty({}));
+    EXPECT_EQ(v.navrat, 0) << v.chyby.toStdString();
+    EXPECT_FALSE(v.vystup.contains(QChar(0x1b)));
+    EXPECT_FALSE(v.vystup.contains(QChar(0x07)));
+    EXPECT_TRUE(v.vystup.startsWith(QStringLiteral("V:2,1?]0;titulok??[31m!\n")))
+        << v.vystup.toStdString();
+}
+
+// A server that sends without end: the built program under a 1 GB
+// address-space limit stops at the cap and says so.
+TEST_F(CliVerzia, NekonecnyServerPodLimitomPamate)
+{
+    TestovaciServer::Odpoved bezKonca;
+    bezKonca.bezKonca = true;
+    server.nastav("/pr_v.xcv", bezKonca);
+    QProcess proces;
+    QEventLoop slucka;
+    QObject::connect(&proces, &QProcess::finished, &slucka, &QEventLoop::quit);
+    QObject::connect(&proces, &QProcess::errorOccurred, &slucka, &QEventLoop::quit);
+    proces.start(QStringLiteral("/bin/sh"),
+                 QStringList{QStringLiteral("-c"),
+                             QStringLiteral("ulimit -v 1048576 && exec \"$0\" \"$@\""),
+                             QStringLiteral(FUMORA_CLI)} +
+                     argumenty({}));
+    if (proces.state() != QProcess::NotRunning)
+        slucka.exec();
+    const QString vystup = QString::fromUtf8(proces.readAllStandardOutput());
+    EXPECT_EQ(proces.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(proces.exitCode(), 1)
+        << QString::fromUtf8(proces.readAllStandardError()).toStdString();
+    EXPECT_TRUE(vystup.contains(QStringLiteral("je väčšia ako 65536 bajtov")))
+        << vystup.toStdString();
+}
+
 TEST_F(CliVerzia, NavratoveKody)
 {
     struct Pripad

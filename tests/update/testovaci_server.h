@@ -23,9 +23,11 @@ public:
     {
         int stav = 200;
         QByteArray telo;
-        bool mlci = false; // accepts the connection and never answers
-        int kusov = 1;     // the body in this many parts ...
-        int odstupMs = 5;  // ... this far apart
+        bool mlci = false;     // accepts the connection and never answers
+        int kusov = 1;         // the body in this many parts ...
+        int odstupMs = 5;      // ... this far apart
+        bool bezKonca = false; // no length, and bytes for as long as the client reads
+        qint64 ohlasena = -1;  // a Content-Length other than the body's
     };
     struct Poziadavka
     {
@@ -105,8 +107,20 @@ private:
             if (o.mlci)
                 return;
             const QByteArray dovod = o.stav == 200 ? "OK" : o.stav == 404 ? "Not Found" : "Error";
+            if (o.bezKonca) {
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                         "Connection: close\r\n\r\n");
+                const QByteArray kus(64 * 1024, 'v');
+                QObject::connect(s, &QTcpSocket::bytesWritten, s, [s, kus] {
+                    if (s->bytesToWrite() < 4 * kus.size())
+                        s->write(kus);
+                });
+                s->write(kus);
+                return;
+            }
+            const qint64 dlzka = o.ohlasena >= 0 ? o.ohlasena : o.telo.size();
             s->write("HTTP/1.1 " + QByteArray::number(o.stav) + ' ' + dovod +
-                     "\r\nContent-Length: " + QByteArray::number(o.telo.size()) +
+                     "\r\nContent-Length: " + QByteArray::number(dlzka) +
                      "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
             posli(s, o.telo, std::max(1, o.kusov), o.odstupMs);
         };

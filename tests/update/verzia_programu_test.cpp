@@ -210,6 +210,68 @@ TEST_F(VerziaProgramu, ZlyhanaPoziadavkaKonciOverenieSpravou)
     EXPECT_EQ(mlciaci.poziadavky.size(), 1);
 }
 
+// Hostile servers: what is read is capped (a version file is a line, the
+// installer has its size and time in the settings), and a transfer that
+// broke off is said to have broken off.
+TEST_F(VerziaProgramu, NepriatelskyServer)
+{
+    const QString n = QString::number(nocache(QDateTime(QDate(2026, 3, 5), QTime(10, 15, 30))));
+    const QString verzia = server.adresa() + QStringLiteral("/pr_v.xcv?nocache=") + n;
+    const QString adresaInst = server.adresa() + QStringLiteral("FUMORA_install.exe?nocache=") + n;
+    TestovaciServer::Odpoved bezKonca;
+    bezKonca.bezKonca = true;
+    TestovaciServer::Odpoved ohlasene100MB{200, "2,15\r\n", false, 1, 5};
+    ohlasene100MB.ohlasena = 100LL * 1024 * 1024;
+    TestovaciServer::Odpoved odrezana{200, "2,15\r\n", false, 1, 5};
+    odrezana.ohlasena = 1000;
+    struct Pripad
+    {
+        const char *nazov;
+        const char *cesta;
+        TestovaciServer::Odpoved odpoved;
+        QString dovod; // the start of the reason
+    };
+    const Pripad pripady[] = {
+        {"verzia bez konca", "/pr_v.xcv", bezKonca,
+         QStringLiteral("Odpoveď z >%1< je väčšia ako 65536 bajtov; prenos sa zastavil.")
+             .arg(verzia)},
+        {"verzia 100 MB", "/pr_v.xcv", ohlasene100MB,
+         QStringLiteral("Odpoveď z >%1< je väčšia ako 65536 bajtov").arg(verzia)},
+        {"verzia odrezana", "/pr_v.xcv", odrezana,
+         QStringLiteral("Prenos z >%1< sa prerušil").arg(verzia)},
+        {"instalator bez konca", "/FUMORA_install.exe", bezKonca,
+         QStringLiteral("Odpoveď z >%1< je väčšia ako 1048576 bajtov; prenos sa zastavil.")
+             .arg(adresaInst)},
+        {"instalator po bajte", "/FUMORA_install.exe",
+         TestovaciServer::Odpoved{200, QByteArray(100, 'i'), false, 100, 1000},
+         QStringLiteral("Prenos z >%1< nebol dokončený do 1 s.").arg(adresaInst)},
+        {"instalator odrezany", "/FUMORA_install.exe", odrezana,
+         QStringLiteral("Prenos z >%1< sa prerušil").arg(adresaInst)},
+    };
+    p.zapis(QStringLiteral("settings\\aktualizacia.fpl"),
+            QStringLiteral("server=%1\r\ncakanie_ms=5000\r\ninstalator_najviac_mb=1\r\n"
+                           "instalator_celkom_s=1\r\n")
+                .arg(server.adresa())
+                .toUtf8());
+    platforma.m_pripojenie = true;
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazov);
+        verzie("2,1");
+        instalator(QByteArray("balík"));
+        server.nastav(c.cesta, c.odpoved);
+        p.dialogy().vymaz();
+        if (QByteArray(c.cesta) == "/pr_v.xcv")
+            okno().Overinovverziu1.OnClick();
+        else
+            okno().StiahnutInstalovat.OnClick();
+        const QStringList s = spravy();
+        ASSERT_EQ(s.size(), 1);
+        EXPECT_TRUE(s.first().contains(c.dovod)) << s.first().toStdString();
+        EXPECT_EQ(okno().StiahnutInstalovat.Tag(), 0);
+        EXPECT_TRUE(platforma.spustene.isEmpty());
+    }
+}
+
 TEST_F(VerziaProgramu, StiahnutieSPriebehomOverenimASpustenim)
 {
     p.nastavCas(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
@@ -264,6 +326,67 @@ TEST_F(VerziaProgramu, StiahnutieSPriebehomOverenimASpustenim)
     EXPECT_FALSE(okno().ProgressBar1.Visible());
     // The progress arrived in several steps while the window's events ran.
     EXPECT_GE(pruh.size(), 4);
+}
+
+// The program ends for the installer: the open quote is saved first (or
+// dropped only when the user says so); after a start that failed, closing
+// saves it as usual.
+TEST_F(VerziaProgramu, OtvorenaPonukaPredInstalatorom)
+{
+    struct Pripad
+    {
+        const char *nazov;
+        QList<ZaznamDialogy::Odpoved> odpovede;
+        bool spustenieZlyha;
+        bool spusteny;
+        bool ulozena; // before the installer or the close
+    };
+    const QString ciel = p.subor(QStringLiteral("ponuky\\Nová CP 1.fcp"));
+    const Pripad pripady[] = {
+        {"ulozi a spusti", {Tlacidlo::Ok, std::optional<QString>(ciel)}, false, true, true},
+        {"ulozenie zrusene, nespusti",
+         {Tlacidlo::Ok, std::optional<QString>(), Tlacidlo::No},
+         false,
+         false,
+         false},
+        {"spustenie zlyha, zatvorenie ulozi",
+         {Tlacidlo::Ok, std::optional<QString>(), Tlacidlo::Yes, Tlacidlo::Ok,
+          std::optional<QString>(ciel)},
+         true,
+         false,
+         true},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazov);
+        QFile::remove(ciel);
+        platforma.m_pripojenie = true;
+        platforma.spustenieZlyha = c.spustenieZlyha;
+        platforma.spustene.clear();
+        instalator(QByteArray("balík novej verzie"));
+        Aplikacia druha{p.prostredie(), platforma};
+        druha.vytvor_okna();
+        TFUMORA_systems &o = *druha.FUMORA_systems;
+        o.setVisible(true);
+        o.nazov_cenovej_ponuky = QStringLiteral("Nová CP 1");
+        o.nazov_cenovej_ponuky_vygenerovany = o.nazov_cenovej_ponuky;
+        o.ZA_kontakt.setText(QStringLiteral("Zákazník Ján"));
+        p.dialogy().vymaz();
+        for (const ZaznamDialogy::Odpoved &od : c.odpovede)
+            std::visit([&](const auto &x) { p.dialogy().odpovedz(x); }, od);
+        o.StiahnutInstalovat.OnClick();
+        EXPECT_EQ(platforma.spustene.size(), c.spusteny ? 1 : 0);
+        EXPECT_EQ(o.jeZatvorene(), c.spusteny);
+        if (c.spustenieZlyha)
+            o.Close();
+        ASSERT_EQ(QFile::exists(ciel), c.ulozena);
+        if (c.ulozena) {
+            EXPECT_TRUE(z_cp1250(p.citaj(QStringLiteral("ponuky\\Nová CP 1.fcp")))
+                            .contains(QStringLiteral("Zákazník Ján")));
+        }
+        if (c.spustenieZlyha) {
+            EXPECT_TRUE(o.jeZatvorene());
+        }
+    }
 }
 
 TEST_F(VerziaProgramu, ZamietnutyInstalatorSaZmazeANespusti)
