@@ -4,7 +4,10 @@
 #include "okna/ovladace.h"
 #include "tables/pubstrgrid.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 namespace fumora {
@@ -186,20 +189,24 @@ void PovodRiadkov::spoj(std::vector<Riadok> &stare, int posun, int od, int po)
         }
     }
     // A row that moved takes the first unused one with its code; else the
-    // code is new there.
+    // code is new there. The unused rows by code, in order: a table of
+    // thousands of rows is matched in one pass, not one scan a row.
+    QHash<QString, std::deque<std::size_t>> volne;
+    if (!bezParu.empty())
+        for (std::size_t i = 0; i < stare.size(); ++i)
+            if (!pouzity[i] && !stare[i].kod.isEmpty())
+                volne[stare[i].kod].push_back(i);
     for (int r : bezParu) {
         const QString kod = m_grid.Cells(spc::KOD, r);
-        bool najdeny = false;
-        for (std::size_t i = 0; i < stare.size(); ++i) {
-            if (!pouzity[i] && stare[i].kod == kod) {
-                m_riadky[std::size_t(r)] = std::move(stare[i]);
-                pouzity[i] = true;
-                najdeny = true;
-                break;
-            }
-        }
-        if (!najdeny)
+        const auto it = volne.find(kod);
+        if (it != volne.end() && !it->empty()) {
+            const std::size_t i = it->front();
+            it->pop_front();
+            m_riadky[std::size_t(r)] = std::move(stare[i]);
+            pouzity[i] = true;
+        } else {
             m_riadky[std::size_t(r)] = Riadok{kod, m_grid.Cells(spc::POCET, r), {aktualny()}};
+        }
     }
     // A count changed since: that change is a reason too.
     for (int r = od; r <= po; ++r) {

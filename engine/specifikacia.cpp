@@ -334,16 +334,36 @@ void SPC_prepocitaj_tabulku(TFUMORA_systems &okno, const Katalog &db)
 
     const float f = cislo(okno.program().prostredie(), okno.ZA_ED_DPH.Text()) / 100.0f + 1.0f;
 
-    auto riadkovy_sucin = [&t, &okno](int vysledok, int jednotkova) {
+    // A catalogue value that is no finite number ("nan", or a price whose line
+    // overflows) would print as "INF" and drop out of the total unseen: the
+    // line counts 0 and the user is told which element it is, once a run.
+    QStringList neplatne;
+    auto riadkovy_sucin = [&t, &okno, &neplatne](int vysledok, int jednotkova) {
         for (int r = 1; r < t.RowCount(); ++r) {
-            const float sucin = cislo(okno.program().prostredie(), t.Cells(jednotkova, r)) *
-                                cislo(okno.program().prostredie(), t.Cells(spc::POCET, r));
+            float sucin = cislo(okno.program().prostredie(), t.Cells(jednotkova, r)) *
+                          cislo(okno.program().prostredie(), t.Cells(spc::POCET, r));
+            if (!std::isfinite(sucin)) {
+                sucin = 0.0f;
+                const QString kod = t.Cells(spc::KOD, r);
+                if (!okno.neplatne_hodnoty.contains(kod)) {
+                    okno.neplatne_hodnoty.insert(kod);
+                    neplatne << kod;
+                }
+            }
             t.SetCell(vysledok, r, cislo_na_text(sucin));
         }
     };
     riadkovy_sucin(spc::CENA, spc::CENA_KS);
     riadkovy_sucin(spc::MO_CENA, spc::MO_CENA_KS);
     riadkovy_sucin(spc::KG, spc::KG_KS);
+    if (!neplatne.isEmpty()) {
+        const QString sprava =
+            QStringLiteral("Cena alebo hmotnosť prvku %1 v databáze nie je číslo; "
+                           "riadok sa počíta ako 0.")
+                .arg(neplatne.join(QStringLiteral(", ")));
+        zaloguj_chybu(okno.program().prostredie(), sprava);
+        ShowMessage(okno.program().prostredie(), sprava);
+    }
 
     // The sums take the formatted line values, each rounded to cents.
     float w = 0.0f;

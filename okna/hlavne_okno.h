@@ -27,6 +27,8 @@
 
 #include <memory>
 
+#include <QSet>
+
 namespace fumora {
 
 class Program;
@@ -87,6 +89,9 @@ public:
     bool editovat_tabulku = false;
     bool osetri_klav = false;
     QString ZobrazneKomin;
+    // Elements whose catalogue price or weight was found not to be a number,
+    // already told to the user.
+    QSet<QString> neplatne_hodnoty;
     QString nazov_prvku2;
 
     // --- Data of the working area

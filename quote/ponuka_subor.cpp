@@ -228,18 +228,26 @@ void obnov_hodnoty(TFUMORA_systems &o)
 
     // Fields with a recalculation trigger recompute the totals as they
     // change; the skonto figures come last, as stored.
-    o.ZA_ED_cena_material.setText(hodnota("cena_material"));
-    o.ZA_ED_zlava.setText(hodnota("zlava"));
-    o.ZA_ED_zlava2.setText(hodnota("zlava2"));
-    o.ZA_ED_cena_material_zlava.setText(hodnota("cena_zlava"));
-    o.SU_doprava.setText(hodnota("cena_doprava"));
-    o.SU_montaz.setText(hodnota("cena_montaz"));
+    // A file edited by hand may hold "23.5": the users type both, and the
+    // window and the printed page must read the same rate from it.
+    const auto cislo = [&hodnota](const char *kluc) {
+        QString t = hodnota(kluc);
+        if (!t.contains(QLatin1Char(',')))
+            t.replace(QLatin1Char('.'), QLatin1Char(','));
+        return t;
+    };
+    o.ZA_ED_cena_material.setText(cislo("cena_material"));
+    o.ZA_ED_zlava.setText(cislo("zlava"));
+    o.ZA_ED_zlava2.setText(cislo("zlava2"));
+    o.ZA_ED_cena_material_zlava.setText(cislo("cena_zlava"));
+    o.SU_doprava.setText(cislo("cena_doprava"));
+    o.SU_montaz.setText(cislo("cena_montaz"));
     o.SU_ED1_ine.setText(hodnota("cena_ine1"));
-    o.SU_ED2_ine.setText(hodnota("cena_ine2"));
+    o.SU_ED2_ine.setText(cislo("cena_ine2"));
     o.ZA_LA_h_cena_bez_DPH.setCaption(hodnota("cena_koncova_bez_DPH"));
     o.ZA_LA_h_cena_s_DPH.setCaption(hodnota("cena_koncova_s_DPH"));
-    o.ZA_ED_DPH.setText(hodnota("DPH"));
-    o.SKONTO_ED_vyska.setText(hodnota("skonto_vyska"));
+    o.ZA_ED_DPH.setText(cislo("DPH"));
+    o.SKONTO_ED_vyska.setText(cislo("skonto_vyska"));
     o.SKONTO_LA_vyska.setCaption(hodnota("skonto_suma"));
     o.SKONTO_LA_bez_dpH.setCaption(hodnota("skonto_bez_DPH"));
     o.SKONTO_LA_vyska_s_dph.setCaption(hodnota("skonto_s_DPH"));

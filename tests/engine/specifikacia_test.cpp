@@ -321,6 +321,33 @@ TEST_F(Specifikacia, PrepocetCienAHmotnosti)
     EXPECT_TRUE(spravy().isEmpty());
 }
 
+// A catalogue price that is no number, or whose line overflows, never prints
+// as "INF" beside a total that leaves it out: the line counts 0, the total
+// agrees with the lines, and the user is told which elements, once.
+TEST_F(Specifikacia, NeplatnaCenaSaPocitaAkoNula)
+{
+    nacitaj({hlavicky(), element(QStringLiteral("A"), QStringLiteral("10")),
+             element(QStringLiteral("N"), QStringLiteral("nan")),
+             element(QStringLiteral("V"), QStringLiteral("1e38"))});
+    zobraz();
+    pridaj(QStringLiteral("A"), QStringLiteral("1"));
+    pridaj(QStringLiteral("N"), QStringLiteral("1"));
+    pridaj(QStringLiteral("V"), QStringLiteral("7"));
+    p.dialogy().vymaz();
+    refresh1Click(okno(), katalog());
+    EXPECT_EQ(t().Cells(spc::CENA, 1), QStringLiteral("10"));
+    EXPECT_EQ(t().Cells(spc::CENA, 2), QStringLiteral("0"));
+    EXPECT_EQ(t().Cells(spc::CENA, 3), QStringLiteral("0"));
+    EXPECT_EQ(okno().SPC_LA_cena_bez_DPH.Caption(), QStringLiteral("10"));
+    // Text that is no number is logged as every such conversion is; a number
+    // whose line overflows is told.
+    EXPECT_TRUE(chybovy_log().contains(QStringLiteral(" Float nan = 0")));
+    ASSERT_EQ(spravy().size(), 1);
+    EXPECT_TRUE(spravy()[0].contains(QStringLiteral("prvku V "))) << spravy()[0].toStdString();
+    refresh1Click(okno(), katalog()); // told once a run
+    EXPECT_EQ(spravy().size(), 1);
+}
+
 TEST_F(Specifikacia, RiadokSDesatinnymPoctomSaOceniPriamo)
 {
     pridaj(QStringLiteral("E2"), QStringLiteral("1"));

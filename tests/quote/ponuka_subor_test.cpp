@@ -4,6 +4,7 @@
 
 #include "quote/ponuka_subor.h"
 #include "quote/zivotny_cyklus.h"
+#include "tables/funkcie.h"
 #include "tests/quote/ponuka.h"
 
 #include <map>
@@ -345,6 +346,35 @@ TEST_F(PonukaSubor, SuborPisanyRucne)
         klik("TL_m_zavriet");
         p.dialogy().vymaz();
     }
+}
+
+// A file edited by hand may write the rate with a point: the window, and so
+// the printed page that reads its field, take it as the rate it is.
+TEST_F(PonukaSubor, DesatinnaBodkaVSubore)
+{
+    spusti();
+    std::map<std::pair<int, int>, QString> b;
+    b[{2, 2}] = u("cena_material");
+    b[{3, 2}] = u("1000");
+    b[{2, 3}] = u("DPH");
+    b[{3, 3}] = u("23.5");
+    b[{2, 4}] = u("zlava");
+    b[{3, 4}] = u("2.5");
+    b[{2, 102}] = u("TRIA");
+    b[{3, 107}] = u("1");
+    b[{3, 110}] = u("2");
+    b[{4, 110}] = u("25");
+    b[{3, 111}] = u("KÓD");
+    b[{3, 112}] = u("30256");
+    b[{5, 112}] = u("1");
+    p.zapis(u("ponuky\\Bodka.fcp"), subor(122, b));
+
+    otvor(ponuky(u("Bodka.fcp")));
+    EXPECT_EQ(o().ZA_ED_DPH.Text(), u("23,5"));
+    EXPECT_EQ(o().ZA_ED_zlava.Text(), u("2,5"));
+    const float bez = text_na_cislo(p.prostredie(), o().ZA_LA_h_cena_bez_DPH.Caption());
+    ASSERT_GT(bez, 0.0f);
+    EXPECT_EQ(o().ZA_LA_h_cena_s_DPH.Caption(), cislo_na_text(bez * 1.235f));
 }
 
 // What a restore cannot take is said, and the restore goes on; a file the
