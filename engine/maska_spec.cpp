@@ -12,6 +12,7 @@
 #include "tables/funkcie_tabulky.h"
 #include "tables/pubstrgrid.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
@@ -333,6 +334,52 @@ std::vector<RucnaUprava> rucne_upravy(const TPubStrGrid &t)
     return u;
 }
 
+// Origins that name no component: the line came from the user or a file.
+bool bez_suciastky(const QString &povod)
+{
+    return povod == povod::rucna_uprava() || povod == povod::rychle_vyhladanie() ||
+           povod == povod::ulozena_ponuka();
+}
+
+// A deleted line whose code is in the table again (typed, searched, opened
+// with a quote) is no longer deleted.
+void zabudni_vratene_zmazane(const TPubStrGrid &t)
+{
+    if (PovodRiadkov *p = PovodRiadkov::pre(t))
+        std::erase_if(p->zmazane(), [&t](const PovodRiadkov::Zmazany &z) {
+            return existuje_v_stlpci(t, z.kod, spc::KOD);
+        });
+}
+
+// The rebuild wrote the deleted lines again: those their component still
+// adds go again; one that the rebuild left out had its component unticked,
+// so the next tick brings it back.
+void zmaz_znova(TPubStrGrid &t)
+{
+    PovodRiadkov *p = PovodRiadkov::pre(t);
+    if (!p)
+        return;
+    std::vector<PovodRiadkov::Zmazany> ostava;
+    for (PovodRiadkov::Zmazany &z : p->zmazane()) {
+        const int r = riadok_prvku(t, z.kod);
+        if (r <= 0)
+            continue;
+        const QStringList teraz = p->povody(r);
+        const bool znamy = std::all_of(z.povody.begin(), z.povody.end(), bez_suciastky) ||
+                           std::any_of(teraz.begin(), teraz.end(), [&z](const QString &povod) {
+                               return !bez_suciastky(povod) && z.povody.contains(povod);
+                           });
+        if (!znamy)
+            continue;
+        ostava.push_back({z.kod, teraz});
+        if (t.RowCount() > 2)
+            t.DeleteRow(r);
+        else
+            t.VymazOblast(0, r, TPubStrGrid::MaxStlpcov - 1, r);
+    }
+    p->zmazane() = std::move(ostava);
+}
+
 void vrat_upravy(TFUMORA_systems &o, const Katalog &db, const std::vector<RucnaUprava> &upravy)
 {
     TPubStrGrid &t = o.Tabulka_specifikacie;
@@ -346,6 +393,7 @@ void vrat_upravy(TFUMORA_systems &o, const Katalog &db, const std::vector<RucnaU
         else
             nevratene << u.kod;
     }
+    zmaz_znova(t);
     if (!nevratene.isEmpty())
         ShowMessage(o.program().prostredie(),
                     QStringLiteral("Ručne zmenený počet sa nedal vrátiť, prvok už nie je v "
@@ -361,6 +409,7 @@ void spc_MaskaToSPEC(TFUMORA_systems &okno, const Katalog &katalog)
     TFUMORA_systems &o = okno;
 
     const std::vector<RucnaUprava> upravy = rucne_upravy(o.Tabulka_specifikacie);
+    zabudni_vratene_zmazane(o.Tabulka_specifikacie);
     vymaz_tabulku(o.Tabulka_specifikacie);
     for (TEdit *kod : {&o.BM_p1, &o.BM_p2, &o.BM_p3, &o.BM_p4, &o.BM_p5})
         kod->setText(QString());
@@ -487,6 +536,9 @@ void MASKA_TL_vygenerovat_zostavuClick(TFUMORA_systems &okno, const Katalog &kat
         return;
 
     o.zobr_celu_tabulku = false;
+    // A new assembly: what was deleted from the previous one is not.
+    if (PovodRiadkov *p = PovodRiadkov::pre(o.Tabulka_specifikacie))
+        p->zmazane().clear();
     volaj(o.op.Stlpce_zobraz_skry);
     try {
         zapis_udalost(okno.program().prostredie(),

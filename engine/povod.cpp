@@ -89,6 +89,13 @@ QString PovodRiadkov::povod(int riadok) const
     return povody(riadok).join(QStringLiteral("; "));
 }
 
+void PovodRiadkov::zapamataj_zmazany(int riadok)
+{
+    if (riadok < 1 || riadok >= int(m_riadky.size()) || m_riadky[riadok].kod.isEmpty())
+        return;
+    m_zmazane.push_back({m_riadky[riadok].kod, m_riadky[riadok].povody});
+}
+
 QString PovodRiadkov::aktualny() const
 {
     return m_kontexty.isEmpty() ? povod::rucna_uprava() : m_kontexty.constLast();

@@ -52,6 +52,17 @@ public:
     // The same as one text, "; " between them.
     QString povod(int riadok) const;
 
+    // A line the user deleted: the rebuild a tick causes would write it
+    // again, so it is remembered with the origins it had.
+    struct Zmazany
+    {
+        QString kod;
+        QStringList povody;
+    };
+    // Remembers a data row that is about to be deleted by hand.
+    void zapamataj_zmazany(int riadok);
+    std::vector<Zmazany> &zmazane() { return m_zmazane; }
+
     // While one lives, rows the grid gains take its text as their origin.
     // Nested ones: the innermost wins. Without a follower it does nothing.
     class Kontext
@@ -83,6 +94,7 @@ private:
 
     TPubStrGrid &m_grid;
     std::vector<Riadok> m_riadky; // index = grid row
+    std::vector<Zmazany> m_zmazane;
     QStringList m_kontexty;
 };
 

@@ -467,8 +467,12 @@ void TL_zmaz_riadokClick(TFUMORA_systems &okno, const Katalog &katalog)
     TPubStrGrid &t = okno.Tabulka_specifikacie;
     if (!moze_menit_riadok(t))
         ShowMessage(okno.program().prostredie(), QStringLiteral("Prvok nieje možné odstrániť"));
-    else
+    else {
+        // Stays deleted across the rebuilds of later ticks.
+        if (PovodRiadkov *p = PovodRiadkov::pre(t))
+            p->zapamataj_zmazany(t.Row());
         t.DeleteRow(t.Row());
+    }
     prepocet_bezne_metre_ak_auto(okno);
     SPC_prepocitaj_tabulku(okno, katalog);
     spocitaj_ponuku(okno);

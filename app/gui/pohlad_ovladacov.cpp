@@ -197,6 +197,19 @@ public:
     // An empty panel is a frame: what lies on it lies there on purpose.
     bool podklad() const override { return m_ovladac.deti().empty(); }
     void obnov() override { obnovSpolocne(); }
+    void umiestni(const Uzol &uzol, const Rozlozenie &r) override
+    {
+        Vazba::umiestni(uzol, r);
+        // A control lying on the panel's edge would cover part of its frame
+        // and leave it half drawn: such a panel is an area, not a box.
+        auto *f = static_cast<QFrame *>(widget());
+        const QRect vnutro = QRect(QPoint(0, 0), uzol.pohlad.size()).adjusted(2, 2, -2, -2);
+        const bool naOkraji = std::any_of(uzol.deti.begin(), uzol.deti.end(), [&](int d) {
+            const Uzol &c = r.uzly[size_t(d)];
+            return c.viditelny && !vnutro.contains(c.pohlad);
+        });
+        f->setFrameShape(naOkraji ? QFrame::NoFrame : QFrame::StyledPanel);
+    }
 };
 
 class VazbaSkupiny : public Vazba

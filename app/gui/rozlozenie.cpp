@@ -118,6 +118,27 @@ void Rozlozenie::rozlozDeti(int i)
         return;
     }
     u.obsah = rozloz(u.deti);
+    if (u.druh == Uzol::Druh::Posuvny)
+        zarovnajStlpce(u.deti);
+}
+
+void Rozlozenie::zarovnajStlpce(const std::vector<int> &s)
+{
+    // Panels the model stacks in one column at one width (the groups of a
+    // list) keep one width, the widest one's, instead of each its own.
+    for (int i : s) {
+        const Uzol &a = uzly[size_t(i)];
+        if (!a.viditelny || !jeKontajner(a))
+            continue;
+        int sirka = a.pohlad.width();
+        for (int j : s) {
+            const Uzol &b = uzly[size_t(j)];
+            if (b.viditelny && jeKontajner(b) && b.model.x() == a.model.x() &&
+                b.model.width() == a.model.width())
+                sirka = std::max(sirka, b.pohlad.width());
+        }
+        uzly[size_t(i)].pohlad.setWidth(sirka);
+    }
 }
 
 void Rozlozenie::rozmer(Uzol &u)

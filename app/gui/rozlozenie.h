@@ -104,6 +104,7 @@ private:
     // Whether dalsi joins the row (column) that prvy starts.
     bool spolu(int prvy, int dalsi, bool riadok) const;
     void rozlozDeti(int i);
+    void zarovnajStlpce(const std::vector<int> &surodenci);
     void rozmer(Uzol &u);
     void vodorovne(const std::vector<int> &s);
     void zvisle(const std::vector<int> &s);

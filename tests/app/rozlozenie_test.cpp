@@ -1,8 +1,9 @@
 // From design units to pixels: the layout itself on small trees, and the
-// main window on a 1366 x 768 screen in every state a dealer meets, where no
-// two visible controls overlap by mistake, no text is wider or taller than
-// its control, nothing is cut by its panel and the window fits the screen.
-// The run is registered at the scale factors 1, 1.5 and 2.
+// main window in every state a dealer meets, where no two visible controls
+// overlap by mistake, no text is wider or taller than its control, nothing
+// is cut by its panel or lies on a panel's frame, the groups of a list keep
+// one width and the window fits the screen. The run is registered on
+// several screens and scale factors (tests/app/CMakeLists.txt).
 
 #include "app/gui/rozlozenie.h"
 #include "tests/app/stavy_okna.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +128,24 @@ TEST(Rozlozenie, PrekrytieZmodelu)
     EXPECT_EQ(u[9].pohlad.y(), 343);
 }
 
+// The groups of a list, one column in the model, share the widest one's
+// width; a group beside the column keeps its own.
+TEST(Rozlozenie, SkupinyZoznamuJednejSirky)
+{
+    const auto K = Uzol::Druh::Kontajner;
+    const auto u = rozloz({
+        {{0, 0, 450, 400}, {}, -1, Uzol::Druh::Posuvny}, // 0 the list
+        {{0, 0, 430, 50}, {}, 0, K},                     // 1 group
+        {{10, 10, 300, 20}, {500, 20}, 1},               // 2 its long caption
+        {{0, 50, 430, 50}, {}, 0, K},                    // 3 group
+        {{10, 10, 100, 20}, {100, 20}, 3},               // 4 its short caption
+        {{0, 100, 200, 50}, {}, 0, K},                   // 5 narrower in the model
+    });
+    EXPECT_GT(u[1].pohlad.width(), 430);
+    EXPECT_EQ(u[3].pohlad.width(), u[1].pohlad.width());
+    EXPECT_EQ(u[5].pohlad.width(), 200);
+}
+
 TEST(Rozlozenie, MierkaPisma)
 {
     // A wider and taller font than the design's scales both ways; a smaller
@@ -220,6 +240,11 @@ QStringList chyby(TFormular &okno, QWidget *pohlad)
                             .arg(potrebne.height())
                             .arg(w->width())
                             .arg(w->height());
+        // A frame a control lies on is drawn only in parts.
+        if (auto *ram = qobject_cast<const QFrame *>(w->parentWidget());
+            ram && ram->frameShape() != QFrame::NoFrame && ovladac(okno, ram) &&
+            !ram->contentsRect().contains(w->geometry()))
+            vysledok << QStringLiteral("%1: leží na ráme %2").arg(meno, ram->objectName());
         if (QWidget *rodic = w->parentWidget(); !rodic->rect().contains(w->geometry()))
             vysledok << QStringLiteral("%1: orezaný okrajom %2 [%3,%4 %5x%6 v %7x%8]")
                             .arg(meno, rodic->objectName())
@@ -230,6 +255,29 @@ QStringList chyby(TFormular &okno, QWidget *pohlad)
                             .arg(rodic->width())
                             .arg(rodic->height());
         podlaRodica[w->parentWidget()] << w;
+    }
+    // The groups a list stacks in one column of the model show one width.
+    for (auto it = podlaRodica.begin(); it != podlaRodica.end(); ++it) {
+        const QWidget *rodic = it.key();
+        const QWidget *box =
+            rodic->parentWidget() ? rodic->parentWidget()->parentWidget() : nullptr;
+        if (!qobject_cast<const QScrollArea *>(box) || !ovladac(okno, box))
+            continue;
+        QHash<QPair<int, int>, const QWidget *> stlpce;
+        for (const QWidget *w : it.value()) {
+            const TOvladac *o = ovladac(okno, w);
+            if (o->deti().empty())
+                continue;
+            const QWidget *&prvy = stlpce[{o->Left(), o->Width()}];
+            if (!prvy)
+                prvy = w;
+            else if (prvy->width() != w->width())
+                vysledok << QStringLiteral("%1 (%2) a %3 (%4): jeden stĺpec, rôzne šírky")
+                                .arg(prvy->objectName())
+                                .arg(prvy->width())
+                                .arg(w->objectName())
+                                .arg(w->width());
+        }
     }
     // Overlaps: every pair of controls that draw something (no control of
     // their own on them, or a tab control's frame), where they show.
@@ -331,7 +379,13 @@ TEST_F(Okno, BeziVMierkeRegistracie)
     const QString mierka = qEnvironmentVariable("QT_SCALE_FACTOR");
     ASSERT_FALSE(mierka.isEmpty());
     EXPECT_DOUBLE_EQ(s.pohlad().devicePixelRatioF(), mierka.toDouble());
-    EXPECT_EQ(s.pohlad().screen()->geometry().width(), qRound(1366 / mierka.toDouble()));
+    // The screen configurations are named by their size.
+    const QStringList rozmer = s.pohlad().screen()->name().split(QLatin1Char('x'));
+    ASSERT_EQ(rozmer.size(), 2) << s.pohlad().screen()->name().toStdString();
+    EXPECT_EQ(s.pohlad().screen()->geometry().width(),
+              qRound(rozmer[0].toInt() / mierka.toDouble()));
+    EXPECT_EQ(s.pohlad().screen()->geometry().height(),
+              qRound(rozmer[1].toInt() / mierka.toDouble()));
 }
 
 TEST_F(Okno, PismoProgramu)

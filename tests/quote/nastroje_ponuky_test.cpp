@@ -215,6 +215,53 @@ TEST_F(Nastroje, RucneUpravyPrezijuPrestavbu)
     EXPECT_TRUE(spravy().first().contains(kod)) << spravy().first().toStdString();
 }
 
+// A line deleted by hand stays deleted across the rebuilds other ticks
+// cause, and comes back once its own component is ticked again.
+TEST_F(Nastroje, ZmazanyRiadokOstaneZmazany)
+{
+    spusti();
+    postav("TL_tria", "150", "8");
+    const TCheckBox &tick = o().d_Meidinger.Checked() ? o().d_Meidinger : o().d_kominove_ustie;
+    const QString kod = tick.Hint();
+    ASSERT_GT(riadok_prvku(t(), kod), 0);
+    t().SetRow(riadok_prvku(t(), kod));
+    klik("TL_zmaz_riadok");
+    ASSERT_LE(riadok_prvku(t(), kod), 0);
+
+    // Two other ticks, each a rebuild: the line stays away.
+    const TCheckBox *iny = nullptr;
+    for (const TCheckBox *c : {&o().d_koleno45, &o().d_koleno30, &o().d_koleno90, &o().d_red2})
+        if (!pouzivatel::nedosiahnutelny(o(), *c) && !c->Checked()) {
+            iny = c;
+            break;
+        }
+    ASSERT_TRUE(iny);
+    for (int i = 0; i < 2; ++i) {
+        klik(iny->Name().toUtf8().constData());
+        EXPECT_LE(riadok_prvku(t(), kod), 0) << "tick " << i;
+    }
+    EXPECT_TRUE(spravy().isEmpty()) << spravy().join(u("\n")).toStdString();
+
+    // Its own component unticked and ticked again: the line is back.
+    klik(tick.Name().toUtf8().constData());
+    ASSERT_FALSE(tick.Checked());
+    klik(tick.Name().toUtf8().constData());
+    ASSERT_TRUE(tick.Checked());
+    ASSERT_GT(riadok_prvku(t(), kod), 0);
+    EXPECT_EQ(povod(kod), povod::ovladac(tick));
+    klik(iny->Name().toUtf8().constData());
+    EXPECT_GT(riadok_prvku(t(), kod), 0) << "a returned line is not deleted again";
+
+    // Deleted again, then a new assembly of the same system: it is whole.
+    t().SetRow(riadok_prvku(t(), kod));
+    klik("TL_zmaz_riadok");
+    ASSERT_LE(riadok_prvku(t(), kod), 0);
+    ASSERT_TRUE(o().op.CP_vynulovat);
+    o().op.CP_vynulovat();
+    postav("TL_tria", "150", "8");
+    EXPECT_GT(riadok_prvku(t(), kod), 0) << "the previous assembly's deletion carried over";
+}
+
 // The copy is a new, unsaved quote numbered after every quote, of today with the customer and the
 // specification; the file it came from stays byte for byte.
 TEST_F(Nastroje, KopirovatAkoNovu)
