@@ -164,14 +164,14 @@ void TPorovnanie::otvor()
     ED_vyska.setText(je_vyska(vyska) ? vyska : QStringLiteral("8"));
     ED_dn.setText(o.SPC_CB_din.Text().isEmpty() ? QStringLiteral("150") : o.SPC_CB_din.Text());
 
-    // The buttons are the same on every quote: the start-up disables some.
+    // The systems a user can click (the start-up disables some); KOMBI
+    // needs two sizes.
     m_tlacidla.clear();
     QStringList popisy{QString()};
-    for (const TOvladac *c : o.Panel_volba_systemu.deti())
-        if (dynamic_cast<const TButton *>(c) && c->Enabled() &&
-            c->Name() != QLatin1String("TL_KOMBI")) {
-            m_tlacidla << c->Name();
-            popisy << c->Caption();
+    for (const QString &t : zostavenie::tlacidla_systemov(o))
+        if (t != QLatin1String("TL_KOMBI")) {
+            m_tlacidla << t;
+            popisy << o.ovladac<TButton>(t)->Caption();
         }
     for (TComboBox *cb : vybery()) {
         const QString bolo = cb->Text();
@@ -240,7 +240,11 @@ void TPorovnanie::otvor_ako_ponuku(int i)
         if (!o.nazov_cenovej_ponuky.isEmpty())
             return;
     }
-    if (const std::optional<QString> chyba = zostavenie::zostav(o, {v.tlacidlo, v.dn, m_vyska})) {
+    zostavenie::Zadanie z{v.tlacidlo, v.dn, m_vyska};
+    z.nastavenia = [&v](TFUMORA_systems &okno) {
+        return predaj::nastav(okno, v);
+    };
+    if (const std::optional<QString> chyba = zostavenie::zostav(o, z)) {
         ShowMessage(m_prostredie,
                     QStringLiteral("Variant sa nepodarilo otvoriť ako ponuku: ") + *chyba);
         return;

@@ -166,6 +166,65 @@ TEST_F(Porovnanie, VariantSaOtvoriAkoPonuka)
     EXPECT_EQ(o().SPC_LA_cena_s_DPH.Caption(), omna.cena_s_dph);
 }
 
+// The main window keeps the last quote's basic settings; the variant opened
+// is the one compared, not one with the earlier quote's 45° connection.
+TEST_F(Porovnanie, OtvorenyVariantJeTenPorovnany)
+{
+    // The open quote was built with 45°.
+    o().PP_1rb45.setChecked(true);
+
+    porovnaj({QStringLiteral("TRIA ( Trojplášťový )")});
+    ASSERT_EQ(okno().varianty().size(), 1u);
+    const predaj::Variant v = okno().varianty()[0];
+    ASSERT_TRUE(v.postavena());
+    p.dialogy().odpovedz(std::optional<QString>(p.subor(QStringLiteral("ponuky/s45.fcp"))));
+    ASSERT_TRUE(pouzivatel::klik(okno(), QStringLiteral("TL_otvorit1")).ok());
+    EXPECT_FALSE(okno().Visible());
+    EXPECT_EQ(o().SPC_LA_cena_bez_DPH.Caption(), v.cena_bez_dph);
+    EXPECT_EQ(o().SPC_LA_cena_s_DPH.Caption(), v.cena_s_dph);
+    EXPECT_EQ(o().SPC_LA_Hmotnost.Caption(), v.hmotnost);
+    EXPECT_EQ(o().SPC_vyska.Caption(), v.vyska);
+    int prvkov = 0;
+    for (int r = 1; r < o().Tabulka_specifikacie.RowCount(); ++r)
+        if (!o().Tabulka_specifikacie.Cells(1, r).isEmpty())
+            ++prvkov;
+    EXPECT_EQ(prvkov, v.prvkov);
+    EXPECT_FALSE(o().PP_1rb45.Checked());
+}
+
+// Only the system buttons a user can click are offered: neither "späť" on
+// the same panel nor a disabled system.
+TEST_F(Porovnanie, PonukaLenSystemy)
+{
+    ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("TL_m_porovnat")).ok());
+    const QStringList ponuka = okno().CB_variant1.Items();
+    EXPECT_TRUE(ponuka.contains(QStringLiteral("TRIA ( Trojplášťový )")));
+    EXPECT_FALSE(ponuka.contains(QStringLiteral("späť")));
+    for (const TOvladac *c : o().Panel_volba_systemu.deti()) {
+        if (!c->Enabled() || !c->Visible() || c->Name() == QLatin1String("btSpat")) {
+            EXPECT_FALSE(ponuka.contains(c->Caption())) << c->Name().toStdString();
+        }
+    }
+    QStringList systemy = zostavenie::tlacidla_systemov(o());
+    EXPECT_FALSE(systemy.contains(QStringLiteral("btSpat")));
+    systemy.removeAll(QStringLiteral("TL_KOMBI"));
+    EXPECT_EQ(ponuka.size(), systemy.size() + 1); // and the empty choice
+}
+
+// What fails names the system and the size, never a control.
+TEST(ZostavenieSpravy, BezMienOvladacov)
+{
+    test::ProgramovyPriecinok p{true};
+    ZaznamPlatforma platforma{QDir::tempPath()};
+    Aplikacia app{p.prostredie(), platforma};
+    beh::zobraz_bez_prihlasenia(app);
+    const std::optional<QString> chyba =
+        zostavenie::zostav(*app.FUMORA_systems,
+                           {QStringLiteral("TL_tria"), QStringLiteral("999"), QStringLiteral("8")});
+    ASSERT_TRUE(chyba);
+    EXPECT_EQ(*chyba, QStringLiteral("Systém nemá DN 999."));
+}
+
 TEST_F(Porovnanie, ChybneZadanieSaOznami)
 {
     ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("TL_m_porovnat")).ok());
