@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <vector>
+
 namespace fumora {
 
 namespace {
@@ -214,12 +216,36 @@ void TGenerator::FormShow()
     const QString subor = predvoleny_subor();
     if (!QFileInfo(subor).isFile())
         return;
+    otvor_tabulku(subor);
+}
+
+void TGenerator::otvor_tabulku(const QString &subor)
+{
+    // The figures and the status belong to the table they replace; a file
+    // that cannot be read leaves the old table as it was.
+    TPubStrGrid &g = PubStrGrid1;
+    std::vector<QStringList> vysledky;
+    for (int r = 0; r < g.RowCount(); ++r) {
+        QStringList v;
+        for (int c = PrvyVysledok; c <= PoslednyVysledok; ++c) {
+            v << g.Cells(c, r);
+            if (r >= g.FixedRows())
+                g.SetCell(c, r, QString());
+        }
+        vysledky.push_back(v);
+    }
     try {
         nacitaj(subor);
     } catch (const std::exception &e) {
+        for (int r = g.FixedRows(); r < g.RowCount() && std::size_t(r) < vysledky.size(); ++r)
+            for (int c = PrvyVysledok; c <= PoslednyVysledok; ++c)
+                g.SetCell(c, r, vysledky[std::size_t(r)].at(c - PrvyVysledok));
         ShowMessage(m_prostredie,
                     QStringLiteral("Súbor >%1< sa nepodarilo načítať: %2").arg(subor, dovod(e)));
+        return;
     }
+    LA_stav.setCaption(QString());
+    ProgressBar1.setPosition(0);
 }
 
 void TGenerator::Button1Click()
@@ -230,16 +256,11 @@ void TGenerator::Button1Click()
     vyber.titulok = QStringLiteral("Otvoriť");
     vyber.priecinok = m_prostredie.cesta();
     vyber.filter = kFilter;
-    vyber.pripona = QStringLiteral("CSV");
+    vyber.pripona = QStringLiteral("csv");
     const std::optional<QString> subor = m_prostredie.dialogy().otvorSubor(vyber);
     if (!subor || subor->isEmpty())
         return;
-    try {
-        nacitaj(*subor);
-    } catch (const std::exception &e) {
-        ShowMessage(m_prostredie,
-                    QStringLiteral("Súbor >%1< sa nepodarilo načítať: %2").arg(*subor, dovod(e)));
-    }
+    otvor_tabulku(*subor);
 }
 
 void TGenerator::Button2Click()
@@ -250,10 +271,12 @@ void TGenerator::Button2Click()
     vyber.titulok = QStringLiteral("Uložiť");
     vyber.priecinok = m_prostredie.cesta();
     vyber.filter = kFilter;
-    vyber.pripona = QStringLiteral("CSV");
-    const std::optional<QString> subor = m_prostredie.dialogy().ulozSubor(vyber);
+    vyber.pripona = QStringLiteral("csv");
+    std::optional<QString> subor = m_prostredie.dialogy().ulozSubor(vyber);
     if (!subor || subor->isEmpty())
         return;
+    if (QFileInfo(*subor).suffix().isEmpty())
+        *subor += QStringLiteral(".csv");
     try {
         uloz(*subor);
     } catch (const std::exception &e) {
@@ -366,8 +389,11 @@ TGenerator::Beh TGenerator::generovaťClick()
 
 void TGenerator::koniec_behu(const Beh &b)
 {
-    if (m_okno)
+    if (m_okno) {
         m_okno->setEnabled(true);
+        // The rows' systems leave their settings panel behind the start panel.
+        m_okno->Panel_zakladne_nastavenia.Hide();
+    }
     for (TButton *t : {&Button1, &Button2, &generovať})
         t->setEnabled(true);
     TL_zrusit.setEnabled(false);
