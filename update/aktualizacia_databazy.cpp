@@ -188,14 +188,15 @@ TForm_Update::TForm_Update(Prostredie &prostredie)
     Button1.OnClick = [this] {
         Button1Click();
     };
-    Button2.setCaption(QStringLiteral("Button2"));
-    Button2.setBounds(176, 430, 100, 30);
+    Button2.setCaption(QStringLiteral("Databáza prvkov ..."));
+    Button2.setBounds(176, 430, 130, 30);
     Button2.OnClick = [this] {
         if (m_databaza)
             m_databaza->Show();
     };
     CheckBox1.setCaption(QStringLiteral("Aktualizovať automaticky a zatvoriť okno."));
-    CheckBox1.setBounds(296, 435, 388, 20);
+    CheckBox1.setBounds(316, 435, 368, 20);
+    LA_stav.setBounds(16, 466, 668, 20);
 
     TAB1.SetColCount(32);
     TAB1.SetRowCount(50);
@@ -225,6 +226,22 @@ void TForm_Update::FormShow()
 {
     la_ZoznamAktualizacii.setCaption(QStringLiteral("Zoznam aktualizáícii:"));
     zoznam_aktualizacii(priecinok_aktualizacii(), ZoznamSuborovUPD);
+    LA_stav.setCaption(QString());
+    // Closed only after a run that went through: a failure's message and
+    // the log stay in sight.
+    if (obnov_vyrok() && CheckBox1.Checked() && aktualizuj())
+        Close();
+}
+
+bool TForm_Update::obnov_vyrok()
+{
+    const QString priecinok = priecinok_aktualizacii();
+    bool nova = false;
+    for (const QString &riadok : ZoznamSuborovUPD.Lines())
+        nova = nova || (meno_v_priecinku(riadok) && QFileInfo(priecinok + riadok).isFile());
+    Label1.setCaption(nova ? QStringLiteral("Je k dispozícii nová aktualizácia databázy.")
+                           : QStringLiteral("Nie sú k dispozícii žiadne aktualizácie databázy."));
+    return nova;
 }
 
 void TForm_Update::zoznam_aktualizacii(const QString &priecinok, TMemo &memo)
@@ -274,9 +291,14 @@ bool TForm_Update::aktualizuj()
             QStringLiteral("DB_Zaloha") + dnesny_datum_kod(m_prostredie) + QStringLiteral(".csv");
         pridaj(QStringLiteral("Zalohuj ") + zaloha);
         QDir().mkpath(priecinok);
-        uloz_katalog(T, priecinok + zaloha);
+        // The day's first backup is the only way back to the catalogue from
+        // before the day's merges: a later run keeps it.
+        if (!QFileInfo(priecinok + zaloha).isFile())
+            uloz_katalog(T, priecinok + zaloha);
 
         QStringList riadky = ZoznamSuborovUPD.Lines();
+        QStringList vynechane;
+        LA_stav.setCaption(QString());
         for (int i = 0; i < riadky.size(); ++i) {
             const QString riadok = riadky.at(i);
             const QString P = priecinok + riadok;
@@ -292,8 +314,14 @@ bool TForm_Update::aktualizuj()
                 riadky[i] = QStringLiteral("OK - ") + riadok;
                 ZoznamSuborovUPD.setLines(riadky);
                 zlucene << P;
+            } else {
+                vynechane << riadok;
+                ProgressBar1.setPosition(ProgressBar1.Min());
             }
         }
+        if (!vynechane.isEmpty())
+            LA_stav.setCaption(QStringLiteral("Vynechané súbory (chýba stĺpec SAP_KOD): ") +
+                               vynechane.join(QStringLiteral(", ")));
 
         uloz_katalog(T, m_prostredie.subor(QStringLiteral("settings\\databaza.csv")));
         pridaj(QStringLiteral("OK - Ulozenie hlavnej DB."));
@@ -303,6 +331,7 @@ bool TForm_Update::aktualizuj()
                                     .arg(QDir::toNativeSeparators(P))};
         pridaj(QStringLiteral("-----------------------------"));
         hotovo = true;
+        obnov_vyrok();
     } catch (const ChybaBehu &e) {
         zaloguj_chybu(m_prostredie, e.text);
         ShowMessage(m_prostredie, e.text);
