@@ -370,6 +370,12 @@ void TFUMORA_systems::cbxVclStylesChange()
 
 void TFUMORA_systems::oTypUzivatelClick()
 {
+    // The code cannot be had back from the program: the user says so first.
+    if (MessageDlg(m_program.prostredie(),
+                   QStringLiteral("Zmazať zapamätané heslo? Pri ďalšom spustení ho program "
+                                  "bude znova žiadať."),
+                   DruhSpravy::Otazka, {Tlacidlo::Yes, Tlacidlo::No}) != Tlacidlo::Yes)
+        return;
     const QString s = subor(m_program.prostredie(), QStringLiteral("settings\\u1.dhl"));
     if (QFile::exists(s) && !QFile::remove(s)) {
         ShowMessage(

@@ -273,5 +273,43 @@ TEST(Pohlad, SkrytaStrankaNieJeAktualna)
     EXPECT_FALSE(r1->isVisibleTo(&pohlad));
 }
 
+// The settings dialog on screen: typing goes into the first field at once,
+// and Tab walks the fields the user sees, nothing hidden between them.
+TEST(Pohlad, NastaveniaFokusATabulator)
+{
+    test::ProgramovyPriecinok p;
+    QTemporaryDir znacky;
+    ZaznamPlatforma platforma{znacky.path()};
+    Aplikacia app{p.prostredie(), platforma};
+    app.vytvor_okna();
+    TNastavenia &model = *app.Nastavenia;
+    PohladOkna pohlad(p.prostredie(), model);
+    model.Show();
+    pohlad.ovladace().obnovTeraz();
+    QApplication::processEvents();
+    pohlad.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pohlad));
+
+    QWidget *prvy = najdi<QLineEdit>(pohlad, "Ed_n1");
+    ASSERT_NE(prvy, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), prvy);
+
+    prvy->setFocus();
+    QStringList poradie;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        poradie << w->objectName();
+        if (w == prvy)
+            break;
+    }
+    EXPECT_EQ(poradie.mid(0, 4),
+              (QStringList{QStringLiteral("Ed_n2"), QStringLiteral("Ed_kontakt"),
+                           QStringLiteral("Ed_mail"), QStringLiteral("Button1")}))
+        << poradie.join(QLatin1Char(' ')).toStdString();
+}
+
 } // namespace
 } // namespace fumora

@@ -154,8 +154,9 @@ TEST_F(Spustenie, ZabudnutieKodu)
     zapamataj(chranena_podoba(kod_zamestnanca()).toLatin1());
     spusti();
     ASSERT_TRUE(klik(okno(), QStringLiteral("oTypUzivatel")).ok());
-    EXPECT_EQ(p.dialogy().spravy(),
-              QStringList{QStringLiteral("Program odstránil heslo programu.")});
+    // Asked first; the first button, Áno, deletes.
+    ASSERT_EQ(p.dialogy().spravy().size(), 2);
+    EXPECT_EQ(p.dialogy().spravy().last(), QStringLiteral("Program odstránil heslo programu."));
     EXPECT_FALSE(QFile::exists(p.subor(QStringLiteral("settings\\u1.dhl"))));
     // The running program keeps its user type.
     EXPECT_EQ(okno().TypUzivatela, QStringLiteral("1"));
@@ -165,6 +166,24 @@ TEST_F(Spustenie, ZabudnutieKodu)
     p.dialogy().vymaz();
     spusti();
     EXPECT_TRUE(pytalSaNaHeslo());
+}
+
+// The remembered code goes only when the user confirms it.
+TEST_F(Spustenie, ZabudnutieKoduSaPytaNajprv)
+{
+    zapamataj(chranena_podoba(kod_zamestnanca()).toLatin1());
+    spusti();
+    p.dialogy().vymaz();
+    p.dialogy().odpovedz(Tlacidlo::No);
+    ASSERT_TRUE(klik(okno(), QStringLiteral("oTypUzivatel")).ok());
+    ASSERT_EQ(p.dialogy().zaznamy().size(), 1);
+    EXPECT_TRUE(p.dialogy().zaznamy().at(0).text.startsWith(QStringLiteral("Zmazať")));
+    EXPECT_TRUE(QFile::exists(p.subor(QStringLiteral("settings\\u1.dhl"))));
+
+    p.dialogy().odpovedz(Tlacidlo::Yes);
+    ASSERT_TRUE(klik(okno(), QStringLiteral("oTypUzivatel")).ok());
+    EXPECT_FALSE(QFile::exists(p.subor(QStringLiteral("settings\\u1.dhl"))));
+    EXPECT_EQ(p.dialogy().spravy().last(), QStringLiteral("Program odstránil heslo programu."));
 }
 
 TEST_F(Spustenie, OvladaceATypyPouzivatela)
