@@ -8,6 +8,7 @@
 #include "okna/pouzivatel.h"
 #include "predaj/cennik.h"
 #include "predaj/okno_porovnanie.h"
+#include "print/platno.h"
 #include "tables/pubstrgrid.h"
 #include "tests/support/testsupport.h"
 
@@ -223,6 +224,50 @@ TEST(ZostavenieSpravy, BezMienOvladacov)
                            {QStringLiteral("TL_tria"), QStringLiteral("999"), QStringLiteral("8")});
     ASSERT_TRUE(chyba);
     EXPECT_EQ(*chyba, QStringLiteral("Systém nemá DN 999."));
+}
+
+// The price list a customer reads: a 16-DN system's table with prices in
+// the thousands keeps a clear gap between its columns (split over several
+// tables when they do not fit the page), and headings name the system.
+TEST(CennikStrany, CitatelneStlpceANadpisy)
+{
+    predaj::Cennik c;
+    QStringList dn;
+    for (int i = 0; i < 16; ++i)
+        dn << QString::number(80 + 10 * i);
+    for (const QString &d : dn)
+        for (int v = 4; v <= 5; ++v)
+            c.bunky.push_back({QStringLiteral("TL_KERAMA_DVOJ"), QStringLiteral("KERAMA dvoj"), d,
+                               v, QStringLiteral("1182,72"), QStringLiteral("1224,33"),
+                               QStringLiteral("875"), std::nullopt});
+    std::vector<ZaznamStrany> strany;
+    const predaj::KresliStranu kresli = predaj::strany_cennika(c);
+    for (bool dalsia = true; dalsia && strany.size() < 10;) {
+        strany.emplace_back();
+        TlacovePlatno p;
+        p.zaznam = &strany.back();
+        dalsia = kresli(p, int(strany.size()) - 1);
+    }
+    QStringList dn_v_nadpisoch;
+    for (const ZaznamStrany &z : strany) {
+        for (const Kresba &k : z) {
+            if (k.druh != Kresba::Druh::Text)
+                continue;
+            EXPECT_FALSE(k.text.contains(QStringLiteral("TL_"))) << k.text.toStdString();
+            EXPECT_LE(k.x2, 210 - 5) << k.text.toStdString();
+            if (k.text.startsWith(QStringLiteral("DN ")))
+                dn_v_nadpisoch << k.text.mid(3);
+            // Texts on one line stand at least 2 mm apart.
+            for (const Kresba &i : z) {
+                if (&i != &k && i.druh == Kresba::Druh::Text && i.x1 >= k.x1 && i.y1 < k.y2 &&
+                    k.y1 < i.y2) {
+                    EXPECT_GE(i.x1 - k.x2, 2.0)
+                        << k.text.toStdString() << " | " << i.text.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(dn_v_nadpisoch, dn);
 }
 
 TEST_F(Porovnanie, ChybneZadanieSaOznami)
