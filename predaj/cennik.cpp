@@ -56,7 +56,7 @@ Cennik zostav_cennik(const zostavenie::Postav &postav, const QString &cesta,
         spolu += int(ponuka.size()) * vysok;
         for (const QString &dn : ponuka) {
             for (int v = od; v <= po; ++v) {
-                BunkaCennika b{tlacidlo, system, dn, v, {}, {}, {}, {}};
+                BunkaCennika b{tlacidlo, system, dn, v, {}, {}, {}, {}, system};
                 const zostavenie::Vysledok r =
                     postav(cesta, {tlacidlo, dn, QString::number(v)}, [&](TFUMORA_systems &o) {
                         if (!o.SPC_nazov.Caption().isEmpty())
@@ -132,7 +132,7 @@ std::vector<Sekcia> sekcie(const std::vector<BunkaCennika> &bunky)
     for (const BunkaCennika &b : bunky) {
         // The system as the customer knows it, never the button behind it.
         if (s.empty() || s.back().tlacidlo != b.tlacidlo)
-            s.push_back({b.tlacidlo, b.system, {}, {}, {}});
+            s.push_back({b.tlacidlo, b.popis.isEmpty() ? b.system : b.popis, {}, {}, {}});
         Sekcia &k = s.back();
         if (!k.dn.contains(b.dn))
             k.dn << b.dn;
@@ -215,10 +215,22 @@ KresliStranu strany_cennika(const Cennik &c)
             const double vpravo = kOkraj + kSirkaVysky + sirka * double(s.dn.size());
             p.NastavFont(kPismo, TFontStyles{fsBold}, 7);
             p.vypis_text(kOkraj, y, QStringLiteral("výška"));
-            for (int i = 0; i < s.dn.size(); ++i)
-                p.vypis_text_stred(kOkraj + kSirkaVysky + sirka * (i + 0.5), y,
-                                   QStringLiteral("DN ") + s.dn.at(i));
-            y += 4;
+            // A size wider than its column ("140/140-160/160") breaks after
+            // its dash onto a second line.
+            bool dva = false;
+            for (int i = 0; i < s.dn.size(); ++i) {
+                const double x = kOkraj + kSirkaVysky + sirka * (i + 0.5);
+                const QString h = QStringLiteral("DN ") + s.dn.at(i);
+                const qsizetype pomlcka = h.indexOf(QLatin1Char('-'));
+                if (p.sirka_textu(h) <= sirka - 2 || pomlcka < 0) {
+                    p.vypis_text_stred(x, y, h);
+                    continue;
+                }
+                p.vypis_text_stred(x, y, h.left(pomlcka + 1));
+                p.vypis_text_stred(x, y + 3, h.mid(pomlcka + 1));
+                dva = true;
+            }
+            y += dva ? 7 : 4;
             p.Kresli_Ciaru(kOkraj, y, vpravo, y, Qt::black);
             y += 1;
             while (dalej->riadok < s.vysky.size()) {

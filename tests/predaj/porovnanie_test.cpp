@@ -233,13 +233,15 @@ TEST(CennikStrany, CitatelneStlpceANadpisy)
 {
     predaj::Cennik c;
     QStringList dn;
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 15; ++i)
         dn << QString::number(80 + 10 * i);
+    dn << QStringLiteral("140/140-160/160"); // wider than a column
     for (const QString &d : dn)
         for (int v = 4; v <= 5; ++v)
             c.bunky.push_back({QStringLiteral("TL_KERAMA_DVOJ"), QStringLiteral("KERAMA dvoj"), d,
                                v, QStringLiteral("1182,72"), QStringLiteral("1224,33"),
-                               QStringLiteral("875"), std::nullopt});
+                               QStringLiteral("875"), std::nullopt,
+                               QStringLiteral("KERAMA ( Dvojprieduch )")});
     std::vector<ZaznamStrany> strany;
     const predaj::KresliStranu kresli = predaj::strany_cennika(c);
     for (bool dalsia = true; dalsia && strany.size() < 10;) {
@@ -248,15 +250,19 @@ TEST(CennikStrany, CitatelneStlpceANadpisy)
         p.zaznam = &strany.back();
         dalsia = kresli(p, int(strany.size()) - 1);
     }
-    QStringList dn_v_nadpisoch;
+    QStringList dn_v_nadpisoch, nadpisy;
     for (const ZaznamStrany &z : strany) {
         for (const Kresba &k : z) {
             if (k.druh != Kresba::Druh::Text)
                 continue;
+            if (k.text.startsWith(QStringLiteral("KERAMA")))
+                nadpisy << k.text;
             EXPECT_FALSE(k.text.contains(QStringLiteral("TL_"))) << k.text.toStdString();
             EXPECT_LE(k.x2, 210 - 5) << k.text.toStdString();
             if (k.text.startsWith(QStringLiteral("DN ")))
                 dn_v_nadpisoch << k.text.mid(3);
+            else if (k.text == QStringLiteral("160/160"))
+                dn_v_nadpisoch.last() += k.text;
             // Texts on one line stand at least 2 mm apart.
             for (const Kresba &i : z) {
                 if (&i != &k && i.druh == Kresba::Druh::Text && i.x1 >= k.x1 && i.y1 < k.y2 &&
@@ -268,6 +274,9 @@ TEST(CennikStrany, CitatelneStlpceANadpisy)
         }
     }
     EXPECT_EQ(dn_v_nadpisoch, dn);
+    EXPECT_EQ(nadpisy,
+              (QStringList{QStringLiteral("KERAMA ( Dvojprieduch ) (DN 80 – 160)"),
+                           QStringLiteral("KERAMA ( Dvojprieduch ) (DN 170 – 140/140-160/160)")}));
 }
 
 TEST_F(Porovnanie, ChybneZadanieSaOznami)
