@@ -309,10 +309,23 @@ predaj::KresliStranu strany_porovnania(const Prostredie &prostredie,
             c.NastavFont(pismo, TFontStyles{fsBold}, 9);
             c.vypis_text_po(x0, y, t[r].at(0), x0 + popis - 1);
             c.NastavFont(pismo, r == 0 ? TFontStyles{fsBold} : TFontStyles{}, 9);
-            for (int k = 1; k < t[r].size(); ++k)
-                c.vypis_text_stred_v(x0 + popis + sirka * (k - 0.5), y, t[r].at(k),
-                                     x0 + popis + sirka * (k - 1) + 1, x0 + popis + sirka * k - 1);
-            y += 6;
+            // A text wider than its column goes on a second line at its
+            // bracket ("DN 160" / "(zadané 150)"), never cut.
+            bool dva = false;
+            for (int k = 1; k < t[r].size(); ++k) {
+                const double x = x0 + popis + sirka * (k - 0.5);
+                const double od = x0 + popis + sirka * (k - 1) + 1, po = x0 + popis + sirka * k - 1;
+                const QString &text = t[r].at(k);
+                const qsizetype z = text.indexOf(QStringLiteral(" ("));
+                if (z < 0 || c.sirka_textu(text) <= po - od) {
+                    c.vypis_text_stred_v(x, y, text, od, po);
+                    continue;
+                }
+                c.vypis_text_stred_v(x, y, text.left(z), od, po);
+                c.vypis_text_stred_v(x, y + 4, text.mid(z + 1), od, po);
+                dva = true;
+            }
+            y += dva ? 10 : 6;
             c.Kresli_Ciaru(x0, y - 1, 210 - x0, y - 1, Qt::lightGray);
         }
         y += 6;

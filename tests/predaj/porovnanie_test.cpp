@@ -9,6 +9,7 @@
 #include "predaj/cennik.h"
 #include "predaj/okno_porovnanie.h"
 #include "print/platno.h"
+#include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
 #include "tests/support/testsupport.h"
 
@@ -277,6 +278,30 @@ TEST(CennikStrany, CitatelneStlpceANadpisy)
     EXPECT_EQ(nadpisy,
               (QStringList{QStringLiteral("KERAMA ( Dvojprieduch ) (DN 80 – 160)"),
                            QStringLiteral("KERAMA ( Dvojprieduch ) (DN 170 – 140/140-160/160)")}));
+}
+
+// The comparison's page cuts no heading, also with four variants whose
+// sizes differ from the one asked for.
+TEST(PorovnanieStrana, NadpisyCele)
+{
+    Prostredie prostredie(QDir::tempPath());
+    std::vector<predaj::Variant> varianty(4);
+    for (predaj::Variant &v : varianty) {
+        v.system = QStringLiteral("KERAMA ( Dvojprieduch )");
+        v.dn = QStringLiteral("140/140");
+        v.ine_dn = true;
+    }
+    ZaznamStrany z;
+    TlacovePlatno p;
+    p.zaznam = &z;
+    strany_porovnania(prostredie, varianty, QStringLiteral("8"), QStringLiteral("150"))(p, 0);
+    int zadane = 0;
+    for (const Kresba &k : z) {
+        EXPECT_TRUE(k.cely.isEmpty()) << k.cely.toStdString();
+        if (k.text == QStringLiteral("(zadané 150)"))
+            ++zadane;
+    }
+    EXPECT_EQ(zadane, 4);
 }
 
 TEST_F(Porovnanie, ChybneZadanieSaOznami)
