@@ -2,8 +2,10 @@
 
 #include "app/gui/pohlad_hlavneho_okna.h"
 #include "app/gui/pohlad_okna.h"
+#include "app/gui/pohlad_prvok_info.h"
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
+#include "engine/okno_prvok_info.h"
 #include "okna/oblast.h"
 #include "tables/prostredie.h"
 #include "tests/support/testsupport.h"
@@ -13,11 +15,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -271,6 +275,26 @@ TEST(Pohlad, SkrytaStrankaNieJeAktualna)
     pohlad.ovladace().obnovTeraz();
     EXPECT_EQ(zalozky->currentIndex(), 2);
     EXPECT_FALSE(r1->isVisibleTo(&pohlad));
+}
+
+// The element pop-up stays wholly on the screen wherever the model puts it,
+// and its code is not under its close button.
+TEST(Pohlad, PrvokInfoNaObrazovke)
+{
+    Prostredie prostredie(QDir::tempPath());
+    TPrvok_info model;
+    PohladPrvokInfo pohlad(prostredie, model);
+    const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
+    model.setBounds(plocha.width() - 50, plocha.height() - 20, 400, 500);
+    model.Show();
+    pohlad.ovladace().obnovTeraz();
+    EXPECT_TRUE(plocha.contains(pohlad.frameGeometry()))
+        << pohlad.x() << "," << pohlad.y() << " " << pohlad.width() << "x" << pohlad.height();
+
+    QWidget *kod = pohlad.findChild<QWidget *>(QStringLiteral("LA_TEXT2"));
+    QWidget *zavriet = pohlad.findChild<QWidget *>(QStringLiteral("Button1"));
+    ASSERT_TRUE(kod && zavriet);
+    EXPECT_FALSE(kod->geometry().intersects(zavriet->geometry()));
 }
 
 // The settings dialog on screen: typing goes into the first field at once,
