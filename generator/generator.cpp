@@ -130,6 +130,14 @@ TGenerator::TGenerator(Prostredie &prostredie)
     PubStrGrid1.SetOptions(PubStrGrid1.Options() | goEditing | goColSizing);
     PubStrGrid1.SetHCol(kHlavicky);
     PubStrGrid1_ovladac.setBounds(8, 94, 884, 498);
+    // The table, the bar and the status take the room the window is given.
+    OnResize = [this] {
+        const int sirka = std::max(Width(), 400);
+        const int vyska = std::max(Height(), 300);
+        ProgressBar1.setWidth(sirka - 12 - ProgressBar1.Left());
+        LA_stav.setWidth(sirka - 12 - LA_stav.Left());
+        PubStrGrid1_ovladac.setBounds(8, 94, sirka - 16, vyska - 102);
+    };
 
     Button1.OnClick = [this] {
         Button1Click();
@@ -412,6 +420,8 @@ void TGenerator::koniec_behu(const Beh &b)
         stav += QStringLiteral(" Vynechané riadky (DN nie je v zozname alebo chýba výška): %1.")
                     .arg(zoznam_riadkov(b.vynechane));
     LA_stav.setCaption(stav);
+    // A long list of skipped rows is cut to the window; the hint has it whole.
+    LA_stav.setHint(stav);
     if (!b.zastavene.isEmpty())
         ShowMessage(m_prostredie, b.zastavene);
 }

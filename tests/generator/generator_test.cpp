@@ -285,6 +285,19 @@ TEST_F(Generator, NovaTabulkaBezStarychVysledkov)
     EXPECT_FALSE(QFile::exists(p.subor(u("bez_pripony"))));
 }
 
+// The table, the progress bar and the status follow the window's size.
+TEST_F(Generator, NasledujeVelkostOkna)
+{
+    for (const auto &[sirka, vyska] : {std::pair{1400, 900}, std::pair{900, 600}}) {
+        pouzivatel::zmena_velkosti(gen(), sirka, vyska);
+        const TOvladac &t = gen().PubStrGrid1_ovladac;
+        EXPECT_EQ(t.Left() + t.Width(), sirka - 8) << sirka;
+        EXPECT_EQ(t.Top() + t.Height(), vyska - 8) << sirka;
+        EXPECT_EQ(gen().ProgressBar1.Left() + gen().ProgressBar1.Width(), sirka - 12);
+        EXPECT_LE(gen().LA_stav.Left() + gen().LA_stav.Width(), sirka);
+    }
+}
+
 // With no quote open, the run leaves the main window as it found it: the
 // start panel alone, no system's settings under it.
 TEST_F(Generator, HlavneOknoPoBehu)
