@@ -197,6 +197,22 @@ TForm_Update::TForm_Update(Prostredie &prostredie)
     CheckBox1.setCaption(QStringLiteral("Aktualizovať automaticky a zatvoriť okno."));
     CheckBox1.setBounds(316, 435, 368, 20);
     LA_stav.setBounds(16, 466, 668, 20);
+    // The log takes the height the window is given, the rest keeps to the
+    // bottom; everything spans its width.
+    OnResize = [this] {
+        const int sirka = std::max(Width(), 500) - 32;
+        const int dole = std::max(Height(), 400) - 500;
+        for (TOvladac *c : std::initializer_list<TOvladac *>{&Label1, &la_ZoznamAktualizacii,
+                                                             &ZoznamSuborovUPD, &LA_stav})
+            c->setWidth(sirka);
+        MemoVystup.setBounds(16, 182, sirka, 212 + dole);
+        TAB1_ovladac.setBounds(16, 182, sirka, 212 + dole);
+        ProgressBar1.setBounds(16, 402 + dole, sirka, 18);
+        Button1.setTop(430 + dole);
+        Button2.setTop(430 + dole);
+        CheckBox1.setBounds(316, 435 + dole, sirka + 16 - 316, 20);
+        LA_stav.setTop(466 + dole);
+    };
 
     TAB1.SetColCount(32);
     TAB1.SetRowCount(50);

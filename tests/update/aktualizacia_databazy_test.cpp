@@ -3,6 +3,7 @@
 
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
+#include "okna/pouzivatel.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/kodovanie.h"
@@ -207,6 +208,25 @@ TEST(AktualizaciaDatabazy, SuborBezKlucaAjKatalogOstanuNetknute)
     EXPECT_EQ(b.f().ProgressBar1.Position(), b.f().ProgressBar1.Min());
     EXPECT_EQ(b.f().LA_stav.Caption(),
               QStringLiteral("Vynechané súbory (chýba stĺpec SAP_KOD): FUMORA_UP_x.csv"));
+}
+
+// The log grows with the window; the bar, the buttons and the status keep to
+// its bottom; the design size lays out as designed.
+TEST(AktualizaciaDatabazy, NasledujeVelkostOkna)
+{
+    Beh b;
+    TForm_Update &f = b.f();
+    pouzivatel::zmena_velkosti(f, 1000, 800);
+    EXPECT_EQ(f.MemoVystup.Width(), 968);
+    EXPECT_EQ(f.MemoVystup.Height(), 512);
+    EXPECT_EQ(f.ProgressBar1.Top(), 702);
+    EXPECT_EQ(f.Button1.Top(), 730);
+    EXPECT_EQ(f.LA_stav.Top() + f.LA_stav.Height(), 786);
+    pouzivatel::zmena_velkosti(f, 700, 500);
+    EXPECT_EQ(f.MemoVystup.Width(), 668);
+    EXPECT_EQ(f.MemoVystup.Height(), 212);
+    EXPECT_EQ(f.Button1.Top(), 430);
+    EXPECT_EQ(f.CheckBox1.Width(), 368);
 }
 
 // The statement follows what the folder holds, before and after a run.
