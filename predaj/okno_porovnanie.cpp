@@ -128,6 +128,19 @@ TPorovnanie::TPorovnanie(TFUMORA_systems &okno, Ttlacovy_formular *tlac, zostave
     TL_zavriet.setBounds(738, 478, 120, 28);
     TL_tlacit.setEnabled(false);
     TL_uloz_pdf.setEnabled(false);
+    // The table and the notes take the room the window is given; the open
+    // buttons stay under their columns, the others at the bottom.
+    OnResize = [this] {
+        const int sirka = std::max(Width(), 880) - 34;
+        const int dole = std::max(Height(), 540) - 540;
+        Tabulka_porovnania_ovladac.setBounds(12, 118, sirka, 222 + dole / 2);
+        for (TButton *t : otvorenia())
+            t->setTop(346 + dole / 2);
+        ME_poznamky.setBounds(12, 382 + dole / 2, sirka, 84 + dole - dole / 2);
+        for (TButton *t : {&TL_tlacit, &TL_uloz_pdf, &TL_zavriet})
+            t->setTop(478 + dole);
+        TL_zavriet.setLeft(12 + sirka - TL_zavriet.Width());
+    };
 
     TL_porovnat.OnClick = [this] {
         porovnaj();

@@ -304,6 +304,24 @@ TEST(PorovnanieStrana, NadpisyCele)
     EXPECT_EQ(zadane, 4);
 }
 
+// Enlarged, the table and the notes grow and the buttons keep their places
+// to them; back at the design size, the design.
+TEST_F(Porovnanie, NasledujeVelkostOkna)
+{
+    TPorovnanie &w = okno();
+    pouzivatel::zmena_velkosti(w, 1280, 800);
+    EXPECT_EQ(w.Tabulka_porovnania_ovladac.Width(), 1246);
+    EXPECT_EQ(w.Tabulka_porovnania_ovladac.Height(), 352);
+    EXPECT_EQ(w.TL_otvorit1.Top(), 476);
+    EXPECT_EQ(w.ME_poznamky.Top() + w.ME_poznamky.Height(), 726);
+    EXPECT_EQ(w.TL_zavriet.Left() + w.TL_zavriet.Width(), 1258);
+    EXPECT_EQ(w.TL_tlacit.Top(), 738);
+    pouzivatel::zmena_velkosti(w, 880, 540);
+    EXPECT_EQ(w.Tabulka_porovnania_ovladac.Width(), 846);
+    EXPECT_EQ(w.TL_zavriet.Left(), 738);
+    EXPECT_EQ(w.ME_poznamky.Height(), 84);
+}
+
 TEST_F(Porovnanie, ChybneZadanieSaOznami)
 {
     ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("TL_m_porovnat")).ok());
