@@ -23,7 +23,8 @@ public:
 
         Shape1.setBounds(0, 0, 300, 250);
         Image1.setBounds(1, 1, 200, 150);
-        LA_TEXT2.setBounds(1, 4, 200, 16);
+        // Right of the close button: the code is read whole.
+        LA_TEXT2.setBounds(21, 4, 180, 16);
         LA_TEXT2.setFontBold(true);
         LA_TEXT3.setBounds(8, 22, 190, 60);
         LA_TEXT3.setFontSize(7);

@@ -396,6 +396,14 @@ std::optional<int> stlpec_DN(const QString &system, const QString &dn)
     return std::nullopt;
 }
 
+bool je_tlacidlo_systemu(const TFUMORA_systems &okno, const TOvladac *c)
+{
+    for (const Volba &v : kVolby)
+        if (&(static_cast<const OblastSystem &>(okno).*(v.tlacidlo)) == c)
+            return true;
+    return false;
+}
+
 void v_sys_FLEXAClick(TFUMORA_systems &okno, TOvladac *Sender)
 {
     if (okno.op.nacitaj_databazu)

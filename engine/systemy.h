@@ -20,6 +20,10 @@ class TOvladac;
 // shows the basic-settings panel.
 void v_sys_FLEXAClick(TFUMORA_systems &okno, TOvladac *Sender);
 
+// c is one of the system buttons (not "späť" or another control of the
+// system choice).
+bool je_tlacidlo_systemu(const TFUMORA_systems &okno, const TOvladac *c);
+
 // Mask, logo and DN list of `otvoreny_system`. The mask grid is not cleared
 // first: cells the file does not reach keep the previous mask's texts.
 void SPC_nacitaj_masku(TFUMORA_systems &okno);

@@ -1,5 +1,6 @@
 #include "engine/zostavenie.h"
 
+#include "engine/systemy.h"
 #include "okna/hlavne_okno.h"
 #include "okna/pouzivatel.h"
 #include "tables/pubstrgrid.h"
@@ -58,7 +59,7 @@ QStringList tlacidla_systemov(const TFUMORA_systems &o)
 {
     QStringList t;
     for (const TOvladac *c : o.Panel_volba_systemu.deti())
-        if (dynamic_cast<const TButton *>(c) && c->Visible() && c->Enabled())
+        if (je_tlacidlo_systemu(o, c) && c->Visible() && c->Enabled())
             t << c->Name();
     return t;
 }
@@ -84,6 +85,16 @@ std::optional<QString> Ruky::pis(TFUMORA_systems &o, Krok, const QString &meno, 
 
 namespace {
 
+// The list as the user knows it.
+QString prieduch(const QString &zoznam)
+{
+    if (zoznam == QLatin1String("SPC_CB_dinOMNA"))
+        return QStringLiteral("Prieduch OMNA");
+    if (zoznam == QLatin1String("SPC_CB_dinVENTA"))
+        return QStringLiteral("Prieduch VENTA");
+    return QStringLiteral("Systém");
+}
+
 // Picks the size from the list; a size the list does not offer is the
 // build's result, not a step the user could not take.
 std::optional<QString> vyber_dn(TFUMORA_systems &o, Ruky &ruky, const QString &zoznam,
@@ -97,7 +108,7 @@ std::optional<QString> vyber_dn(TFUMORA_systems &o, Ruky &ruky, const QString &z
         if (najblizsie)
             velkost = najblizsie_dn(ponuka, chcem);
         if (!ponuka.contains(velkost))
-            return QStringLiteral("DN >%1< nie je v zozname >%2<.").arg(chcem, zoznam);
+            return QStringLiteral("%1 nemá DN %2.").arg(prieduch(zoznam), chcem);
     }
     if (dn)
         *dn = velkost;
@@ -111,7 +122,7 @@ std::optional<QString> zostav(TFUMORA_systems &o, const Zadanie &z, Ruky &ruky, 
     if (auto chyba = ruky.klik(o, Krok::NovaPonuka, QStringLiteral("TL_CP_vytvorit")))
         return chyba;
     const auto *t = o.ovladac<TButton>(z.tlacidlo);
-    if (!t || t->Parent() != &o.Panel_volba_systemu)
+    if (!t || !je_tlacidlo_systemu(o, t))
         return ruky.odmietni(Krok::Tlacidlo,
                              QStringLiteral(">%1< nie je tlačidlo systému.").arg(z.tlacidlo));
     if (auto chyba = ruky.klik(o, Krok::Tlacidlo, z.tlacidlo))

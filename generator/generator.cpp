@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <vector>
+
 namespace fumora {
 
 namespace {
@@ -128,6 +130,14 @@ TGenerator::TGenerator(Prostredie &prostredie)
     PubStrGrid1.SetOptions(PubStrGrid1.Options() | goEditing | goColSizing);
     PubStrGrid1.SetHCol(kHlavicky);
     PubStrGrid1_ovladac.setBounds(8, 94, 884, 498);
+    // The table, the bar and the status take the room the window is given.
+    OnResize = [this] {
+        const int sirka = std::max(Width(), 400);
+        const int vyska = std::max(Height(), 300);
+        ProgressBar1.setWidth(sirka - 12 - ProgressBar1.Left());
+        LA_stav.setWidth(sirka - 12 - LA_stav.Left());
+        PubStrGrid1_ovladac.setBounds(8, 94, sirka - 16, vyska - 102);
+    };
 
     Button1.OnClick = [this] {
         Button1Click();
@@ -214,12 +224,36 @@ void TGenerator::FormShow()
     const QString subor = predvoleny_subor();
     if (!QFileInfo(subor).isFile())
         return;
+    otvor_tabulku(subor);
+}
+
+void TGenerator::otvor_tabulku(const QString &subor)
+{
+    // The figures and the status belong to the table they replace; a file
+    // that cannot be read leaves the old table as it was.
+    TPubStrGrid &g = PubStrGrid1;
+    std::vector<QStringList> vysledky;
+    for (int r = 0; r < g.RowCount(); ++r) {
+        QStringList v;
+        for (int c = PrvyVysledok; c <= PoslednyVysledok; ++c) {
+            v << g.Cells(c, r);
+            if (r >= g.FixedRows())
+                g.SetCell(c, r, QString());
+        }
+        vysledky.push_back(v);
+    }
     try {
         nacitaj(subor);
     } catch (const std::exception &e) {
+        for (int r = g.FixedRows(); r < g.RowCount() && std::size_t(r) < vysledky.size(); ++r)
+            for (int c = PrvyVysledok; c <= PoslednyVysledok; ++c)
+                g.SetCell(c, r, vysledky[std::size_t(r)].at(c - PrvyVysledok));
         ShowMessage(m_prostredie,
                     QStringLiteral("Súbor >%1< sa nepodarilo načítať: %2").arg(subor, dovod(e)));
+        return;
     }
+    LA_stav.setCaption(QString());
+    ProgressBar1.setPosition(0);
 }
 
 void TGenerator::Button1Click()
@@ -230,16 +264,11 @@ void TGenerator::Button1Click()
     vyber.titulok = QStringLiteral("Otvoriť");
     vyber.priecinok = m_prostredie.cesta();
     vyber.filter = kFilter;
-    vyber.pripona = QStringLiteral("CSV");
+    vyber.pripona = QStringLiteral("csv");
     const std::optional<QString> subor = m_prostredie.dialogy().otvorSubor(vyber);
     if (!subor || subor->isEmpty())
         return;
-    try {
-        nacitaj(*subor);
-    } catch (const std::exception &e) {
-        ShowMessage(m_prostredie,
-                    QStringLiteral("Súbor >%1< sa nepodarilo načítať: %2").arg(*subor, dovod(e)));
-    }
+    otvor_tabulku(*subor);
 }
 
 void TGenerator::Button2Click()
@@ -250,10 +279,12 @@ void TGenerator::Button2Click()
     vyber.titulok = QStringLiteral("Uložiť");
     vyber.priecinok = m_prostredie.cesta();
     vyber.filter = kFilter;
-    vyber.pripona = QStringLiteral("CSV");
-    const std::optional<QString> subor = m_prostredie.dialogy().ulozSubor(vyber);
+    vyber.pripona = QStringLiteral("csv");
+    std::optional<QString> subor = m_prostredie.dialogy().ulozSubor(vyber);
     if (!subor || subor->isEmpty())
         return;
+    if (QFileInfo(*subor).suffix().isEmpty())
+        *subor += QStringLiteral(".csv");
     try {
         uloz(*subor);
     } catch (const std::exception &e) {
@@ -366,8 +397,11 @@ TGenerator::Beh TGenerator::generovaťClick()
 
 void TGenerator::koniec_behu(const Beh &b)
 {
-    if (m_okno)
+    if (m_okno) {
         m_okno->setEnabled(true);
+        // The rows' systems leave their settings panel behind the start panel.
+        m_okno->Panel_zakladne_nastavenia.Hide();
+    }
     for (TButton *t : {&Button1, &Button2, &generovať})
         t->setEnabled(true);
     TL_zrusit.setEnabled(false);
@@ -386,6 +420,8 @@ void TGenerator::koniec_behu(const Beh &b)
         stav += QStringLiteral(" Vynechané riadky (DN nie je v zozname alebo chýba výška): %1.")
                     .arg(zoznam_riadkov(b.vynechane));
     LA_stav.setCaption(stav);
+    // A long list of skipped rows is cut to the window; the hint has it whole.
+    LA_stav.setHint(stav);
     if (!b.zastavene.isEmpty())
         ShowMessage(m_prostredie, b.zastavene);
 }

@@ -71,9 +71,11 @@ public:
 
     // OnShow: the default input file, when it is there, into the table.
     void FormShow();
-    // "Otvoriť": a file picked in the open dialog into the table.
+    // "Otvoriť": a file picked in the open dialog into the table, without the
+    // figures and status of the one it replaces.
     void Button1Click();
-    // "Uložiť": the table into a file picked in the save dialog.
+    // "Uložiť": the table into a file picked in the save dialog (".csv" added
+    // to a name without one).
     void Button2Click();
     // "generovať": the batch run.
     Beh generovaťClick();
@@ -94,6 +96,9 @@ public:
     std::function<void()> spracujUdalosti;
 
 private:
+    // A table opened in place of the one shown (nacitaj), said when it fails.
+    void otvor_tabulku(const QString &subor);
+
     Prostredie &m_prostredie;
     void koniec_behu(const Beh &b);
 

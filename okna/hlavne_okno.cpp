@@ -8,9 +8,11 @@
 #include "tables/format.h"
 #include "tables/funkcie.h"
 #include "tables/prostredie.h"
+#include "tables/vyrobca.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 
 namespace fumora {
 
@@ -110,6 +112,9 @@ void TFUMORA_systems::zapoj_menu()
     };
     MakerWebSite1.OnClick = [this] {
         MakerWebSite1Click();
+    };
+    Oprograme1.OnClick = [this] {
+        Oprograme1Click();
     };
     oTypUzivatel.OnClick = [this] {
         oTypUzivatelClick();
@@ -372,6 +377,12 @@ void TFUMORA_systems::cbxVclStylesChange()
 
 void TFUMORA_systems::oTypUzivatelClick()
 {
+    // The code cannot be had back from the program: the user says so first.
+    if (MessageDlg(m_program.prostredie(),
+                   QStringLiteral("Zmazať zapamätané heslo? Pri ďalšom spustení ho program "
+                                  "bude znova žiadať."),
+                   DruhSpravy::Otazka, {Tlacidlo::Yes, Tlacidlo::No}) != Tlacidlo::Yes)
+        return;
     const QString s = subor(m_program.prostredie(), QStringLiteral("settings\\u1.dhl"));
     if (QFile::exists(s) && !QFile::remove(s)) {
         ShowMessage(
@@ -384,14 +395,50 @@ void TFUMORA_systems::oTypUzivatelClick()
 
 void TFUMORA_systems::Manul1Click()
 {
-    const QString s = subor(m_program.prostredie(), QStringLiteral("settings\\manual.pdf"));
-    if (QFile::exists(s))
-        m_program.platforma().otvor_subor(s);
+    Prostredie &p = m_program.prostredie();
+    const QString s = subor(p, QStringLiteral("settings\\manual.pdf"));
+    if (!QFile::exists(s)) {
+        ShowMessage(p, QStringLiteral("Manuál sa nenašiel: súbor >%1< chýba. Nainštalujte "
+                                      "program znova.")
+                           .arg(QDir::toNativeSeparators(s)));
+        return;
+    }
+    if (!m_program.platforma().otvor_subor(s))
+        ShowMessage(p, QStringLiteral("Manuál sa nepodarilo otvoriť: v počítači nie je program na "
+                                      "čítanie PDF. Nainštalujte prehliadač PDF, alebo otvorte "
+                                      "súbor >%1< sami.")
+                           .arg(QDir::toNativeSeparators(s)));
 }
 
 void TFUMORA_systems::MakerWebSite1Click()
 {
-    m_program.platforma().otvor_adresu(QStringLiteral(FUMORA_WEB));
+    const QString adresa = QStringLiteral(FUMORA_WEB);
+    if (!m_program.platforma().otvor_adresu(adresa))
+        ShowMessage(m_program.prostredie(),
+                    QStringLiteral("Webovú stránku sa nepodarilo otvoriť: v počítači nie je "
+                                   "nastavený webový prehliadač. Nainštalujte prehliadač, alebo "
+                                   "otvorte adresu %1 sami.")
+                        .arg(adresa));
+}
+
+void TFUMORA_systems::Oprograme1Click()
+{
+    const QString text =
+        QStringLiteral(
+            "Kalkulačný program komínových systémov FUMORA\n\n"
+            "Verzia programu: %1\nVerzia databázy: %2\nZostavenie: Qt %3, %4\n\n"
+            "%5\n%6\n\n"
+            "Program používa tieto knižnice:\n"
+            "Qt %7 – © The Qt Company Ltd. a ďalší autori; používaná pod licenciou "
+            "GNU Lesser General Public License verzie 3 (LGPLv3). Knižnicu môžete "
+            "nahradiť vlastnou zostavou; jej zdrojové kódy sú na https://download.qt.io.\n"
+            "OpenSSL – © The OpenSSL Project Authors; používaná pod licenciou Apache "
+            "License 2.0 (https://www.openssl.org/source/license.html).")
+            .arg(StatusBar1.Panel(2), StatusBar1.Panel(3), QStringLiteral(QT_VERSION_STR),
+                 QSysInfo::buildAbi(), QStringLiteral(FUMORA_ADRESA),
+                 QStringLiteral(FUMORA_KONTAKT), QString::fromLatin1(qVersion()));
+    MessageDlg(m_program.prostredie(), text, DruhSpravy::Informacia, {Tlacidlo::Ok},
+               QStringLiteral("O programe"));
 }
 
 void TFUMORA_systems::NastaveniaFUMORASystems1Click()

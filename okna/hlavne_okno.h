@@ -129,6 +129,8 @@ public:
     void oTypUzivatelClick();
     void Manul1Click();
     void MakerWebSite1Click();
+    // "O programe": versions, the maker and the libraries' licences.
+    void Oprograme1Click();
     void NastaveniaFUMORASystems1Click();
     void Generovazostavz1Click();
     void TL_m_ukoncit_programClick();

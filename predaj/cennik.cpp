@@ -56,7 +56,7 @@ Cennik zostav_cennik(const zostavenie::Postav &postav, const QString &cesta,
         spolu += int(ponuka.size()) * vysok;
         for (const QString &dn : ponuka) {
             for (int v = od; v <= po; ++v) {
-                BunkaCennika b{tlacidlo, system, dn, v, {}, {}, {}, {}};
+                BunkaCennika b{tlacidlo, system, dn, v, {}, {}, {}, {}, system};
                 const zostavenie::Vysledok r =
                     postav(cesta, {tlacidlo, dn, QString::number(v)}, [&](TFUMORA_systems &o) {
                         if (!o.SPC_nazov.Caption().isEmpty())
@@ -115,13 +115,24 @@ struct Sekcia
     QMap<QPair<QString, int>, const BunkaCennika *> bunky;
 };
 
+constexpr double kOkraj = 12;
+constexpr double kSirkaVysky = 14;
+constexpr double kRiadok = 10.5; // three lines of 7 points
+constexpr double kDole = 285;
+// A price in the thousands at 7 points and a gap a reader sees as one.
+constexpr double kSirkaStlpca = 19;
+constexpr int kStlpcov = int((210 - 2 * kOkraj - kSirkaVysky) / kSirkaStlpca);
+const QString kPismo = QStringLiteral("Arial");
+
+// A system with more sizes than fit across the page goes on in another table
+// below, its heading saying which sizes it holds.
 std::vector<Sekcia> sekcie(const std::vector<BunkaCennika> &bunky)
 {
     std::vector<Sekcia> s;
     for (const BunkaCennika &b : bunky) {
+        // The system as the customer knows it, never the button behind it.
         if (s.empty() || s.back().tlacidlo != b.tlacidlo)
-            s.push_back(
-                {b.tlacidlo, QStringLiteral("%1 (%2)").arg(b.system, b.tlacidlo), {}, {}, {}});
+            s.push_back({b.tlacidlo, b.popis.isEmpty() ? b.system : b.popis, {}, {}, {}});
         Sekcia &k = s.back();
         if (!k.dn.contains(b.dn))
             k.dn << b.dn;
@@ -129,14 +140,22 @@ std::vector<Sekcia> sekcie(const std::vector<BunkaCennika> &bunky)
             k.vysky.push_back(b.vyska);
         k.bunky.insert({b.dn, b.vyska}, &b);
     }
-    return s;
+    std::vector<Sekcia> rozdelene;
+    for (const Sekcia &k : s) {
+        if (k.dn.size() <= kStlpcov) {
+            rozdelene.push_back(k);
+            continue;
+        }
+        for (qsizetype i = 0; i < k.dn.size(); i += kStlpcov) {
+            Sekcia cast = k;
+            cast.dn = k.dn.mid(i, kStlpcov);
+            cast.nadpis = QStringLiteral("%1 (DN %2 – %3)")
+                              .arg(k.nadpis, cast.dn.constFirst(), cast.dn.constLast());
+            rozdelene.push_back(cast);
+        }
+    }
+    return rozdelene;
 }
-
-constexpr double kOkraj = 12;
-constexpr double kSirkaVysky = 14;
-constexpr double kRiadok = 10.5; // three lines of 7 points
-constexpr double kDole = 285;
-const QString kPismo = QStringLiteral("Arial");
 
 // Where the next page goes on: the section and its next height.
 struct Pokracovanie
@@ -185,18 +204,40 @@ KresliStranu strany_cennika(const Cennik &c)
             y += 6;
             const double sirka = std::min(24.0, (210 - 2 * kOkraj - kSirkaVysky) /
                                                     double(std::max<qsizetype>(1, s.dn.size())));
+            // A rule between the columns: a price's thousands space is no gap.
+            const double hore = y;
+            const auto zvisle = [&] {
+                for (int i = 0; i < s.dn.size(); ++i) {
+                    const double x = kOkraj + kSirkaVysky + sirka * i;
+                    p.Kresli_Ciaru(x, hore, x, y - 0.6, Qt::lightGray);
+                }
+            };
             const double vpravo = kOkraj + kSirkaVysky + sirka * double(s.dn.size());
             p.NastavFont(kPismo, TFontStyles{fsBold}, 7);
             p.vypis_text(kOkraj, y, QStringLiteral("výška"));
-            for (int i = 0; i < s.dn.size(); ++i)
-                p.vypis_text_stred(kOkraj + kSirkaVysky + sirka * (i + 0.5), y,
-                                   QStringLiteral("DN ") + s.dn.at(i));
-            y += 4;
+            // A size wider than its column ("140/140-160/160") breaks after
+            // its dash onto a second line.
+            bool dva = false;
+            for (int i = 0; i < s.dn.size(); ++i) {
+                const double x = kOkraj + kSirkaVysky + sirka * (i + 0.5);
+                const QString h = QStringLiteral("DN ") + s.dn.at(i);
+                const qsizetype pomlcka = h.indexOf(QLatin1Char('-'));
+                if (p.sirka_textu(h) <= sirka - 2 || pomlcka < 0) {
+                    p.vypis_text_stred(x, y, h);
+                    continue;
+                }
+                p.vypis_text_stred(x, y, h.left(pomlcka + 1));
+                p.vypis_text_stred(x, y + 3, h.mid(pomlcka + 1));
+                dva = true;
+            }
+            y += dva ? 7 : 4;
             p.Kresli_Ciaru(kOkraj, y, vpravo, y, Qt::black);
             y += 1;
             while (dalej->riadok < s.vysky.size()) {
-                if (y + kRiadok > kDole)
+                if (y + kRiadok > kDole) {
+                    zvisle();
                     return true;
+                }
                 const int v = s.vysky.at(dalej->riadok);
                 p.NastavFont(kPismo, TFontStyles{fsBold}, 7);
                 p.vypis_text(kOkraj, y, QStringLiteral("%1 m").arg(v));
@@ -219,6 +260,7 @@ KresliStranu strany_cennika(const Cennik &c)
                 p.Kresli_Ciaru(kOkraj, y - 0.6, vpravo, y - 0.6, Qt::lightGray);
                 ++dalej->riadok;
             }
+            zvisle();
             y += 6;
             ++dalej->sekcia;
             dalej->riadok = 0;

@@ -21,6 +21,7 @@ struct BunkaCennika
     int vyska = 0;
     QString cena_bez_dph, cena_s_dph, hmotnost; // as the window shows them
     std::optional<QString> chyba;               // the cell was not built
+    QString popis; // the system as its button names it: "KERAMA ( Dvojprieduch )"
 };
 
 struct Cennik

@@ -128,6 +128,19 @@ TPorovnanie::TPorovnanie(TFUMORA_systems &okno, Ttlacovy_formular *tlac, zostave
     TL_zavriet.setBounds(738, 478, 120, 28);
     TL_tlacit.setEnabled(false);
     TL_uloz_pdf.setEnabled(false);
+    // The table and the notes take the room the window is given; the open
+    // buttons stay under their columns, the others at the bottom.
+    OnResize = [this] {
+        const int sirka = std::max(Width(), 880) - 34;
+        const int dole = std::max(Height(), 540) - 540;
+        Tabulka_porovnania_ovladac.setBounds(12, 118, sirka, 222 + dole / 2);
+        for (TButton *t : otvorenia())
+            t->setTop(346 + dole / 2);
+        ME_poznamky.setBounds(12, 382 + dole / 2, sirka, 84 + dole - dole / 2);
+        for (TButton *t : {&TL_tlacit, &TL_uloz_pdf, &TL_zavriet})
+            t->setTop(478 + dole);
+        TL_zavriet.setLeft(12 + sirka - TL_zavriet.Width());
+    };
 
     TL_porovnat.OnClick = [this] {
         porovnaj();
@@ -164,14 +177,14 @@ void TPorovnanie::otvor()
     ED_vyska.setText(je_vyska(vyska) ? vyska : QStringLiteral("8"));
     ED_dn.setText(o.SPC_CB_din.Text().isEmpty() ? QStringLiteral("150") : o.SPC_CB_din.Text());
 
-    // The buttons are the same on every quote: the start-up disables some.
+    // The systems a user can click (the start-up disables some); KOMBI
+    // needs two sizes.
     m_tlacidla.clear();
     QStringList popisy{QString()};
-    for (const TOvladac *c : o.Panel_volba_systemu.deti())
-        if (dynamic_cast<const TButton *>(c) && c->Enabled() &&
-            c->Name() != QLatin1String("TL_KOMBI")) {
-            m_tlacidla << c->Name();
-            popisy << c->Caption();
+    for (const QString &t : zostavenie::tlacidla_systemov(o))
+        if (t != QLatin1String("TL_KOMBI")) {
+            m_tlacidla << t;
+            popisy << o.ovladac<TButton>(t)->Caption();
         }
     for (TComboBox *cb : vybery()) {
         const QString bolo = cb->Text();
@@ -240,7 +253,11 @@ void TPorovnanie::otvor_ako_ponuku(int i)
         if (!o.nazov_cenovej_ponuky.isEmpty())
             return;
     }
-    if (const std::optional<QString> chyba = zostavenie::zostav(o, {v.tlacidlo, v.dn, m_vyska})) {
+    zostavenie::Zadanie z{v.tlacidlo, v.dn, m_vyska};
+    z.nastavenia = [&v](TFUMORA_systems &okno) {
+        return predaj::nastav(okno, v);
+    };
+    if (const std::optional<QString> chyba = zostavenie::zostav(o, z)) {
         ShowMessage(m_prostredie,
                     QStringLiteral("Variant sa nepodarilo otvoriť ako ponuku: ") + *chyba);
         return;
@@ -305,10 +322,23 @@ predaj::KresliStranu strany_porovnania(const Prostredie &prostredie,
             c.NastavFont(pismo, TFontStyles{fsBold}, 9);
             c.vypis_text_po(x0, y, t[r].at(0), x0 + popis - 1);
             c.NastavFont(pismo, r == 0 ? TFontStyles{fsBold} : TFontStyles{}, 9);
-            for (int k = 1; k < t[r].size(); ++k)
-                c.vypis_text_stred_v(x0 + popis + sirka * (k - 0.5), y, t[r].at(k),
-                                     x0 + popis + sirka * (k - 1) + 1, x0 + popis + sirka * k - 1);
-            y += 6;
+            // A text wider than its column goes on a second line at its
+            // bracket ("DN 160" / "(zadané 150)"), never cut.
+            bool dva = false;
+            for (int k = 1; k < t[r].size(); ++k) {
+                const double x = x0 + popis + sirka * (k - 0.5);
+                const double od = x0 + popis + sirka * (k - 1) + 1, po = x0 + popis + sirka * k - 1;
+                const QString &text = t[r].at(k);
+                const qsizetype z = text.indexOf(QStringLiteral(" ("));
+                if (z < 0 || c.sirka_textu(text) <= po - od) {
+                    c.vypis_text_stred_v(x, y, text, od, po);
+                    continue;
+                }
+                c.vypis_text_stred_v(x, y, text.left(z), od, po);
+                c.vypis_text_stred_v(x, y + 4, text.mid(z + 1), od, po);
+                dva = true;
+            }
+            y += dva ? 10 : 6;
             c.Kresli_Ciaru(x0, y - 1, 210 - x0, y - 1, Qt::lightGray);
         }
         y += 6;

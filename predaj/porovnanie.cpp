@@ -10,6 +10,70 @@
 
 namespace fumora::predaj {
 
+namespace {
+
+// The choices of the basic-settings panel; the height and the DN lists are
+// the build's own steps.
+std::vector<TOvladac *> volby(TFUMORA_systems &o)
+{
+    static const QStringList kKroky = {QStringLiteral("SPC_CB_vyska"), QStringLiteral("SPC_CB_din"),
+                                       QStringLiteral("SPC_CB_dinOMNA"),
+                                       QStringLiteral("SPC_CB_dinVENTA")};
+    std::vector<TOvladac *> v;
+    for (TOvladac *c : o.ovladace().vsetky()) {
+        if (kKroky.contains(c->Name()))
+            continue;
+        if (!dynamic_cast<TRadioButton *>(c) && !dynamic_cast<TCheckBox *>(c) &&
+            !dynamic_cast<TComboBox *>(c))
+            continue;
+        for (const TOvladac *r = c->Parent(); r; r = r->Parent())
+            if (r == &o.Panel_zakladne_nastavenia) {
+                v.push_back(c);
+                break;
+            }
+    }
+    return v;
+}
+
+std::vector<std::pair<QString, QString>> zapis_nastavenia(TFUMORA_systems &o)
+{
+    std::vector<std::pair<QString, QString>> n;
+    for (TOvladac *c : volby(o)) {
+        if (auto *r = dynamic_cast<TRadioButton *>(c))
+            n.emplace_back(c->Name(), r->Checked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto *ch = dynamic_cast<TCheckBox *>(c))
+            n.emplace_back(c->Name(), ch->Checked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto *cb = dynamic_cast<TComboBox *>(c))
+            n.emplace_back(c->Name(), cb->Text());
+    }
+    return n;
+}
+
+} // namespace
+
+std::optional<QString> nastav(TFUMORA_systems &o, const Variant &v)
+{
+    for (const auto &[meno, hodnota] : v.nastavenia) {
+        TOvladac *c = o.ovladace().najdi(meno);
+        if (auto *r = dynamic_cast<TRadioButton *>(c)) {
+            if (hodnota == QLatin1String("1"))
+                r->setChecked(true);
+        } else if (auto *ch = dynamic_cast<TCheckBox *>(c)) {
+            ch->setChecked(hodnota == QLatin1String("1"));
+        } else if (auto *cb = dynamic_cast<TComboBox *>(c)) {
+            if (cb->Text() == hodnota)
+                continue;
+            // As a pick: the handlers follow the new text.
+            cb->setText(hodnota);
+            if (cb->OnChange)
+                cb->OnChange();
+            if (cb->OnClick)
+                cb->OnClick();
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<Variant> porovnaj(const zostavenie::Postav &postav, const QString &cesta,
                               const QString &vyska, const QString &dn, const QStringList &tlacidla,
                               const std::function<void(int, TFUMORA_systems &)> &po)
@@ -32,6 +96,7 @@ std::vector<Variant> porovnaj(const zostavenie::Postav &postav, const QString &c
                 cena = text_na_cislo(o.program().prostredie(), v.cena_bez_dph);
                 v.hmotnost = o.SPC_LA_Hmotnost.Caption();
                 v.vyska = o.SPC_vyska.Caption();
+                v.nastavenia = zapis_nastavenia(o);
                 const TPubStrGrid &s = o.Tabulka_specifikacie;
                 for (int r = 1; r < s.RowCount(); ++r)
                     if (!s.Cells(1, r).isEmpty())

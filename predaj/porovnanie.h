@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace fumora::predaj {
@@ -27,6 +28,9 @@ struct Variant
     QString cena_bez_dph, cena_s_dph, hmotnost, vyska;
     int prvkov = 0;    // specification lines
     float rozdiel = 0; // price without VAT above the cheapest variant built
+    // The basic settings it was built with (ticks "1"/"0", list texts): the
+    // main window keeps the last quote's, which a variant must not take.
+    std::vector<std::pair<QString, QString>> nastavenia;
 
     bool postavena() const { return !chyba; }
 };
@@ -36,6 +40,9 @@ struct Variant
 std::vector<Variant> porovnaj(const zostavenie::Postav &postav, const QString &cesta,
                               const QString &vyska, const QString &dn, const QStringList &tlacidla,
                               const std::function<void(int, TFUMORA_systems &)> &po = {});
+
+// Sets the basic settings of a variant on o, as zostavenie::Zadanie::nastavenia.
+std::optional<QString> nastav(TFUMORA_systems &o, const Variant &v);
 
 // "DN 150" or "DN 160 (zadané 150)" when the size differs.
 QString popis_dn(const Variant &v, const QString &dn);

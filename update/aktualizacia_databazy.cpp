@@ -235,14 +235,31 @@ TForm_Update::TForm_Update(Prostredie &prostredie)
     Button1.OnClick = [this] {
         Button1Click();
     };
-    Button2.setCaption(QStringLiteral("Button2"));
-    Button2.setBounds(176, 430, 100, 30);
+    Button2.setCaption(QStringLiteral("Databáza prvkov ..."));
+    Button2.setBounds(176, 430, 130, 30);
     Button2.OnClick = [this] {
         if (m_databaza)
             m_databaza->Show();
     };
     CheckBox1.setCaption(QStringLiteral("Aktualizovať automaticky a zatvoriť okno."));
-    CheckBox1.setBounds(296, 435, 388, 20);
+    CheckBox1.setBounds(316, 435, 368, 20);
+    LA_stav.setBounds(16, 466, 668, 20);
+    // The log takes the height the window is given, the rest keeps to the
+    // bottom; everything spans its width.
+    OnResize = [this] {
+        const int sirka = std::max(Width(), 500) - 32;
+        const int dole = std::max(Height(), 400) - 500;
+        for (TOvladac *c : std::initializer_list<TOvladac *>{&Label1, &la_ZoznamAktualizacii,
+                                                             &ZoznamSuborovUPD, &LA_stav})
+            c->setWidth(sirka);
+        MemoVystup.setBounds(16, 182, sirka, 212 + dole);
+        TAB1_ovladac.setBounds(16, 182, sirka, 212 + dole);
+        ProgressBar1.setBounds(16, 402 + dole, sirka, 18);
+        Button1.setTop(430 + dole);
+        Button2.setTop(430 + dole);
+        CheckBox1.setBounds(316, 435 + dole, sirka + 16 - 316, 20);
+        LA_stav.setTop(466 + dole);
+    };
 
     TAB1.SetColCount(32);
     TAB1.SetRowCount(50);
@@ -272,6 +289,22 @@ void TForm_Update::FormShow()
 {
     la_ZoznamAktualizacii.setCaption(QStringLiteral("Zoznam aktualizáícii:"));
     zoznam_aktualizacii(priecinok_aktualizacii(), ZoznamSuborovUPD);
+    LA_stav.setCaption(QString());
+    // Closed only after a run that went through: a failure's message and
+    // the log stay in sight.
+    if (obnov_vyrok() && CheckBox1.Checked() && aktualizuj())
+        Close();
+}
+
+bool TForm_Update::obnov_vyrok()
+{
+    const QString priecinok = priecinok_aktualizacii();
+    bool nova = false;
+    for (const QString &riadok : ZoznamSuborovUPD.Lines())
+        nova = nova || (meno_v_priecinku(riadok) && QFileInfo(priecinok + riadok).isFile());
+    Label1.setCaption(nova ? QStringLiteral("Je k dispozícii nová aktualizácia databázy.")
+                           : QStringLiteral("Nie sú k dispozícii žiadne aktualizácie databázy."));
+    return nova;
 }
 
 void TForm_Update::zoznam_aktualizacii(const QString &priecinok, TMemo &memo)
@@ -328,6 +361,8 @@ bool TForm_Update::aktualizuj()
 
         QStringList riadky = ZoznamSuborovUPD.Lines();
         QList<int> zlucene; // lines merged
+        QStringList vynechane;
+        LA_stav.setCaption(QString());
         for (int i = 0; i < riadky.size(); ++i) {
             const QString riadok = riadky.at(i);
             const QString P = priecinok + riadok;
@@ -349,26 +384,30 @@ bool TForm_Update::aktualizuj()
                 pridaj(t);
                 zaloguj_chybu(m_prostredie, t);
                 ShowMessage(m_prostredie, t);
+            } else {
+                vynechane << riadok;
+                ProgressBar1.setPosition(ProgressBar1.Min());
             }
         }
+        if (!vynechane.isEmpty())
+            LA_stav.setCaption(QStringLiteral("Vynechané súbory (chýba stĺpec SAP_KOD): ") +
+                               vynechane.join(QStringLiteral(", ")));
 
         const QByteArray po = text_katalogu(T);
         QDir().mkpath(priecinok);
         const QString cestaZalohy = priecinok + zaloha;
-        QFile predosla(cestaZalohy);
-        const bool bolaZaloha = predosla.open(QIODevice::ReadOnly);
-        const QByteArray predoslaZaloha = bolaZaloha ? predosla.readAll() : QByteArray();
-        predosla.close();
-        subory_tabulky::nahradSubor(cestaZalohy, pred);
+        // The day's first backup is the only way back to the catalogue from
+        // before the day's merges: a later run the same day keeps it.
+        const bool bolaZaloha = QFileInfo(cestaZalohy).isFile();
+        if (!bolaZaloha)
+            subory_tabulky::nahradSubor(cestaZalohy, pred);
         try {
             subory_tabulky::nahradSubor(
                 m_prostredie.subor(QStringLiteral("settings\\databaza.csv")), po);
         } catch (...) {
-            // The day's backup as it was before the run.
+            // A failed run leaves no backup of its own behind.
             try {
-                if (bolaZaloha)
-                    subory_tabulky::nahradSubor(cestaZalohy, predoslaZaloha);
-                else
+                if (!bolaZaloha)
                     QFile::remove(cestaZalohy);
             } catch (const EPubStrGridError &) {
             }
@@ -387,6 +426,7 @@ bool TForm_Update::aktualizuj()
         }
         pridaj(QStringLiteral("-----------------------------"));
         hotovo = true;
+        obnov_vyrok();
     } catch (const ChybaBehu &e) {
         zaloguj_chybu(m_prostredie, e.text);
         ShowMessage(m_prostredie, e.text);

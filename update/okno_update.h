@@ -29,8 +29,12 @@ public:
     FUMORA_OVLADAC(TMemo, MemoVystup);
     FUMORA_OVLADAC(TProgressBar, ProgressBar1);
     FUMORA_OVLADAC(TButton, Button1);
-    FUMORA_OVLADAC(TButton, Button2);
-    FUMORA_OVLADAC(TCheckBox, CheckBox1); // no behaviour of its own
+    FUMORA_OVLADAC(TButton, Button2); // the catalogue window
+    // Ticked: the next showing runs the update at once and closes the
+    // window when it went through.
+    FUMORA_OVLADAC(TCheckBox, CheckBox1);
+    // How the last run ended: the files skipped for want of "SAP_KOD".
+    FUMORA_OVLADAC(TLabel, LA_stav);
     // The update file being merged (hidden): line i in row i, field j in column j.
     TPubStrGrid TAB1;
     TMriezka TAB1_ovladac{r, QStringLiteral("TAB1"), TAB1};
@@ -70,6 +74,8 @@ private:
     Prostredie &m_prostredie;
     void pridaj(const QString &riadok);
     QString m_odmietnute; // why the last merge refused its file
+    // Label1 as the list stands; whether a file is left to merge.
+    bool obnov_vyrok();
 
     Katalog *m_katalog = nullptr;
     TDatabaza *m_databaza = nullptr;

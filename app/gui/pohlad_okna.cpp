@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace fumora {
@@ -24,6 +25,8 @@ PohladOkna::PohladOkna(Prostredie &prostredie, TFormular &okno, QWidget *parent)
     rozlozenie->addWidget(m_oblast);
     m_oblast->setFrameShape(QFrame::NoFrame);
     m_oblast->setWidgetResizable(true);
+    // The canvas around the controls is no Tab stop of its own.
+    m_oblast->setFocusPolicy(Qt::NoFocus);
     m_oblast->setWidget(m_platno);
     m_ovladace = new PohladOvladacov(prostredie, okno, m_platno);
     m_ovladace->priZmeneOkna = [this] {
@@ -105,6 +108,21 @@ void PohladOkna::closeEvent(QCloseEvent *udalost)
         return;
     }
     QDialog::closeEvent(udalost);
+}
+
+void PohladOkna::showEvent(QShowEvent *udalost)
+{
+    QDialog::showEvent(udalost);
+    QWidget *f = focusWidget();
+    if (f && f != this && !qobject_cast<QTabBar *>(f))
+        return;
+    // Typing goes into the first field at once, not onto a tab.
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this) &&
+            !w->focusProxy() && !qobject_cast<QTabBar *>(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void PohladOkna::resizeEvent(QResizeEvent *udalost)

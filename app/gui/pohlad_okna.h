@@ -30,6 +30,7 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent *udalost) override;
     void resizeEvent(QResizeEvent *udalost) override;
+    void showEvent(QShowEvent *udalost) override;
 
 private:
     void obnovOkno();

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace fumora {
 
 namespace {
@@ -62,7 +64,16 @@ void PohladPrvokInfo::umiestni()
 {
     if (m_tahanie)
         return;
-    const QPoint ciel = pociatok() + QPoint(m_info.Left(), m_info.Top());
+    QPoint ciel = pociatok() + QPoint(m_info.Left(), m_info.Top());
+    // Wholly on the screen it opens on: a wide picture moves left, a tall one up.
+    const QScreen *s = QGuiApplication::screenAt(ciel);
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (s) {
+        const QRect plocha = s->availableGeometry();
+        ciel.setX(std::max(plocha.left(), std::min(ciel.x(), plocha.right() + 1 - width())));
+        ciel.setY(std::max(plocha.top(), std::min(ciel.y(), plocha.bottom() + 1 - height())));
+    }
     if (pos() != ciel)
         move(ciel);
 }

@@ -3,8 +3,10 @@
 #include "app/gui/gui_platforma.h"
 #include "app/gui/pohlad_hlavneho_okna.h"
 #include "app/gui/pohlad_okna.h"
+#include "app/gui/pohlad_prvok_info.h"
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
+#include "engine/okno_prvok_info.h"
 #include "okna/oblast.h"
 #include "tables/prostredie.h"
 #include "tests/support/testsupport.h"
@@ -16,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -325,6 +328,64 @@ TEST(Pohlad, DialogyQtPoSlovensky)
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"),
               QStringLiteral("File &name:"));
+}
+
+// The element pop-up stays wholly on the screen wherever the model puts it,
+// and its code is not under its close button.
+TEST(Pohlad, PrvokInfoNaObrazovke)
+{
+    Prostredie prostredie(QDir::tempPath());
+    TPrvok_info model;
+    PohladPrvokInfo pohlad(prostredie, model);
+    const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
+    model.setBounds(plocha.width() - 50, plocha.height() - 20, 400, 500);
+    model.Show();
+    pohlad.ovladace().obnovTeraz();
+    EXPECT_TRUE(plocha.contains(pohlad.frameGeometry()))
+        << pohlad.x() << "," << pohlad.y() << " " << pohlad.width() << "x" << pohlad.height();
+
+    QWidget *kod = pohlad.findChild<QWidget *>(QStringLiteral("LA_TEXT2"));
+    QWidget *zavriet = pohlad.findChild<QWidget *>(QStringLiteral("Button1"));
+    ASSERT_TRUE(kod && zavriet);
+    EXPECT_FALSE(kod->geometry().intersects(zavriet->geometry()));
+}
+
+// The settings dialog on screen: typing goes into the first field at once,
+// and Tab walks the fields the user sees, nothing hidden between them.
+TEST(Pohlad, NastaveniaFokusATabulator)
+{
+    test::ProgramovyPriecinok p;
+    QTemporaryDir znacky;
+    ZaznamPlatforma platforma{znacky.path()};
+    Aplikacia app{p.prostredie(), platforma};
+    app.vytvor_okna();
+    TNastavenia &model = *app.Nastavenia;
+    PohladOkna pohlad(p.prostredie(), model);
+    model.Show();
+    pohlad.ovladace().obnovTeraz();
+    QApplication::processEvents();
+    pohlad.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pohlad));
+
+    QWidget *prvy = najdi<QLineEdit>(pohlad, "Ed_n1");
+    ASSERT_NE(prvy, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), prvy);
+
+    prvy->setFocus();
+    QStringList poradie;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        poradie << w->objectName();
+        if (w == prvy)
+            break;
+    }
+    EXPECT_EQ(poradie.mid(0, 4),
+              (QStringList{QStringLiteral("Ed_n2"), QStringLiteral("Ed_kontakt"),
+                           QStringLiteral("Ed_mail"), QStringLiteral("Button1")}))
+        << poradie.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

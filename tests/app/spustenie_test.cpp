@@ -2,6 +2,7 @@
 // through the model with scripted dialogs.
 
 #include "beh/aplikacia.h"
+#include "beh/bez_okna.h"
 #include "beh/linux_platforma.h"
 #include "beh/prikazovy_riadok.h"
 #include "beh/subor_z_prikazoveho_riadku.h"
@@ -154,8 +155,9 @@ TEST_F(Spustenie, ZabudnutieKodu)
     zapamataj(chranena_podoba(kod_zamestnanca()).toLatin1());
     spusti();
     ASSERT_TRUE(klik(okno(), QStringLiteral("oTypUzivatel")).ok());
-    EXPECT_EQ(p.dialogy().spravy(),
-              QStringList{QStringLiteral("Program odstránil heslo programu.")});
+    // Asked first; the first button, Áno, deletes.
+    ASSERT_EQ(p.dialogy().spravy().size(), 2);
+    EXPECT_EQ(p.dialogy().spravy().last(), QStringLiteral("Program odstránil heslo programu."));
     EXPECT_FALSE(QFile::exists(p.subor(QStringLiteral("settings\\u1.dhl"))));
     // The running program keeps its user type.
     EXPECT_EQ(okno().TypUzivatela, QStringLiteral("1"));
@@ -165,6 +167,76 @@ TEST_F(Spustenie, ZabudnutieKodu)
     p.dialogy().vymaz();
     spusti();
     EXPECT_TRUE(pytalSaNaHeslo());
+}
+
+// The remembered code goes only when the user confirms it.
+TEST_F(Spustenie, ZabudnutieKoduSaPytaNajprv)
+{
+    zapamataj(chranena_podoba(kod_zamestnanca()).toLatin1());
+    spusti();
+    p.dialogy().vymaz();
+    p.dialogy().odpovedz(Tlacidlo::No);
+    ASSERT_TRUE(klik(okno(), QStringLiteral("oTypUzivatel")).ok());
+    ASSERT_EQ(p.dialogy().zaznamy().size(), 1);
+    EXPECT_TRUE(p.dialogy().zaznamy().at(0).text.startsWith(QStringLiteral("Zmazať")));
+    EXPECT_TRUE(QFile::exists(p.subor(QStringLiteral("settings\\u1.dhl"))));
+
+    p.dialogy().odpovedz(Tlacidlo::Yes);
+    ASSERT_TRUE(klik(okno(), QStringLiteral("oTypUzivatel")).ok());
+    EXPECT_FALSE(QFile::exists(p.subor(QStringLiteral("settings\\u1.dhl"))));
+    EXPECT_EQ(p.dialogy().spravy().last(), QStringLiteral("Program odstránil heslo programu."));
+}
+
+// A desktop that opens nothing: no browser, no PDF viewer.
+class BezPrehliadaca : public ZaznamPlatforma
+{
+public:
+    using ZaznamPlatforma::ZaznamPlatforma;
+    bool otvor_subor(const QString &) override { return false; }
+    bool otvor_adresu(const QString &) override { return false; }
+};
+
+// The help menu's items each answer: what the desktop could not open and
+// what to do, and "O programe" with versions, maker and licences.
+TEST(PomocnikMenu, KazdaPolozkaOdpovie)
+{
+    test::ProgramovyPriecinok p;
+    p.zapis(QStringLiteral("settings\\ver_fumora.fpl"), "1,4\r\n");
+    p.zapis(QStringLiteral("settings\\ver_dat.fpl"), "2,7\r\n");
+    QTemporaryDir znacky;
+    BezPrehliadaca platforma{znacky.path()};
+    Aplikacia app{p.prostredie(), platforma};
+    beh::zobraz_bez_prihlasenia(app);
+    TFUMORA_systems &o = *app.FUMORA_systems;
+
+    const struct
+    {
+        const char *polozka;
+        std::function<void()> priprav;
+        QStringList obsahuje;
+    } pripady[] = {
+        {"MakerWebSite1", {}, {QStringLiteral("prehliadač"), QStringLiteral(FUMORA_WEB)}},
+        {"Manul1", {}, {QStringLiteral("manual.pdf"), QStringLiteral("chýba")}},
+        {"Manul1",
+         [&] { p.zapis(QStringLiteral("settings\\manual.pdf"), "%PDF-1.4\n"); },
+         {QStringLiteral("prehliadač PDF"), QStringLiteral("manual.pdf")}},
+        {"Oprograme1",
+         {},
+         {QStringLiteral("1,4"), QStringLiteral("2,7"), QStringLiteral("Qt "),
+          QStringLiteral("LGPL"), QStringLiteral("OpenSSL"), QStringLiteral("Apache"),
+          QStringLiteral("FUMORA s.r.o.")}},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.polozka);
+        if (c.priprav)
+            c.priprav();
+        p.dialogy().vymaz();
+        ASSERT_TRUE(klik(o, QLatin1String(c.polozka)).ok());
+        ASSERT_EQ(p.dialogy().spravy().size(), 1);
+        for (const QString &t : c.obsahuje)
+            EXPECT_TRUE(p.dialogy().spravy().at(0).contains(t))
+                << t.toStdString() << " | " << p.dialogy().spravy().at(0).toStdString();
+    }
 }
 
 TEST_F(Spustenie, OvladaceATypyPouzivatela)

@@ -148,9 +148,10 @@ TEST_F(Skript, NedosiahnutelnyOvladacKonciBeh)
          "Riadok 4 (klik TL_tria): Ovládač >TL_tria< leží na skrytom >Panel_volba_systemu<."},
         {"no such item", "klik TL_CP_vytvorit\nklik TL_mona\nstav\nvyber SPC_CB_din 999\n",
          "Riadok 4 (vyber SPC_CB_din 999): Položka >999< nie je v zozname >SPC_CB_din<."},
-        {"a message box without that button", "stav\nodpoved Áno\nklik oTypUzivatel\n",
-         "Riadok 3 (klik oTypUzivatel): správa >Program odstránil heslo programu.< nemá tlačidlo "
-         ">Áno< (odpoveď z riadku 2), má OK."},
+        // The first answer confirms the question before the deletion.
+        {"a message box without that button", "stav\nodpoved Áno\nodpoved Áno\nklik oTypUzivatel\n",
+         "Riadok 4 (klik oTypUzivatel): správa >Program odstránil heslo programu.< nemá tlačidlo "
+         ">Áno< (odpoveď z riadku 3), má OK."},
         {"unknown action", "stav\nstlac TL_CP_vytvorit\n",
          "Riadok 2 (stlac TL_CP_vytvorit): neznáma akcia >stlac<"},
         {"no such control", "stav\n\n# a comment\nklik TL_neexistuje\n",

@@ -118,7 +118,7 @@ TEST_F(Generator, PredvolenySubor)
     EXPECT_TRUE(p.dialogy().spravy().isEmpty());
 }
 
-// Opening fills from column 1 and keeps what the file does not reach; a
+// Opening fills from column 1 and keeps the inputs the file does not reach; a
 // saved table opens back unchanged; failures say so and change nothing.
 TEST_F(Generator, OtvorenieAUlozenie)
 {
@@ -132,9 +132,9 @@ TEST_F(Generator, OtvorenieAUlozenie)
     gen().Button1Click();
     EXPECT_EQ(tab().Cells(1, 1), u("A"));
     EXPECT_EQ(tab().Cells(2, 1), u("KERAMA"));
-    EXPECT_EQ(tab().Cells(3, 1), u("1")); // beyond the second file's fields
-    EXPECT_EQ(tab().Cells(17, 1), u("7"));
-    EXPECT_EQ(tab().Cells(1, 3), u("c")); // beyond its lines
+    EXPECT_EQ(tab().Cells(3, 1), u("1"));     // beyond the second file's fields
+    EXPECT_EQ(tab().Cells(17, 1), QString()); // figures go with the table they belong to
+    EXPECT_EQ(tab().Cells(1, 3), u("c"));     // beyond its lines
     EXPECT_EQ(tab().Cells(0, 1), QString());
     const auto &z = p.dialogy().zaznamy();
     ASSERT_EQ(z.size(), 2);
@@ -147,7 +147,7 @@ TEST_F(Generator, OtvorenieAUlozenie)
     gen().Button2Click();
     EXPECT_EQ(p.dialogy().zaznamy().last().druh, ZaznamDialogy::Zaznam::Uloz);
     const QByteArray ulozeny = p.citaj(u("ulozeny.csv"));
-    EXPECT_TRUE(ulozeny.startsWith("A;KERAMA;1;0;160;;8;45;;x;1;2;3;4;5;6;7;;;\r\n"))
+    EXPECT_TRUE(ulozeny.startsWith("A;KERAMA;1;0;160;;8;45;;;;;;;;;;;;\r\n"))
         << ulozeny.toStdString();
     {
         TGenerator novy(p.prostredie());
@@ -252,6 +252,73 @@ TEST_F(Generator, Beh)
                            o.SPC_LA_Hmotnost_v.Caption(), o.SPC_DN1.Caption(),
                            o.SPC_meno_specifikacie.Text(), o.SPC_LA_cena_bez_DPH.Caption()}));
     EXPECT_NE(o.SPC_LA_cena_s_DPH.Caption(), QString());
+}
+
+// A table opened after a run: no figures or status of the table it
+// replaces; a name typed without an extension is saved as .csv.
+TEST_F(Generator, NovaTabulkaBezStarychVysledkov)
+{
+    subor(u("prvy.csv"), {u("a;OMNA;1;0;160;;8;45;;"), u("b;OMNA;2;0;180;180;7;45;90;")});
+    gen().nacitaj(p.subor(u("prvy.csv")));
+    ASSERT_EQ(gen().generovaťClick().zostavy, 2);
+    ASSERT_FALSE(tab().Cells(TGenerator::PrvyVysledok, 2).isEmpty());
+    ASSERT_FALSE(gen().LA_stav.Caption().isEmpty());
+
+    const QString druhy = subor(u("druhy.csv"), {u("v2;OMNA;1;0;140;;6;90;;")});
+    p.dialogy().odpovedz(druhy);
+    gen().Button1Click();
+    EXPECT_EQ(tab().Cells(1, 1), u("v2"));
+    for (int r = 1; r < tab().RowCount(); ++r)
+        EXPECT_EQ(vysledky(tab(), r), QStringList(8, QString())) << r;
+    EXPECT_EQ(gen().LA_stav.Caption(), QString());
+    EXPECT_EQ(gen().ProgressBar1.Position(), 0);
+
+    // A saved table's figures come back with it.
+    subor(u("s_vysledkami.csv"), {u("c;OMNA;1;0;160;;8;45;;;1;2;3;4;5;6;7;")});
+    p.dialogy().odpovedz(p.subor(u("s_vysledkami.csv")));
+    gen().Button1Click();
+    EXPECT_EQ(tab().Cells(17, 1), u("7"));
+
+    p.dialogy().odpovedz(p.subor(u("bez_pripony")));
+    gen().Button2Click();
+    EXPECT_TRUE(QFile::exists(p.subor(u("bez_pripony.csv"))));
+    EXPECT_FALSE(QFile::exists(p.subor(u("bez_pripony"))));
+}
+
+// The table, the progress bar and the status follow the window's size.
+TEST_F(Generator, NasledujeVelkostOkna)
+{
+    for (const auto &[sirka, vyska] : {std::pair{1400, 900}, std::pair{900, 600}}) {
+        pouzivatel::zmena_velkosti(gen(), sirka, vyska);
+        const TOvladac &t = gen().PubStrGrid1_ovladac;
+        EXPECT_EQ(t.Left() + t.Width(), sirka - 8) << sirka;
+        EXPECT_EQ(t.Top() + t.Height(), vyska - 8) << sirka;
+        EXPECT_EQ(gen().ProgressBar1.Left() + gen().ProgressBar1.Width(), sirka - 12);
+        EXPECT_LE(gen().LA_stav.Left() + gen().LA_stav.Width(), sirka);
+    }
+}
+
+// With no quote open, the run leaves the main window as it found it: the
+// start panel alone, no system's settings under it.
+TEST_F(Generator, HlavneOknoPoBehu)
+{
+    auto viditelne = [this] {
+        QStringList v;
+        for (const TOvladac *c : okno().ovladace().vsetky()) {
+            bool vidno = true; // itself and every panel around it
+            for (const TOvladac *r = c; r; r = r->Parent())
+                vidno = vidno && r->Visible();
+            if (vidno)
+                v << c->Name();
+        }
+        return v.join(QLatin1Char(' ')).toStdString();
+    };
+    const std::string pred = viditelne();
+    subor(u("vstup.csv"), {u("a;OMNA;1;0;160;;8;45;;"), u("b;OMNA;1;0;155;;8;45;;")});
+    gen().nacitaj(p.subor(u("vstup.csv")));
+    ASSERT_EQ(gen().generovaťClick().zostavy, 1);
+    EXPECT_EQ(viditelne(), pred);
+    EXPECT_FALSE(okno().Panel_zakladne_nastavenia.Visible());
 }
 
 // Cancel stops after the row being built; the rows done keep their results.

@@ -8,6 +8,8 @@
 #include "okna/pouzivatel.h"
 #include "predaj/cennik.h"
 #include "predaj/okno_porovnanie.h"
+#include "print/platno.h"
+#include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
 #include "tests/support/testsupport.h"
 
@@ -164,6 +166,160 @@ TEST_F(Porovnanie, VariantSaOtvoriAkoPonuka)
     EXPECT_EQ(o().SPC_CB_din.Text(), QStringLiteral("160"));
     EXPECT_EQ(o().SPC_LA_cena_bez_DPH.Caption(), omna.cena_bez_dph);
     EXPECT_EQ(o().SPC_LA_cena_s_DPH.Caption(), omna.cena_s_dph);
+}
+
+// The main window keeps the last quote's basic settings; the variant opened
+// is the one compared, not one with the earlier quote's 45° connection.
+TEST_F(Porovnanie, OtvorenyVariantJeTenPorovnany)
+{
+    // The open quote was built with 45°.
+    o().PP_1rb45.setChecked(true);
+
+    porovnaj({QStringLiteral("TRIA ( Trojplášťový )")});
+    ASSERT_EQ(okno().varianty().size(), 1u);
+    const predaj::Variant v = okno().varianty()[0];
+    ASSERT_TRUE(v.postavena());
+    p.dialogy().odpovedz(std::optional<QString>(p.subor(QStringLiteral("ponuky/s45.fcp"))));
+    ASSERT_TRUE(pouzivatel::klik(okno(), QStringLiteral("TL_otvorit1")).ok());
+    EXPECT_FALSE(okno().Visible());
+    EXPECT_EQ(o().SPC_LA_cena_bez_DPH.Caption(), v.cena_bez_dph);
+    EXPECT_EQ(o().SPC_LA_cena_s_DPH.Caption(), v.cena_s_dph);
+    EXPECT_EQ(o().SPC_LA_Hmotnost.Caption(), v.hmotnost);
+    EXPECT_EQ(o().SPC_vyska.Caption(), v.vyska);
+    int prvkov = 0;
+    for (int r = 1; r < o().Tabulka_specifikacie.RowCount(); ++r)
+        if (!o().Tabulka_specifikacie.Cells(1, r).isEmpty())
+            ++prvkov;
+    EXPECT_EQ(prvkov, v.prvkov);
+    EXPECT_FALSE(o().PP_1rb45.Checked());
+}
+
+// Only the system buttons a user can click are offered: neither "späť" on
+// the same panel nor a disabled system.
+TEST_F(Porovnanie, PonukaLenSystemy)
+{
+    ASSERT_TRUE(pouzivatel::klik(o(), QStringLiteral("TL_m_porovnat")).ok());
+    const QStringList ponuka = okno().CB_variant1.Items();
+    EXPECT_TRUE(ponuka.contains(QStringLiteral("TRIA ( Trojplášťový )")));
+    EXPECT_FALSE(ponuka.contains(QStringLiteral("späť")));
+    for (const TOvladac *c : o().Panel_volba_systemu.deti()) {
+        if (!c->Enabled() || !c->Visible() || c->Name() == QLatin1String("btSpat")) {
+            EXPECT_FALSE(ponuka.contains(c->Caption())) << c->Name().toStdString();
+        }
+    }
+    QStringList systemy = zostavenie::tlacidla_systemov(o());
+    EXPECT_FALSE(systemy.contains(QStringLiteral("btSpat")));
+    systemy.removeAll(QStringLiteral("TL_KOMBI"));
+    EXPECT_EQ(ponuka.size(), systemy.size() + 1); // and the empty choice
+}
+
+// What fails names the system and the size, never a control.
+TEST(ZostavenieSpravy, BezMienOvladacov)
+{
+    test::ProgramovyPriecinok p{true};
+    ZaznamPlatforma platforma{QDir::tempPath()};
+    Aplikacia app{p.prostredie(), platforma};
+    beh::zobraz_bez_prihlasenia(app);
+    const std::optional<QString> chyba =
+        zostavenie::zostav(*app.FUMORA_systems,
+                           {QStringLiteral("TL_tria"), QStringLiteral("999"), QStringLiteral("8")});
+    ASSERT_TRUE(chyba);
+    EXPECT_EQ(*chyba, QStringLiteral("Systém nemá DN 999."));
+}
+
+// The price list a customer reads: a 16-DN system's table with prices in
+// the thousands keeps a clear gap between its columns (split over several
+// tables when they do not fit the page), and headings name the system.
+TEST(CennikStrany, CitatelneStlpceANadpisy)
+{
+    predaj::Cennik c;
+    QStringList dn;
+    for (int i = 0; i < 15; ++i)
+        dn << QString::number(80 + 10 * i);
+    dn << QStringLiteral("140/140-160/160"); // wider than a column
+    for (const QString &d : dn)
+        for (int v = 4; v <= 5; ++v)
+            c.bunky.push_back({QStringLiteral("TL_KERAMA_DVOJ"), QStringLiteral("KERAMA dvoj"), d,
+                               v, QStringLiteral("1182,72"), QStringLiteral("1224,33"),
+                               QStringLiteral("875"), std::nullopt,
+                               QStringLiteral("KERAMA ( Dvojprieduch )")});
+    std::vector<ZaznamStrany> strany;
+    const predaj::KresliStranu kresli = predaj::strany_cennika(c);
+    for (bool dalsia = true; dalsia && strany.size() < 10;) {
+        strany.emplace_back();
+        TlacovePlatno p;
+        p.zaznam = &strany.back();
+        dalsia = kresli(p, int(strany.size()) - 1);
+    }
+    QStringList dn_v_nadpisoch, nadpisy;
+    for (const ZaznamStrany &z : strany) {
+        for (const Kresba &k : z) {
+            if (k.druh != Kresba::Druh::Text)
+                continue;
+            if (k.text.startsWith(QStringLiteral("KERAMA")))
+                nadpisy << k.text;
+            EXPECT_FALSE(k.text.contains(QStringLiteral("TL_"))) << k.text.toStdString();
+            EXPECT_LE(k.x2, 210 - 5) << k.text.toStdString();
+            if (k.text.startsWith(QStringLiteral("DN ")))
+                dn_v_nadpisoch << k.text.mid(3);
+            else if (k.text == QStringLiteral("160/160"))
+                dn_v_nadpisoch.last() += k.text;
+            // Texts on one line stand at least 2 mm apart.
+            for (const Kresba &i : z) {
+                if (&i != &k && i.druh == Kresba::Druh::Text && i.x1 >= k.x1 && i.y1 < k.y2 &&
+                    k.y1 < i.y2) {
+                    EXPECT_GE(i.x1 - k.x2, 2.0)
+                        << k.text.toStdString() << " | " << i.text.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(dn_v_nadpisoch, dn);
+    EXPECT_EQ(nadpisy,
+              (QStringList{QStringLiteral("KERAMA ( Dvojprieduch ) (DN 80 – 160)"),
+                           QStringLiteral("KERAMA ( Dvojprieduch ) (DN 170 – 140/140-160/160)")}));
+}
+
+// The comparison's page cuts no heading, also with four variants whose
+// sizes differ from the one asked for.
+TEST(PorovnanieStrana, NadpisyCele)
+{
+    Prostredie prostredie(QDir::tempPath());
+    std::vector<predaj::Variant> varianty(4);
+    for (predaj::Variant &v : varianty) {
+        v.system = QStringLiteral("KERAMA ( Dvojprieduch )");
+        v.dn = QStringLiteral("140/140");
+        v.ine_dn = true;
+    }
+    ZaznamStrany z;
+    TlacovePlatno p;
+    p.zaznam = &z;
+    strany_porovnania(prostredie, varianty, QStringLiteral("8"), QStringLiteral("150"))(p, 0);
+    int zadane = 0;
+    for (const Kresba &k : z) {
+        EXPECT_TRUE(k.cely.isEmpty()) << k.cely.toStdString();
+        if (k.text == QStringLiteral("(zadané 150)"))
+            ++zadane;
+    }
+    EXPECT_EQ(zadane, 4);
+}
+
+// Enlarged, the table and the notes grow and the buttons keep their places
+// to them; back at the design size, the design.
+TEST_F(Porovnanie, NasledujeVelkostOkna)
+{
+    TPorovnanie &w = okno();
+    pouzivatel::zmena_velkosti(w, 1280, 800);
+    EXPECT_EQ(w.Tabulka_porovnania_ovladac.Width(), 1246);
+    EXPECT_EQ(w.Tabulka_porovnania_ovladac.Height(), 352);
+    EXPECT_EQ(w.TL_otvorit1.Top(), 476);
+    EXPECT_EQ(w.ME_poznamky.Top() + w.ME_poznamky.Height(), 726);
+    EXPECT_EQ(w.TL_zavriet.Left() + w.TL_zavriet.Width(), 1258);
+    EXPECT_EQ(w.TL_tlacit.Top(), 738);
+    pouzivatel::zmena_velkosti(w, 880, 540);
+    EXPECT_EQ(w.Tabulka_porovnania_ovladac.Width(), 846);
+    EXPECT_EQ(w.TL_zavriet.Left(), 738);
+    EXPECT_EQ(w.ME_poznamky.Height(), 84);
 }
 
 TEST_F(Porovnanie, ChybneZadanieSaOznami)

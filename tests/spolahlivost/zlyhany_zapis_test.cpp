@@ -101,6 +101,9 @@ struct Zapisovac
     // a function raised to its caller).
     std::function<QStringList(ZlyhanyZapis &)> zapis;
     QString sprava; // part of what the user is told; empty: only logged
+    // false: the writer keeps the file as it is and never writes it, so a
+    // failure on its path must not reach it either.
+    bool prepisuje = true;
 };
 
 class ZlyhanyZapis : public ::testing::TestWithParam<std::tuple<int, Porucha>>
@@ -152,6 +155,13 @@ QStringList aktualizuj(ZlyhanyZapis &t)
     return t.spravy();
 }
 
+// A run that may go through: only what the user was told.
+QStringList spusti_aktualizaciu(ZlyhanyZapis &t)
+{
+    t.app->Form_Update->aktualizuj();
+    return t.spravy();
+}
+
 const std::vector<Zapisovac> &ZlyhanyZapis::zapisovace()
 {
     static const std::vector<Zapisovac> z{
@@ -178,12 +188,14 @@ const std::vector<Zapisovac> &ZlyhanyZapis::zapisovace()
         // run there.
         {"katalog", QStringLiteral("settings\\databaza.csv"), nova_aktualizacia, aktualizuj,
          QStringLiteral("Cannot ")},
+        // A second run the same day keeps the day's first backup: the merge
+        // goes on and reports.
         {"zaloha_katalogu", QStringLiteral("settings\\TEMP\\DB_Zaloha260305.csv"),
          [](ZlyhanyZapis &t) {
              t.p.zapis(QStringLiteral("settings\\TEMP\\DB_Zaloha260305.csv"), "earlier run\r\n");
              nova_aktualizacia(t);
          },
-         aktualizuj, QStringLiteral("DB_Zaloha260305.csv")},
+         spusti_aktualizaciu, QStringLiteral("Synchronizácia ukončená."), false},
         {"nastavenia", QStringLiteral("settings\\set_n1.fpl"),
          [](ZlyhanyZapis &t) {
              t.p.zapis(QStringLiteral("settings\\set_n1.fpl"),
@@ -266,6 +278,15 @@ TEST_P(ZlyhanyZapis, PredoslySuborZostaneCelyAPouzivatelSaToDozvie)
         }
         break;
     case Porucha::Zabitie:
+        if (!z.prepisuje) {
+            nastav_zasah_zapisu([cesta](const QString &c, qint64) -> std::optional<QString> {
+                EXPECT_NE(c, cesta);
+                return std::nullopt;
+            });
+            z.zapis(*this);
+            EXPECT_EQ(p.citaj(z.subor), predosly);
+            return;
+        }
         // Killed once part of the new content is written (for a small file:
         // all of it, before it replaces the previous one).
         EXPECT_EXIT(

@@ -3,6 +3,7 @@
 
 #include "beh/aplikacia.h"
 #include "beh/linux_platforma.h"
+#include "okna/pouzivatel.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/kodovanie.h"
@@ -180,12 +181,13 @@ TEST(AktualizaciaDatabazy, BehZalohujeZluciZapiseAZmaze)
     EXPECT_EQ(b.app.katalog.Text_Prvok_STLPEC(QStringLiteral("A2"), 16), QStringLiteral("3"));
     EXPECT_TRUE(b.app.katalog.Existuje_prvok(QStringLiteral("NOVY")));
 
-    // A second run the same day: nothing left to merge, the backup replaced.
+    // A second run the same day: nothing left to merge; the day's first
+    // backup, the catalogue from before the merges, stays.
     b.p.dialogy().vymaz();
     const QByteArray poPrvom = b.p.citaj(kKatalog);
     ASSERT_TRUE(b.f().aktualizuj());
     EXPECT_EQ(b.spravy(), QStringList());
-    EXPECT_EQ(b.p.citaj(kUpd + QStringLiteral("DB_Zaloha260305.csv")), poPrvom);
+    EXPECT_EQ(b.p.citaj(kUpd + QStringLiteral("DB_Zaloha260305.csv")), povodny);
     EXPECT_EQ(b.p.citaj(kKatalog), poPrvom);
 }
 
@@ -202,6 +204,82 @@ TEST(AktualizaciaDatabazy, SuborBezKlucaAjKatalogOstanuNetknute)
     EXPECT_EQ(b.p.citaj(kUpd + QStringLiteral("FUMORA_UP_x.csv")), bezKluca);
     EXPECT_EQ(b.f().ZoznamSuborovUPD.Lines(), QStringList{QStringLiteral("FUMORA_UP_x.csv")});
     EXPECT_EQ(b.p.citaj(kKatalog), povodny);
+    // The window says so: an empty bar and the file named in its status.
+    EXPECT_EQ(b.f().ProgressBar1.Position(), b.f().ProgressBar1.Min());
+    EXPECT_EQ(b.f().LA_stav.Caption(),
+              QStringLiteral("Vynechané súbory (chýba stĺpec SAP_KOD): FUMORA_UP_x.csv"));
+}
+
+// The log grows with the window; the bar, the buttons and the status keep to
+// its bottom; the design size lays out as designed.
+TEST(AktualizaciaDatabazy, NasledujeVelkostOkna)
+{
+    Beh b;
+    TForm_Update &f = b.f();
+    pouzivatel::zmena_velkosti(f, 1000, 800);
+    EXPECT_EQ(f.MemoVystup.Width(), 968);
+    EXPECT_EQ(f.MemoVystup.Height(), 512);
+    EXPECT_EQ(f.ProgressBar1.Top(), 702);
+    EXPECT_EQ(f.Button1.Top(), 730);
+    EXPECT_EQ(f.LA_stav.Top() + f.LA_stav.Height(), 786);
+    pouzivatel::zmena_velkosti(f, 700, 500);
+    EXPECT_EQ(f.MemoVystup.Width(), 668);
+    EXPECT_EQ(f.MemoVystup.Height(), 212);
+    EXPECT_EQ(f.Button1.Top(), 430);
+    EXPECT_EQ(f.CheckBox1.Width(), 368);
+}
+
+// The statement follows what the folder holds, before and after a run.
+TEST(AktualizaciaDatabazy, VyrokPodlaPriecinka)
+{
+    const QString je = QStringLiteral("Je k dispozícii nová aktualizácia databázy.");
+    const QString nie = QStringLiteral("Nie sú k dispozícii žiadne aktualizácie databázy.");
+    Beh b;
+    b.katalog({prvok("A1", "1")});
+    b.f().Show(); // no folder
+    EXPECT_EQ(b.f().Label1.Caption(), nie);
+    b.f().Close();
+    b.aktualizacia(QStringLiteral("ine.csv"), {"SAP_KOD;CENA_VO", "A1;5"});
+    b.f().Show(); // only files that are no updates
+    EXPECT_EQ(b.f().Label1.Caption(), nie);
+    b.f().Close();
+    b.aktualizacia(QStringLiteral("FUMORA_UP_1.csv"), {"SAP_KOD;CENA_VO", "A1;2"});
+    b.f().Show();
+    EXPECT_EQ(b.f().Label1.Caption(), je);
+    ASSERT_TRUE(b.f().aktualizuj());
+    EXPECT_EQ(b.f().Label1.Caption(), nie);
+    EXPECT_EQ(b.f().LA_stav.Caption(), QString());
+}
+
+// Ticked, the box runs the update on the next showing and closes the window;
+// with nothing to merge, or when the run fails, the window stays.
+TEST(AktualizaciaDatabazy, AutomatickyAZatvorit)
+{
+    Beh b;
+    b.katalog({prvok("A1", "1")});
+    EXPECT_NE(b.f().Button2.Caption(), QStringLiteral("Button2"));
+    b.f().CheckBox1.setChecked(true);
+    b.f().Show();
+    EXPECT_TRUE(b.f().Visible());
+    EXPECT_TRUE(b.f().MemoVystup.Lines().isEmpty());
+    b.f().Close();
+
+    b.aktualizacia(QStringLiteral("FUMORA_UP_1.csv"), {"SAP_KOD;CENA_VO", "A1;2"});
+    b.f().Show();
+    EXPECT_FALSE(b.f().Visible());
+    EXPECT_EQ(b.app.katalog.Text_Prvok_STLPEC(QStringLiteral("A1"), 16), QStringLiteral("2"));
+    EXPECT_FALSE(QFile::exists(b.p.subor(kUpd + QStringLiteral("FUMORA_UP_1.csv"))));
+
+    // A folder stands where the backup goes: the run fails, its message
+    // stays in sight.
+    Beh c;
+    c.katalog({prvok("A1", "1")});
+    c.aktualizacia(QStringLiteral("FUMORA_UP_1.csv"), {"SAP_KOD;CENA_VO", "A1;2"});
+    QDir().mkpath(c.p.subor(kUpd + QStringLiteral("DB_Zaloha260305.csv")));
+    c.f().CheckBox1.setChecked(true);
+    c.f().Show();
+    EXPECT_TRUE(c.f().Visible());
+    EXPECT_FALSE(c.spravy().isEmpty());
 }
 
 TEST(AktualizaciaDatabazy, ChybaBehuNechaSuboryAKatalog)
@@ -361,7 +439,8 @@ TEST(AktualizaciaDatabazy, ZlyhanyBehNicNezmeni)
         c.naprav(b);
         b.f().Show();
         ASSERT_TRUE(b.f().aktualizuj());
-        EXPECT_EQ(b.p.citaj(zaloha), katalog);
+        // The day's first backup stays the way back, also after the repair.
+        EXPECT_EQ(b.p.citaj(zaloha), QByteArray("predosla zaloha\r\n"));
         EXPECT_EQ(b.zapisany(),
                   hlavicky() +
                       QStringList({prvok("A1", "2"), riadok_katalogu({{3, "NOVY"}, {16, "3"}})}));

@@ -121,6 +121,11 @@ TEST_F(CliVerzia, TextServeraBezRiadiacichZnakov)
 // address-space limit stops at the cap and says so.
 TEST_F(CliVerzia, NekonecnyServerPodLimitomPamate)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer reserves terabytes of address space at start: no
+    // program starts under such a limit. The plain build runs this test.
+    GTEST_SKIP() << "address-space limit under the address sanitizer";
+#endif
     TestovaciServer::Odpoved bezKonca;
     bezKonca.bezKonca = true;
     server.nastav("/pr_v.xcv", bezKonca);
