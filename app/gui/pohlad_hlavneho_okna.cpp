@@ -206,7 +206,10 @@ void PohladHlavnehoOkna::obnovOkno()
     // two thirds of the screen: the canvas scrolls.
     if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
         minimum = minimum.boundedTo(s->availableGeometry().size() * 2 / 3 - ram);
-    setMinimumSize(minimum);
+    // A window manager may take a new size hint of a maximised window as a
+    // request to restore it.
+    if (!isMaximized() && minimum != minimumSize())
+        setMinimumSize(minimum);
     const bool maximalizovane = m_okno.WindowState() == TFormular::Stav::Maximalizovane;
     if (m_okno.Visible()) {
         if (!m_zobrazene || maximalizovane != isMaximized()) {
@@ -266,6 +269,12 @@ void PohladHlavnehoOkna::changeEvent(QEvent *udalost)
     // The user's maximising and restoring reach the model, which would
     // otherwise maximise the window again at the next mirroring.
     if (udalost->type() != QEvent::WindowStateChange || !m_zobrazene || !m_okno.Visible())
+        return;
+    // Only a change of the maximised state counts: a window manager that has
+    // not yet carried out the maximising at start reports other changes.
+    const bool predtym =
+        static_cast<QWindowStateChangeEvent *>(udalost)->oldState() & Qt::WindowMaximized;
+    if (predtym == isMaximized())
         return;
     // Restored from maximised: the size the user last gave it.
     if (!isMaximized() &&
