@@ -30,15 +30,6 @@ bool jeden_z(const QString &system, std::initializer_list<const char *> systemy)
     return false;
 }
 
-// A log that cannot be written must not stop the activation.
-void chyba(const Prostredie &p, const QString &sprava)
-{
-    try {
-        zapis_chybu(p, sprava);
-    } catch (const EInOutError &) {
-    }
-}
-
 float cislo(const Prostredie &p, const QString &text)
 {
     try {
@@ -194,10 +185,10 @@ struct Aktivacia
 void Aktivacia::bezne_metre()
 {
     auto zaloguj_rury = [this] {
-        chyba(o.program().prostredie(),
-              o.dRura_250mm.Hint() + QLatin1Char('*') + o.dRura_500mm.Hint() + QLatin1Char('*') +
-                  o.d_rura2.Hint() + QLatin1Char('*') + o.dRura_1000mm.Hint() + QLatin1Char('*') +
-                  o.d_izo2.Hint());
+        zaloguj_chybu(o.program().prostredie(),
+                      o.dRura_250mm.Hint() + QLatin1Char('*') + o.dRura_500mm.Hint() +
+                          QLatin1Char('*') + o.d_rura2.Hint() + QLatin1Char('*') +
+                          o.dRura_1000mm.Hint() + QLatin1Char('*') + o.d_izo2.Hint());
     };
 
     if (je_nerez(system)) {
@@ -1012,7 +1003,7 @@ void Aktivacia::volba_redukcie(int hore)
         try {
             zoznam.setItems(nacitaj_riadky(s));
         } catch (const EInOutError &) {
-            chyba(o.program().prostredie(), QStringLiteral("Zoznam sa nedá načítať: ") + s);
+            zaloguj_chybu(o.program().prostredie(), QStringLiteral("Zoznam sa nedá načítať: ") + s);
         }
     };
     nacitaj(o.dR_DN1, QStringLiteral("settings\\DN_") + system + QStringLiteral(".txt"));
@@ -1099,8 +1090,8 @@ int uloz_ovladac_na_panel(Prostredie &p, int &hore, int medzera, TOvladac &ovlad
         hore += pridane;
     } catch (const std::exception &) {
         const QString trieda = meno_triedy(ovladac);
-        chyba(p,
-              QStringLiteral("vyska panelu ") + QString::number(hore) + QLatin1Char(' ') + trieda);
+        zaloguj_chybu(p, QStringLiteral("vyska panelu ") + QString::number(hore) +
+                             QLatin1Char(' ') + trieda);
         ShowMessage(p, QStringLiteral("Chyba vysky panelov ") + trieda);
     }
     return pridane;
@@ -1111,7 +1102,7 @@ void SPC_aktivuj_prvky(TFUMORA_systems &okno, const Katalog &katalog)
     Aktivacia a{okno, katalog, okno.otvoreny_system};
     const QString dn = okno.SPC_CB_din.Text();
 
-    chyba(okno.program().prostredie(), a.system + QStringLiteral(" - ") + dn);
+    zaloguj_chybu(okno.program().prostredie(), a.system + QStringLiteral(" - ") + dn);
     okno.dvojprieduch = false;
 
     if (je_nerez(a.system))
@@ -1129,7 +1120,8 @@ void SPC_aktivuj_prvky(TFUMORA_systems &okno, const Katalog &katalog)
         okno.dvojprieduch = true;
     a.v = okno.vetracia_sachta ? 1 : 0;
 
-    chyba(okno.program().prostredie(), QStringLiteral("stlpec: ") + QString::number(a.stlpec));
+    zaloguj_chybu(okno.program().prostredie(),
+                  QStringLiteral("stlpec: ") + QString::number(a.stlpec));
 
     okno.SPC_nazov.setCaption(a.bunka(3));
     okno.SPC_DN1.setCaption(a.bunka(4));
@@ -1148,7 +1140,7 @@ void SPC_aktivuj_prvky(TFUMORA_systems &okno, const Katalog &katalog)
     const QString popis = okno.spec_TABULKA.Cells(3, 89);
     okno.MASKA_popis_systemu.setCaption(popis);
     okno.SPC_la_charakteristika.setCaption(popis);
-    chyba(okno.program().prostredie(), a.system + QStringLiteral(" - ") + popis);
+    zaloguj_chybu(okno.program().prostredie(), a.system + QStringLiteral(" - ") + popis);
 
     const QString typ = okno.SPC_typ.Caption();
     if (typ != QLatin1String("NEREZ") && typ != QLatin1String("KERAMIKA"))

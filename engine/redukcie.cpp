@@ -22,14 +22,6 @@ namespace {
 constexpr int kKod = 3;
 constexpr int kNazov = 8;
 
-void zaloguj(const Prostredie &p, const QString &sprava)
-{
-    try {
-        zapis_chybu(p, sprava);
-    } catch (const EInOutError &) {
-    }
-}
-
 // The number in the first three characters of a size ("150/250" -> 150);
 // nothing when they are not one.
 std::optional<int> velkost(const QString &text)
@@ -89,8 +81,8 @@ void trojplast(TFUMORA_systems &okno, const Katalog &db)
         if (!z || !k) {
             // The choice stays as it was rather than offering a wrong element.
             const QString zla = !z ? od : na;
-            zaloguj(okno.program().prostredie(),
-                    QStringLiteral("dR_DN1Click: rozmer nie je číslo: ") + zla);
+            zaloguj_chybu(okno.program().prostredie(),
+                          QStringLiteral("dR_DN1Click: rozmer nie je číslo: ") + zla);
             ShowMessage(okno.program().prostredie(),
                         QStringLiteral("Rozmer redukcie nie je platný: >") + zla +
                             QStringLiteral("<"));
@@ -114,8 +106,8 @@ void jednoplast(TFUMORA_systems &okno, const Katalog &katalog, TOvladac *Sender)
             try {
                 okno.dR_DN3.setItems(nacitaj_riadky(subor));
             } catch (const EInOutError &) {
-                zaloguj(okno.program().prostredie(),
-                        QStringLiteral("Zoznam sa nedá načítať: ") + subor);
+                zaloguj_chybu(okno.program().prostredie(),
+                              QStringLiteral("Zoznam sa nedá načítať: ") + subor);
             }
         }
     }

@@ -292,14 +292,6 @@ void udalost(const Prostredie &p, const QString &sprava)
     }
 }
 
-void chyba(const Prostredie &p, const QString &sprava)
-{
-    try {
-        zapis_chybu(p, sprava);
-    } catch (const EInOutError &) {
-    }
-}
-
 QStringList zoznam(const char *polozky)
 {
     return QString::fromUtf8(polozky).split(QLatin1Char(';'));
@@ -475,9 +467,9 @@ void SPC_nacitaj_masku(TFUMORA_systems &okno)
             nacitaj_csv_do_tabulky(okno.spec_TABULKA, maska);
         } catch (const std::exception &e) {
             // The rows read before the failure stay, as with a short mask.
-            chyba(okno.program().prostredie(), QStringLiteral("Maska sa nedá načítať: ") + maska +
-                                                   QStringLiteral(" - ") +
-                                                   QString::fromLocal8Bit(e.what()));
+            zaloguj_chybu(okno.program().prostredie(), QStringLiteral("Maska sa nedá načítať: ") +
+                                                           maska + QStringLiteral(" - ") +
+                                                           QString::fromLocal8Bit(e.what()));
             ShowMessage(okno.program().prostredie(),
                         QStringLiteral("Chyba: Modul sa nepodarilo načítať: ") + system);
         }
@@ -492,7 +484,8 @@ void SPC_nacitaj_masku(TFUMORA_systems &okno)
         try {
             okno.SPC_CB_din.setItems(nacitaj_riadky(dn));
         } catch (const EInOutError &) {
-            chyba(okno.program().prostredie(), QStringLiteral("Zoznam DN sa nedá načítať: ") + dn);
+            zaloguj_chybu(okno.program().prostredie(),
+                          QStringLiteral("Zoznam DN sa nedá načítať: ") + dn);
         }
     }
 

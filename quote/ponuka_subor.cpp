@@ -365,8 +365,9 @@ QByteArray nacitaj_subor_ponuky(TFUMORA_systems &o, const QString &subor)
         throw EInOutError(f.errorString(), subor);
     const QByteArray obsah = f.readAll();
     f.close();
-    // Lines the grid cannot read are said as such; the rest may be cut.
-    o.CP_data_tabulka.LoadFromFile(subor);
+    // Lines the grid cannot read are said as such; the rest may be cut. The
+    // bytes read once: the fingerprint is of what was loaded.
+    o.CP_data_tabulka.LoadFromBytes(obsah);
     if (!konci_prazdnym_riadkom(obsah))
         throw NeuplnaPonuka();
     CP_data_vycitaj(o, pocet_riadkov(obsah));

@@ -268,6 +268,8 @@ public:
     // --- files (tables/subory_tabulky.cpp)
     void SaveToFile(const QString &F);
     void LoadFromFile(const QString &F);
+    // The same from a file's bytes already read.
+    void LoadFromBytes(const QByteArray &obsah);
     void LoadFromFileUniCodePOVODNE(const QString &F) { LoadFromFile(F); }
     void LoadFromFileUniCode(const QString &F);
     // The lines of SaveToFile in UTF-8 without byte-order mark, backup included.

@@ -125,7 +125,11 @@ void TPubStrGrid::LoadFromFile(const QString &F)
 {
     if (!QFileInfo::exists(skutocna_cesta(F)))
         return;
-    const QByteArray obsah = subory_tabulky::citajSubor(F);
+    LoadFromBytes(subory_tabulky::citajSubor(F));
+}
+
+void TPubStrGrid::LoadFromBytes(const QByteArray &obsah)
+{
     if (obsah.isEmpty())
         return;
     const QString text = z_cp1250(obsah);
