@@ -140,7 +140,7 @@ void prva_strana(TlacovePlatno &p, const Zakazka &z)
     y += 10;
 
     // Columns: n, quote, system, DN, height, without VAT, with VAT.
-    const double x[] = {15, 25, 50, 100, 125, 145, 172};
+    const double x[] = {15, 32, 55, 100, 125, 145, 172};
     p.NastavFont(kArial, fsBold, 9);
     p.Font.Color = kSiva;
     const QStringList nadpisy{QStringLiteral("Komín"),     QStringLiteral("Ponuka č."),

@@ -55,7 +55,7 @@ TNajst_ponuku::TNajst_ponuku(Prostredie &prostredie)
     zoznam.SetFixedCols(0);
     zoznam.SetFixedRows(1);
     zoznam.SetOptions(zoznam.Options() | goRowSelect | goFixedRowClick);
-    const int sirky[kStlpcov] = {50, 150, 160, 76, 130, 90, 64, 64, 90, 90, 110, 110, 160};
+    const int sirky[kStlpcov] = {50, 170, 160, 76, 170, 90, 64, 64, 90, 100, 90, 110, 170};
     for (int c = 0; c < kStlpcov; ++c) {
         zoznam.SetCell(c, 0, nadpis_stlpca(StlpecPonuky(c)));
         zoznam.SetColWidths(c, sirky[c]);

@@ -89,7 +89,8 @@ PohladNajstPonuku::PohladNajstPonuku(TNajst_ponuku &model, QWidget *parent)
     m_tabulka->setObjectName(QStringLiteral("LV_ponuky_pohlad"));
     m_tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tabulka->setTextElideMode(Qt::ElideRight);
+    if (auto *d = qobject_cast<DelegatBunky *>(m_tabulka->itemDelegate()))
+        d->nastavOrezavanie(true);
     m_tabulka->installEventFilter(this);
     m_tabulka->viewport()->installEventFilter(this);
 

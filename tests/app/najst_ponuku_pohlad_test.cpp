@@ -12,9 +12,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 namespace fumora {
 namespace {
@@ -33,7 +35,7 @@ void zapis(const QString &subor, const QString &cislo, const QString &stav, cons
     const QStringList pary{u("cislo_ponuky"),
                            cislo,
                            u("za_urcena1"),
-                           u("Zákazník s veľmi dlhým menom ") + cislo,
+                           u("Zákazník s veľmi dlhým menom, ktoré sa do stĺpca nezmestí ") + cislo,
                            u("datum_dna"),
                            u("10.12.2026"),
                            u("cena_koncova_s_DPH"),
@@ -97,6 +99,15 @@ TEST_F(NajstPohlad, ZoznamRastieSuctySuVzdyVidiet)
         }
         predtym = pohlad.tabulka()->height();
     }
+    // A cell too long for its column shows its whole text on hovering.
+    PohladTabulky *t = pohlad.tabulka();
+    const QModelIndex i = t->model()->index(1, int(StlpecPonuky::Zakaznik));
+    t->scrollTo(i);
+    const QPoint bod = t->visualRect(i).center();
+    QHelpEvent napoveda(QEvent::ToolTip, bod, t->viewport()->mapToGlobal(bod));
+    QApplication::sendEvent(t->viewport(), &napoveda);
+    EXPECT_EQ(QToolTip::text(), model.zoznam.Cells(int(StlpecPonuky::Zakaznik), 1));
+
     // Squeezed, the counts by state give way and keep their whole text.
     EXPECT_NE(stavy->text(), stavy->celyText());
     EXPECT_TRUE(stavy->text().endsWith(QChar(0x2026)));
