@@ -136,6 +136,14 @@ bool LinuxPlatforma::otvor_adresu(const QString &adresa)
     return QDesktopServices::openUrl(url);
 }
 
+bool LinuxPlatforma::spusti_program(const QString &program, const QStringList &argumenty)
+{
+    const QString cesta = QStandardPaths::findExecutable(program);
+    if (cesta.isEmpty())
+        return false;
+    return QProcess::startDetached(cesta, argumenty);
+}
+
 QSize LinuxPlatforma::pracovna_plocha() const
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))

@@ -33,6 +33,7 @@ public:
     void zmaz_znacku(const QString &meno) override;
     bool otvor_subor(const QString &cesta) override;
     bool otvor_adresu(const QString &adresa) override;
+    bool spusti_program(const QString &program, const QStringList &argumenty) override;
     QSize pracovna_plocha() const override;
     // Qt's network information; where it cannot tell, a short connection to
     // the update server decides.
@@ -70,6 +71,13 @@ public:
     bool otvor_subor(const QString &cesta) override;
     bool otvor_adresu(const QString &adresa) override;
     QSize pracovna_plocha() const override { return m_plocha; }
+    // Recorded as program and arguments; run only when spustajProgramy
+    // (a test with a stand-in on the search path), otherwise as missing.
+    bool spusti_program(const QString &program, const QStringList &argumenty) override
+    {
+        programy.append(QStringList{program} + argumenty);
+        return spustajProgramy && LinuxPlatforma::spusti_program(program, argumenty);
+    }
     std::optional<bool> pripojenie(const QUrl &, int) override { return m_pripojenie; }
     // Recorded, never run; spustenieZlyha: as a platform that cannot start it.
     bool spusti_instalator(const QString &subor) override
@@ -89,6 +97,8 @@ public:
 
     QStringList otvorene; // every file and address asked to be opened, in order
     QStringList spustene; // installers handed over, in order
+    QList<QStringList> programy;
+    bool spustajProgramy = false;
     bool spustenieZlyha = false;
     // Offline unless a test says otherwise, so that no start-up asks a server.
     std::optional<bool> m_pripojenie = false;

@@ -11,6 +11,7 @@
 #include "engine/systemy.h"
 #include "generator/generator.h"
 #include "predaj/okno_porovnanie.h"
+#include "predaj/pult.h"
 #include "print/udalosti_tlace.h"
 #include "print/vykres.h"
 #include "quote/nastroje_ponuky.h"
@@ -45,6 +46,8 @@ void zapoj_subsystemy(Aplikacia &aplikacia)
     zapoj_tlac(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular, aplikacia.katalog);
     zapoj_porovnanie(*aplikacia.FUMORA_systems, *aplikacia.Porovnanie);
     zapoj_vykres(*aplikacia.FUMORA_systems, aplikacia.katalog);
+    zapoj_pult(*aplikacia.FUMORA_systems, *aplikacia.tlacovy_formular,
+               aplikacia.Najst_ponuku.get());
 
     Operacie &op = aplikacia.FUMORA_systems->op;
     op.zobraz_nastavenia = [&aplikacia] {

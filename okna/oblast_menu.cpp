@@ -18,6 +18,9 @@ OblastMenu::OblastMenu(Registr &registr)
     CH_BM_auto.setChecked(true);
     TL_m_kopirovat_ako_novu.setEnabled(false);
     TL_m_export_csv.setEnabled(false);
+    for (TMenuItem *m : {&TL_m_stav, &TL_m_pripomenut, &TL_m_odoslat_email, &TL_m_pridat_do_zakazky,
+                         &TL_m_vytlacit_zakazku, &TL_m_objednat})
+        m->setEnabled(false);
 }
 
 } // namespace fumora

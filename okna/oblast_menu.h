@@ -82,6 +82,21 @@ struct OblastMenu : Oblast
                    QStringLiteral("Kopírovať ako novú"));
     FUMORA_OVLADAC(TMenuItem, TL_m_export_csv, &FUMORA1,
                    QStringLiteral("Exportovať špecifikáciu (CSV)"));
+    // The sales desk: what became of the open quote, sending it, the job
+    // it belongs to and the order to the maker.
+    FUMORA_OVLADAC(TMenuItem, N_predaj, &FUMORA1, QStringLiteral("-"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_stav, &FUMORA1, QStringLiteral("Stav ponuky"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_stav_rozpracovana, &TL_m_stav, QStringLiteral("Rozpracovaná"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_stav_odoslana, &TL_m_stav, QStringLiteral("Odoslaná"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_stav_prijata, &TL_m_stav, QStringLiteral("Prijatá"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_stav_zamietnuta, &TL_m_stav, QStringLiteral("Zamietnutá"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_stav_objednana, &TL_m_stav, QStringLiteral("Objednaná"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_pripomenut, &FUMORA1, QStringLiteral("Pripomenúť …"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_odoslat_email, &FUMORA1, QStringLiteral("Odoslať e-mailom"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_pridat_do_zakazky, &FUMORA1,
+                   QStringLiteral("Pridať do zákazky …"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_vytlacit_zakazku, &FUMORA1, QStringLiteral("Vytlačiť zákazku"));
+    FUMORA_OVLADAC(TMenuItem, TL_m_objednat, &FUMORA1, QStringLiteral("Objednať u výrobcu"));
     // Ending the program closes the quote menu, below its own separator.
     FUMORA_OVLADAC(TMenuItem, N2, &FUMORA1, QStringLiteral("-"));
     FUMORA_OVLADAC(TMenuItem, TL_m_ukoncit_program, &FUMORA1,

@@ -32,6 +32,16 @@ public:
     // Opens a web address with the default browser.
     virtual bool otvor_adresu(const QString &adresa) = 0;
 
+    // Starts a program found on the search path with these arguments, each
+    // handed over as it stands (no shell reads them); does not wait for it.
+    // False when there is no such program or it could not be started.
+    virtual bool spusti_program(const QString &program, const QStringList &argumenty)
+    {
+        (void)program;
+        (void)argumenty;
+        return false;
+    }
+
     // Room a maximised window gets.
     virtual QSize pracovna_plocha() const = 0;
 

@@ -3,6 +3,8 @@
 
 #include "tables/dialogy.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace fumora {
@@ -16,19 +18,35 @@ TNajst_ponuku::TNajst_ponuku(Prostredie &prostredie)
     , m_prostredie(prostredie)
 {
     setCaption(QStringLiteral("Nájsť ponuku"));
-    setBounds(0, 0, 1000, 480);
-    setMinSize(560, 300);
+    setBounds(0, 0, 1000, 540);
+    setMinSize(640, 360);
     setNaStredObrazovky(true);
 
     LA_hladaj.setCaption(QStringLiteral("Hľadať:"));
     LA_hladaj.setBounds(8, 12, 60, 16);
-    ED_hladaj.setBounds(72, 8, 380, 24);
-    LA_pocet.setBounds(470, 12, 300, 16);
-    LV_ponuky.setBounds(8, 40, 984, 392);
+    ED_hladaj.setBounds(72, 8, 300, 24);
+    LA_filter_stavu.setCaption(QStringLiteral("Stav:"));
+    LA_filter_stavu.setBounds(388, 12, 40, 16);
+    CB_filter_stavu.setBounds(432, 8, 150, 24);
+    CB_filter_stavu.setItems(QStringList{QStringLiteral("Všetky stavy")} + nazvy_stavov());
+    CB_filter_stavu.setItemIndex(0);
+    LA_pocet.setBounds(600, 12, 200, 16);
+    LV_ponuky.setBounds(8, 40, 984, 352);
+    LA_nastav_stav.setCaption(QStringLiteral("Vybraná ponuka:"));
+    LA_nastav_stav.setBounds(8, 406, 100, 16);
+    CB_nastav_stav.setBounds(112, 402, 150, 24);
+    CB_nastav_stav.setItems(nazvy_stavov());
+    CB_nastav_stav.setItemIndex(0);
+    TL_nastav_stav.setCaption(QStringLiteral("Nastaviť stav"));
+    TL_nastav_stav.setBounds(270, 400, 110, 28);
+    TL_pripomenut.setCaption(QStringLiteral("Pripomenúť …"));
+    TL_pripomenut.setBounds(388, 400, 110, 28);
+    LA_otvorene.setBounds(8, 440, 984, 16);
+    LA_stavy.setBounds(8, 462, 984, 16);
     TL_otvorit.setCaption(QStringLiteral("Otvoriť"));
-    TL_otvorit.setBounds(812, 442, 86, 28);
+    TL_otvorit.setBounds(812, 500, 86, 28);
     TL_zavriet.setCaption(QStringLiteral("Zavrieť"));
-    TL_zavriet.setBounds(906, 442, 86, 28);
+    TL_zavriet.setBounds(906, 500, 86, 28);
 
     // The title row stays fixed: the grid keeps one data row below it even
     // when nothing is listed.
@@ -37,7 +55,7 @@ TNajst_ponuku::TNajst_ponuku(Prostredie &prostredie)
     zoznam.SetFixedCols(0);
     zoznam.SetFixedRows(1);
     zoznam.SetOptions(zoznam.Options() | goRowSelect | goFixedRowClick);
-    const int sirky[kStlpcov] = {50, 150, 170, 76, 76, 90, 64, 64, 90, 200};
+    const int sirky[kStlpcov] = {50, 170, 160, 76, 170, 90, 64, 64, 90, 100, 90, 110, 170};
     for (int c = 0; c < kStlpcov; ++c) {
         zoznam.SetCell(c, 0, nadpis_stlpca(StlpecPonuky(c)));
         zoznam.SetColWidths(c, sirky[c]);
@@ -45,6 +63,15 @@ TNajst_ponuku::TNajst_ponuku(Prostredie &prostredie)
 
     ED_hladaj.OnChange = [this] {
         filtruj();
+    };
+    CB_filter_stavu.OnChange = [this] {
+        filtruj();
+    };
+    TL_nastav_stav.OnClick = [this] {
+        nastav_stav_vybranej();
+    };
+    TL_pripomenut.OnClick = [this] {
+        pripomenut_vybranej();
     };
     LV_ponuky.OnFixedCellClick = [this](int c, int) {
         if (c >= 0 && c < kStlpcov)
@@ -70,6 +97,7 @@ TNajst_ponuku::TNajst_ponuku(Prostredie &prostredie)
 
 void TNajst_ponuku::nacitaj(const QString &priecinok)
 {
+    m_priecinok = priecinok;
     m_ponuky = zoznam_ponuk(priecinok);
     filtruj();
 }
@@ -77,12 +105,46 @@ void TNajst_ponuku::nacitaj(const QString &priecinok)
 void TNajst_ponuku::filtruj()
 {
     m_zobrazene.clear();
-    const QString hladane = ED_hladaj.Text();
-    for (int i = 0; i < int(m_ponuky.size()); ++i)
-        if (vyhovuje(m_ponuky[std::size_t(i)], hladane))
+    std::vector<int> hladane;
+    const QString text = ED_hladaj.Text();
+    // 0 all, then the states in their order.
+    const int filter = CB_filter_stavu.ItemIndex();
+    for (int i = 0; i < int(m_ponuky.size()); ++i) {
+        const ZhrnutiePonuky &z = m_ponuky[std::size_t(i)];
+        if (!vyhovuje(z, text))
+            continue;
+        hladane.push_back(i);
+        if (filter <= 0 || (z.chyba.isEmpty() && int(z.stav) == filter - 1))
             m_zobrazene.push_back(i);
-    if (m_stlpec != StlpecPonuky::Pocet)
+    }
+    // The figures stay those of every state: a filter only narrows the list.
+    m_pult = spocitaj_pult(m_ponuky, &hladane, m_prostredie.dnes());
+    if (m_stlpec != StlpecPonuky::Pocet) {
         zorad_ponuky(m_zobrazene, m_ponuky, m_stlpec, m_zostupne);
+    } else {
+        // A job's quotes follow the first of them.
+        QHash<QString, int> prva;
+        for (int i = 0; i < int(m_zobrazene.size()); ++i) {
+            const QString &zakazka = m_ponuky[std::size_t(m_zobrazene[std::size_t(i)])].zakazka;
+            if (!zakazka.isEmpty() && !prva.contains(zakazka))
+                prva.insert(zakazka, i);
+        }
+        std::vector<int> miesto(m_zobrazene.size());
+        for (int i = 0; i < int(m_zobrazene.size()); ++i) {
+            const QString &zakazka = m_ponuky[std::size_t(m_zobrazene[std::size_t(i)])].zakazka;
+            miesto[std::size_t(i)] = zakazka.isEmpty() ? i : prva.value(zakazka);
+        }
+        std::vector<int> poradie(m_zobrazene.size());
+        for (int i = 0; i < int(poradie.size()); ++i)
+            poradie[std::size_t(i)] = i;
+        std::stable_sort(poradie.begin(), poradie.end(), [&miesto](int a, int b) {
+            return miesto[std::size_t(a)] < miesto[std::size_t(b)];
+        });
+        std::vector<int> zoradene;
+        for (int i : poradie)
+            zoradene.push_back(m_zobrazene[std::size_t(i)]);
+        m_zobrazene = std::move(zoradene);
+    }
     ukaz();
 }
 
@@ -108,13 +170,24 @@ void TNajst_ponuku::ukaz()
         const ZhrnutiePonuky &z = m_ponuky[std::size_t(m_zobrazene[std::size_t(r)])];
         for (int c = 0; c < kStlpcov; ++c)
             zoznam.SetCell(c, r + 1, text_stlpca(z, StlpecPonuky(c)));
+        const QDate dnes = m_prostredie.dnes();
+        if (po_platnosti(z, dnes))
+            zoznam.SetCell(int(StlpecPonuky::Platnost), r + 1,
+                           z.platnost + QStringLiteral(" – po platnosti"));
+        if (pripomenut_teraz(z, dnes))
+            zoznam.SetCell(int(StlpecPonuky::Pripomenut), r + 1,
+                           QStringLiteral("⚑ ") + z.pripomenut);
     }
     zoznam.EndUpdate();
     if (!m_zobrazene.empty())
         zoznam.MoveTo(0, 1);
     LA_pocet.setCaption(
         QStringLiteral("%1 z %2 ponúk").arg(m_zobrazene.size()).arg(m_ponuky.size()));
+    LA_otvorene.setCaption(text_otvorenych(m_pult));
+    LA_stavy.setCaption(text_stavov(m_pult));
     TL_otvorit.setEnabled(!m_zobrazene.empty());
+    TL_nastav_stav.setEnabled(!m_zobrazene.empty());
+    TL_pripomenut.setEnabled(!m_zobrazene.empty());
 }
 
 const ZhrnutiePonuky *TNajst_ponuku::vybrana() const
@@ -139,6 +212,50 @@ void TNajst_ponuku::otvor_vybranu()
     Close();
     if (otvor)
         otvor(subor);
+}
+
+void TNajst_ponuku::zmen_vybranu(const ZmenaStavu &zmena)
+{
+    const ZhrnutiePonuky *z = vybrana();
+    if (!z || !zmen_stav)
+        return;
+    if (!z->chyba.isEmpty()) {
+        ShowMessage(m_prostredie,
+                    QStringLiteral("Súbor >%1< sa nedá zmeniť: %2").arg(z->subor, z->chyba));
+        return;
+    }
+    const QString subor = z->subor;
+    if (const std::optional<QString> chyba = zmen_stav(subor, zmena)) {
+        ShowMessage(m_prostredie,
+                    QStringLiteral("Stav ponuky >%1< sa nepodarilo uložiť. %2").arg(subor, *chyba));
+        return;
+    }
+    nacitaj(m_priecinok);
+    // The same quote stays chosen.
+    for (int r = 0; r < int(m_zobrazene.size()); ++r)
+        if (m_ponuky[std::size_t(m_zobrazene[std::size_t(r)])].subor == subor)
+            zoznam.MoveTo(0, r + 1);
+}
+
+void TNajst_ponuku::nastav_stav_vybranej()
+{
+    const int i = CB_nastav_stav.ItemIndex();
+    if (i < 0 || i >= nazvy_stavov().size())
+        return;
+    ZmenaStavu zmena;
+    zmena.stav = StavPonuky(i);
+    zmen_vybranu(zmena);
+}
+
+void TNajst_ponuku::pripomenut_vybranej()
+{
+    const ZhrnutiePonuky *z = vybrana();
+    if (!z)
+        return;
+    const std::optional<ZmenaStavu> zmena =
+        opytaj_pripomenutie(m_prostredie, z->pripomenut, z->poznamka);
+    if (zmena)
+        zmen_vybranu(*zmena);
 }
 
 } // namespace fumora

@@ -327,7 +327,17 @@ void obnov_specifikaciu(TFUMORA_systems &o, const TPubStrGrid &g, int riadkov_su
             t.SetCell(c, r, g.Cells(c + 2, r + SPECIFIKACIA));
 }
 
-// A file the grid wrote ends with an empty line; a cut one does not.
+int pocet_riadkov(const QByteArray &b)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < b.size(); ++i)
+        if (b[i] == '\n' || (b[i] == '\r' && (i + 1 == b.size() || b[i + 1] != '\n')))
+            ++n;
+    return n;
+}
+
+} // namespace
+
 bool konci_prazdnym_riadkom(const QByteArray &b)
 {
     qsizetype n = b.size();
@@ -342,17 +352,6 @@ bool konci_prazdnym_riadkom(const QByteArray &b)
     }
     return n > 0 && (b[n - 1] == '\n' || b[n - 1] == '\r');
 }
-
-int pocet_riadkov(const QByteArray &b)
-{
-    int n = 0;
-    for (qsizetype i = 0; i < b.size(); ++i)
-        if (b[i] == '\n' || (b[i] == '\r' && (i + 1 == b.size() || b[i + 1] != '\n')))
-            ++n;
-    return n;
-}
-
-} // namespace
 
 NeuplnaPonuka::NeuplnaPonuka()
     : std::runtime_error("quote file cut short")

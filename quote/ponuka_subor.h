@@ -47,6 +47,9 @@ struct NeuplnaPonuka : std::runtime_error
     NeuplnaPonuka();
 };
 
+// A file the grid wrote ends with an empty line; a cut one does not.
+bool konci_prazdnym_riadkom(const QByteArray &obsah);
+
 // Reads a quote file into CP_data_tabulka and restores the window from it.
 // A file that cannot be read throws EInOutError, one the grid cannot read
 // its error; one cut short then throws NeuplnaPonuka before the window is

@@ -35,7 +35,9 @@ void menu_otvorenej_ponuky(TFUMORA_systems &o, bool otvorena)
     o.TL_m_vytvorit.setEnabled(!otvorena);
     o.TL_m_Otvorit.setEnabled(!otvorena);
     for (TMenuItem *m : {&o.TL_m_ulozit, &o.TL_m_ulozit_ako, &o.TL_m_zavriet, &o.TL_m_vytlacit,
-                         &o.TL_m_kopirovat_ako_novu, &o.TL_m_export_csv})
+                         &o.TL_m_kopirovat_ako_novu, &o.TL_m_export_csv, &o.TL_m_stav,
+                         &o.TL_m_pripomenut, &o.TL_m_odoslat_email, &o.TL_m_pridat_do_zakazky,
+                         &o.TL_m_vytlacit_zakazku, &o.TL_m_objednat})
         m->setEnabled(otvorena);
 }
 

@@ -68,6 +68,12 @@ QString nadpis_stlpca(StlpecPonuky stlpec)
         return QStringLiteral("Výška (m)");
     case StlpecPonuky::Cena:
         return QStringLiteral("Cena s DPH");
+    case StlpecPonuky::Stav:
+        return QStringLiteral("Stav");
+    case StlpecPonuky::Pripomenut:
+        return QStringLiteral("Pripomenúť");
+    case StlpecPonuky::Zakazka:
+        return QStringLiteral("Zákazka");
     case StlpecPonuky::Subor:
         return QStringLiteral("Súbor");
     case StlpecPonuky::Pocet:
@@ -97,6 +103,12 @@ QString text_stlpca(const ZhrnutiePonuky &z, StlpecPonuky stlpec)
         return z.vyska;
     case StlpecPonuky::Cena:
         return z.cena_s_DPH;
+    case StlpecPonuky::Stav:
+        return z.chyba.isEmpty() ? nazov_stavu(z.stav) : QString();
+    case StlpecPonuky::Pripomenut:
+        return z.pripomenut;
+    case StlpecPonuky::Zakazka:
+        return z.zakazka;
     case StlpecPonuky::Subor:
         return QFileInfo(z.subor).fileName();
     case StlpecPonuky::Pocet:
@@ -126,6 +138,12 @@ ZhrnutiePonuky zhrnutie_ponuky(const TPubStrGrid &g)
     z.datum = hodnoty.value(QStringLiteral("datum_dna"));
     z.platnost = hodnoty.value(QStringLiteral("datum_platnosti"));
     z.cena_s_DPH = hodnoty.value(QStringLiteral("cena_koncova_s_DPH"));
+    z.cena_bez_DPH = hodnoty.value(QStringLiteral("cena_koncova_bez_DPH"));
+    z.stav = stav_z_hodnoty(hodnoty.value(kluc_stavu::stav));
+    z.stav_datum = hodnoty.value(kluc_stavu::datum);
+    z.pripomenut = hodnoty.value(kluc_stavu::pripomenut);
+    z.poznamka = hodnoty.value(kluc_stavu::poznamka);
+    z.zakazka = hodnoty.value(kluc_stavu::zakazka);
     z.system = g.Cells(2, HLAVICKA + 1);
     z.dn = g.Cells(5, HLAVICKA + 1);
     if (const QString dn2 = g.Cells(6, HLAVICKA + 1); !dn2.isEmpty())
@@ -207,6 +225,7 @@ void zorad_ponuky(std::vector<int> &poradie, const std::vector<ZhrnutiePonuky> &
             return !cislo_textu(t).has_value();
         case StlpecPonuky::Datum:
         case StlpecPonuky::Platnost:
+        case StlpecPonuky::Pripomenut:
             return !datum_textu(t).has_value();
         case StlpecPonuky::Nazov:
             return !z.chyba.isEmpty() || t.isEmpty();
@@ -224,6 +243,7 @@ void zorad_ponuky(std::vector<int> &poradie, const std::vector<ZhrnutiePonuky> &
             return porovnaj_volitelne(cislo_textu(ta), cislo_textu(tb));
         case StlpecPonuky::Datum:
         case StlpecPonuky::Platnost:
+        case StlpecPonuky::Pripomenut:
             return porovnaj_volitelne(datum_textu(ta), datum_textu(tb));
         default:
             return bez_diakritiky(ta).compare(bez_diakritiky(tb));

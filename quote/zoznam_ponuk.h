@@ -5,6 +5,8 @@
 // never through the main window. A file that cannot be read is listed with
 // the reason.
 
+#include "quote/stav_ponuky.h"
+
 #include <QString>
 
 #include <vector>
@@ -27,6 +29,13 @@ struct ZhrnutiePonuky
     QString vyska;
     QString cena_s_DPH;
     QString chyba; // empty for a readable quote
+    // The sales desk's values (quote/stav_ponuky.h), read with the block.
+    StavPonuky stav = StavPonuky::Rozpracovana;
+    QString stav_datum;
+    QString pripomenut;
+    QString poznamka;
+    QString zakazka;
+    QString cena_bez_DPH;
 };
 
 // The columns of the list, in the order the window shows them.
@@ -40,6 +49,9 @@ enum class StlpecPonuky {
     DN,
     Vyska,
     Cena,
+    Stav,
+    Pripomenut,
+    Zakazka,
     Subor,
     Pocet // not a column: their number
 };

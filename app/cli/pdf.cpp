@@ -6,6 +6,7 @@
 #include "app/cli/tabulka.h"
 #include "beh/aplikacia.h"
 #include "okna/pouzivatel.h"
+#include "predaj/zakazka.h"
 #include "print/strana_cp.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
@@ -25,7 +26,8 @@ struct Volby
     bool obrazky = false;
     bool podrobnosti = false;
     bool vykres = false;
-    QStringList subory; // the quote and the PDF
+    std::optional<QString> zakazka;
+    QStringList subory; // the quote and the PDF; the PDF alone for a job
 };
 
 // What the values mean; the options themselves are read by the table.
@@ -46,6 +48,16 @@ Volby citaj_volby(const Zadanie &z)
     if (v.cenaZaKus && *v.cenaZaKus != QLatin1String("0") && *v.cenaZaKus != QLatin1String("1"))
         throw ChybnaVolba{
             QStringLiteral("Voľba --cena-za-kus čaká 0|1, nie >%1<.").arg(*v.cenaZaKus)};
+    v.zakazka = z.hodnota(QStringLiteral("--zakazka"));
+    if (v.zakazka) {
+        if (v.zakazka->trimmed().isEmpty())
+            throw ChybnaVolba{QStringLiteral("Voľbe --zakazka chýba názov zákazky.")};
+        if (v.vykres)
+            throw ChybnaVolba{QStringLiteral("Zákazka sa tlačí bez strany s náčrtom (--vykres).")};
+        if (v.subory.size() != 1)
+            throw ChybnaVolba{QStringLiteral("Pri zákazke čakám jeden súbor: výstup .pdf.")};
+        return v;
+    }
     if (v.subory.size() != 2)
         throw ChybnaVolba{QStringLiteral("Čakám dva súbory: ponuku .fcp a výstup .pdf.")};
     return v;
@@ -59,9 +71,12 @@ QString navod_pdf()
         "Použitie: fumora-cli pdf --cesta PRIEČINOK SÚBOR.fcp VÝSTUP.pdf\n"
         "                         [--variant standard|rozsirena|bez-cien] [--obrazky]\n"
         "                         [--podrobnosti] [--cena-za-kus 0|1] [--vykres]\n"
+        "       fumora-cli pdf --zakazka NÁZOV --cesta PRIEČINOK VÝSTUP.pdf [--variant ...]\n"
         "\n"
         "Otvorí cenovú ponuku tak ako \"Otvoriť\" v hlavnom okne, pripraví ju ako príkaz\n"
-        "\"Vytlačiť ...\" a jej strany zapíše do súboru PDF (A4).\n"
+        "\"Vytlačiť ...\" a jej strany zapíše do súboru PDF (A4). So --zakazka zapíše ako\n"
+        "\"Vytlačiť zákazku\" všetky ponuky zákazky z priečinka ponuky: prvú stranu so\n"
+        "súhrnom a potom strany každej ponuky s nadpisom \"Komín n z N\".\n"
         "\n"
         "  --cesta PRIEČINOK     priečinok programu (settings, obr, ponuky); bez voľby\n"
         "                        premenná FUMORA_CESTA, inak priečinok fumora-cli\n"
@@ -71,7 +86,8 @@ QString navod_pdf()
         "  --obrazky             tlačí aj obrázky prvkov\n"
         "  --podrobnosti         tlačí aj podrobnosti k prvkom\n"
         "  --cena-za-kus 0|1     1 cena a váha za kus, 0 za riadok\n"
-        "  --vykres              pridá stranu s náčrtom komína\n"
+        "  --vykres              pridá stranu s náčrtom komína (nie pri zákazke)\n"
+        "  --zakazka NÁZOV       zákazka namiesto jednej ponuky\n"
         "  -h, --help            vypíše tento návod\n"
         "\n"
         "Návratový kód: 0 PDF je zapísané; 1 ponuka sa neotvorila alebo sa PDF nedá zapísať;\n"
@@ -92,9 +108,6 @@ int pdf(const Zadanie &z, QTextStream &vystup, QTextStream &chyby, const QString
     const std::optional<QString> cesta = priecinok_behu(z, priecinokProgramu, chyby, navrat);
     if (!cesta)
         return navrat;
-    const QString ponuka = cesta_z_prikazoveho_riadku(v.subory.at(0));
-    const QString subor = cesta_z_prikazoveho_riadku(v.subory.at(1));
-
     ProgramBehu program(*cesta, z.hodiny);
     DialogyBehu &dialogy = program.dialogy;
     Aplikacia &app = program.app;
@@ -104,6 +117,39 @@ int pdf(const Zadanie &z, QTextStream &vystup, QTextStream &chyby, const QString
         for (const QString &s : dialogy.spravy())
             chyby << s << QLatin1Char('\n');
     };
+    const QString variant = v.variant.value_or(QStringLiteral("standard"));
+    const bool rozsirena = variant == QLatin1String("rozsirena");
+    const bool bezCien = variant == QLatin1String("bez-cien");
+    const auto prepinace = [&] {
+        t.chb_obrazky.setChecked(rozsirena || v.obrazky);
+        t.chb_prvok_podrobnost.setChecked(rozsirena || v.podrobnosti);
+        t.chb_prvok_cena1ks.setChecked(v.cenaZaKus ? *v.cenaZaKus == QLatin1String("1") : !bezCien);
+        t.chb_tlac_bez_cien.setChecked(!bezCien);
+        t.chb_vykres.setChecked(v.vykres);
+    };
+
+    if (v.zakazka) {
+        const QString subor = cesta_z_prikazoveho_riadku(v.subory.at(0));
+        prepinace();
+        QString chyba;
+        const std::optional<Zakazka> zakazka =
+            priprav_zakazku(o, t, o.cesta_ponuky, *v.zakazka, &chyba);
+        if (!zakazka) {
+            chyby << chyba << QLatin1Char('\n');
+            return Zlyhanie;
+        }
+        if (!uloz_zakazku_pdf(*zakazka, subor, &chyba)) {
+            chyby << QStringLiteral("PDF >%1< sa nedá zapísať: %2\n").arg(subor, chyba);
+            return Zlyhanie;
+        }
+        vystup << QStringLiteral("%1: zákazka %2, %3 komínov, %4 str.\n")
+                      .arg(subor, zakazka->nazov)
+                      .arg(zakazka->ponuky.size())
+                      .arg(rozloz_zakazku(*zakazka).size());
+        return Hotovo;
+    }
+    const QString ponuka = cesta_z_prikazoveho_riadku(v.subory.at(0));
+    const QString subor = cesta_z_prikazoveho_riadku(v.subory.at(1));
 
     // Opened as "Otvoriť ..." does, its dialog answered with the file.
     dialogy.odpovedOtvor(ponuka);
@@ -123,14 +169,7 @@ int pdf(const Zadanie &z, QTextStream &vystup, QTextStream &chyby, const QString
     // Collected as the print command does; the switches as the print
     // window's buttons set them, then the single ones.
     o.op.TL_m_vytlacitClick();
-    const QString variant = v.variant.value_or(QStringLiteral("standard"));
-    const bool rozsirena = variant == QLatin1String("rozsirena");
-    const bool bezCien = variant == QLatin1String("bez-cien");
-    t.chb_obrazky.setChecked(rozsirena || v.obrazky);
-    t.chb_prvok_podrobnost.setChecked(rozsirena || v.podrobnosti);
-    t.chb_prvok_cena1ks.setChecked(v.cenaZaKus ? *v.cenaZaKus == QLatin1String("1") : !bezCien);
-    t.chb_tlac_bez_cien.setChecked(!bezCien);
-    t.chb_vykres.setChecked(v.vykres);
+    prepinace();
 
     QString chyba;
     if (!uloz_pdf(t, o, subor, &chyba)) {

@@ -8,6 +8,7 @@
 #include "beh/aplikacia.h"
 #include "okna/pouzivatel.h"
 #include "okna/program.h"
+#include "predaj/pult.h"
 #include "quote/nastroje_ponuky.h"
 #include "tables/pubstrgrid.h"
 
@@ -28,6 +29,9 @@ struct Volby
     std::optional<QString> ulozDo;
     std::optional<QString> csv;
     bool json = false;
+    // The sales desk's values; set, the quote is saved.
+    ZmenaStavu zmena;
+    std::optional<QString> objednavka;
 };
 
 // What the values mean; the options themselves are read by the table.
@@ -40,6 +44,24 @@ Volby citaj_volby(const Zadanie &z)
     v.json = z.ma(QStringLiteral("--json"));
     if (v.csv && v.csv->isEmpty())
         throw ChybnaVolba{QStringLiteral("Voľbe --csv chýba súbor.")};
+    if (const auto stav = z.hodnota(QStringLiteral("--stav"))) {
+        v.zmena.stav = stav_z_nazvu(*stav);
+        if (!v.zmena.stav)
+            throw ChybnaVolba{QStringLiteral("Neznámy stav ponuky >%1<; stavy sú: %2.")
+                                  .arg(*stav, nazvy_stavov().join(QStringLiteral(", ")))};
+    }
+    if (const auto datum = z.hodnota(QStringLiteral("--pripomenut"))) {
+        const QDate d = datum_z_textu(*datum);
+        if (!datum->trimmed().isEmpty() && !d.isValid())
+            throw ChybnaVolba{
+                QStringLiteral("Voľba --pripomenut čaká dátum dd.mm.rrrr, nie >%1<.").arg(*datum)};
+        v.zmena.pripomenut = d.isValid() ? text_datumu(d) : QString();
+    }
+    v.zmena.poznamka = z.hodnota(QStringLiteral("--poznamka"));
+    v.zmena.zakazka = z.hodnota(QStringLiteral("--zakazka"));
+    v.objednavka = z.hodnota(QStringLiteral("--objednavka"));
+    if (v.objednavka && v.objednavka->isEmpty())
+        throw ChybnaVolba{QStringLiteral("Voľbe --objednavka chýba súbor.")};
     if (z.argumenty.size() > 1)
         throw ChybnaVolba{QStringLiteral("Súbor ponuky je zadaný dvakrát: >%1< a >%2<.")
                               .arg(z.argumenty.at(0), z.argumenty.at(1))};
@@ -80,6 +102,8 @@ QString navod_ponuka()
     return QStringLiteral(
         "Použitie: fumora-cli ponuka --cesta PRIEČINOK SÚBOR.fcp [--uloz [SÚBOR2]]\n"
         "                            [--csv VÝSTUP.csv] [--json]\n"
+        "                            [--stav STAV] [--pripomenut dd.mm.rrrr] [--poznamka TEXT]\n"
+        "                            [--zakazka NÁZOV] [--objednavka VÝSTUP.csv]\n"
         "\n"
         "Otvorí cenovú ponuku tak, ako ju v hlavnom okne otvára \"Otvoriť ...\" (dialóg na\n"
         "otvorenie dostane SÚBOR.fcp), prípadne ju uloží ako \"Uložiť\", a vypíše jej\n"
@@ -96,12 +120,20 @@ QString navod_ponuka()
         "                      desatinná čiarka, hlavička a riadok Spolu)\n"
         "  --json              jeden objekt JSON: kluce ([kľúč, hodnota] v poradí zoznamu),\n"
         "                      hodnoty, riadky, spravy, povod (pôvod každého riadku)\n"
+        "  --stav STAV         nastaví stav ponuky (Rozpracovaná, Odoslaná, Prijatá,\n"
+        "                      Zamietnutá, Objednaná; aj bez diakritiky) s dnešným dátumom\n"
+        "  --pripomenut DÁTUM  dátum pripomenutia dd.mm.rrrr (prázdny ho zruší)\n"
+        "  --poznamka TEXT     poznámka k pripomenutiu\n"
+        "  --zakazka NÁZOV     pridá ponuku do zákazky (prázdny názov ju vyberie)\n"
+        "                      Stav, pripomenutie a zákazka sa uložia do súboru ponuky.\n"
+        "  --objednavka VÝSTUP.csv  zapíše objednávku pre výrobcu (SAP_KOD;NAZOV;POCET;MJ,\n"
+        "                      Windows-1250), tú istú ako \"Objednať u výrobcu\"\n"
         "  -h, --help          vypíše tento návod\n"
         "\n"
         "Návratový kód: 0 ponuka je otvorená (a uložená, ak sa má uložiť); 1 ponuku sa\n"
         "nepodarilo otvoriť alebo uložiť, dialóg na uloženie nedostal súbor, alebo sa\n"
-        "nepodarilo zapísať CSV;\n"
-        "2 chybná voľba.\n");
+        "nepodarilo zapísať CSV alebo objednávku;\n"
+        "2 chybná voľba (aj neznámy stav alebo dátum).\n");
 }
 
 int ponuka(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
@@ -144,6 +176,22 @@ int ponuka(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
         }
         if (!o.ponuka_ulozena)
             zlyhanie = QStringLiteral("Cenová ponuka sa neuložila.");
+    }
+    if (!v.zmena.prazdna() && !zlyhanie) {
+        // As the quote menu sets them; a file outside the quotes folder is
+        // saved over itself through the save dialog.
+        dialogy.odpovedUloz(cesta_z_prikazoveho_riadku(*v.subor));
+        if (!CP_zmen_stav(o, v.zmena))
+            zlyhanie = QStringLiteral("Cenová ponuka sa neuložila.");
+    }
+    if (v.objednavka && !zlyhanie) {
+        const QString ciel = cesta_z_prikazoveho_riadku(*v.objednavka);
+        try {
+            zapis_objednavku(o, ciel);
+        } catch (const EPubStrGridError &e) {
+            zlyhanie =
+                QStringLiteral("Objednávku >%1< sa nepodarilo zapísať. %2").arg(ciel, e.Message());
+        }
     }
     if (v.csv && !zlyhanie) {
         const QString ciel = cesta_z_prikazoveho_riadku(*v.csv);

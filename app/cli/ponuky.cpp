@@ -6,6 +6,7 @@
 #include "app/cli/tabulka.h"
 #include "quote/zoznam_ponuk.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -17,9 +18,13 @@ namespace fumora::cli {
 
 namespace {
 
-QJsonObject ponuka_json(const ZhrnutiePonuky &z)
+QJsonObject ponuka_json(const ZhrnutiePonuky &z, const QDate &dnes)
 {
     return QJsonObject{
+        {QStringLiteral("stav"), z.chyba.isEmpty() ? nazov_stavu(z.stav) : QString()},
+        {QStringLiteral("stav_datum"), z.stav_datum},
+        {QStringLiteral("pripomenut"), z.pripomenut},
+        {QStringLiteral("po_platnosti"), po_platnosti(z, dnes)},
         {QStringLiteral("subor"), QFileInfo(z.subor).fileName()},
         {QStringLiteral("cislo"), z.cislo},
         {QStringLiteral("nazov"), z.nazov},
@@ -66,7 +71,7 @@ QString ponuky_text(const std::vector<const ZhrnutiePonuky *> &zoznam)
 QString navod_ponuky()
 {
     return QStringLiteral(
-        "Použitie: fumora-cli ponuky --cesta PRIEČINOK [--hladaj TEXT] [--json]\n"
+        "Použitie: fumora-cli ponuky --cesta PRIEČINOK [--hladaj TEXT] [--stav STAV] [--json]\n"
         "\n"
         "Vypíše cenové ponuky (súbory .fcp) priečinka ponuky programu tak ako okno\n"
         "\"Nájsť ponuku\": číslo, názov, zákazníka, dátumy, systém, DN, výšku a cenu s DPH.\n"
@@ -77,34 +82,47 @@ QString navod_ponuky()
         "  --hladaj TEXT       len ponuky, ktorých číslo, názov, zákazník, systém alebo\n"
         "                      súbor obsahuje každé slovo textu (bez ohľadu na diakritiku\n"
         "                      a veľkosť písmen: \"stastny\" nájde \"Šťastný\")\n"
+        "  --stav STAV         len ponuky v tomto stave (Rozpracovaná, Odoslaná, Prijatá,\n"
+        "                      Zamietnutá, Objednaná; aj bez diakritiky)\n"
         "  --json              jeden objekt JSON: ponuky (subor, cislo, nazov, zakaznik,\n"
-        "                      datum, system, dn, vyska, cena_s_DPH, chyba)\n"
+        "                      datum, system, dn, vyska, cena_s_DPH, chyba, stav,\n"
+        "                      stav_datum, pripomenut, po_platnosti)\n"
         "  -h, --help          vypíše tento návod\n"
         "\n"
         "Návratový kód: 0 zoznam je vypísaný (aj prázdny); 1 priečinok programu sa\n"
-        "nedá použiť; 2 chybná voľba.\n");
+        "nedá použiť; 2 chybná voľba (aj neznámy stav).\n");
 }
 
 int ponuky(const Zadanie &zadanie, QTextStream &vystup, QTextStream &chyby,
            const QString &priecinokProgramu)
 {
+    std::optional<StavPonuky> stav;
+    if (const auto text = zadanie.hodnota(QStringLiteral("--stav"))) {
+        stav = stav_z_nazvu(*text);
+        if (!stav) {
+            chyby << QStringLiteral("Neznámy stav ponuky >%1<; stavy sú: %2.\n")
+                         .arg(*text, nazvy_stavov().join(QStringLiteral(", ")));
+            return ChybneVolanie;
+        }
+    }
     int navrat = Hotovo;
     const std::optional<QString> cesta = priecinok_behu(zadanie, priecinokProgramu, chyby, navrat);
     if (!cesta)
         return navrat;
+    const QDate dnes = (zadanie.hodiny ? zadanie.hodiny() : QDateTime::currentDateTime()).date();
 
     const std::vector<ZhrnutiePonuky> vsetky =
         zoznam_ponuk(QDir(*cesta).filePath(QStringLiteral("ponuky")));
     const QString hladaj = zadanie.hodnota(QStringLiteral("--hladaj")).value_or(QString());
     std::vector<const ZhrnutiePonuky *> zoznam;
     for (const ZhrnutiePonuky &z : vsetky)
-        if (vyhovuje(z, hladaj))
+        if (vyhovuje(z, hladaj) && (!stav || (z.chyba.isEmpty() && z.stav == *stav)))
             zoznam.push_back(&z);
 
     if (zadanie.ma(QStringLiteral("--json"))) {
         QJsonArray j;
         for (const ZhrnutiePonuky *z : zoznam)
-            j.append(ponuka_json(*z));
+            j.append(ponuka_json(*z, dnes));
         vystup << QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("ponuky"), j}})
                                         .toJson(QJsonDocument::Indented));
     } else {

@@ -47,8 +47,11 @@ void DelegatBunky::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               : v.alignment == TAlignment::taCenter     ? Qt::AlignHCenter
                                                                         : Qt::AlignLeft;
         painter->setClipRect(text, Qt::IntersectClip);
+        const QString zobrazeny =
+            m_orezavat ? QFontMetrics(pismo).elidedText(v.text, Qt::ElideRight, text.width())
+                       : v.text;
         painter->drawText(text, vodorovne | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
-                          v.text);
+                          zobrazeny);
         painter->restore();
         if ((stav & gdFocused) && !pevna) {
             QStyleOptionFocusRect o;

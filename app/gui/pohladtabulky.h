@@ -20,11 +20,15 @@ class DelegatBunky : public QStyledItemDelegate
 
 public:
     DelegatBunky(TPubStrGrid *grid, QObject *parent = nullptr);
+    // A text longer than its cell ends with "…" (a list's view), instead of
+    // being cut at the cell's edge as the grid draws it.
+    void nastavOrezavanie(bool orezavat) { m_orezavat = orezavat; }
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
 private:
     TPubStrGrid *m_grid;
+    bool m_orezavat = false;
 };
 
 // A TPubStrGrid on screen. Fixed rows and columns are cells with the fixed

@@ -10,6 +10,7 @@
 #include "app/gui/pohlad_tlac.h"
 #include "app/gui/pohlad_vykresu.h"
 #include "beh/aplikacia.h"
+#include "quote/okno_najst_ponuku.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +20,6 @@ Pohlady::Pohlady(Aplikacia &aplikacia)
 {
     registruj_pohlad_specifikacie();
     registruj_pohlad_vykresu();
-    registruj_pohlad_najst_ponuku();
     aplikacia.priVytvoreniOkna = [this, &aplikacia](TFormular &okno) {
         vytvor(aplikacia.prostredie(), okno);
     };
@@ -44,6 +44,8 @@ void Pohlady::vytvor(Prostredie &prostredie, TFormular &okno)
         w = std::make_unique<PohladDatabazy>(*databaza);
     else if (auto *info = dynamic_cast<TPrvok_info *>(&okno))
         w = std::make_unique<PohladPrvokInfo>(prostredie, *info, hlavnyPohlad());
+    else if (auto *najst = dynamic_cast<TNajst_ponuku *>(&okno))
+        w = std::make_unique<PohladNajstPonuku>(*najst, hlavnyPohlad());
     else if (auto *tlac = dynamic_cast<Ttlacovy_formular *>(&okno))
         w = std::make_unique<PohladTlace>(prostredie, *tlac, hlavnyPohlad());
     else // over the main window once it exists

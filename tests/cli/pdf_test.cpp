@@ -150,5 +150,45 @@ TEST_F(Pdf, VzoryDoPdf)
     }
 }
 
+// Two chimneys joined into a job with `ponuka --zakazka` print as one PDF:
+// the summary page with the sums worked out by hand (2 400,26 + 1 097,19
+// without VAT, 2 952,32 + 1 349,54 with), then each quote's page headed.
+TEST_F(Pdf, Zakazka)
+{
+    for (int n : {1, 2}) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        ASSERT_EQ(cli::spusti({QStringLiteral("ponuka"), QStringLiteral("--cesta"), p.cesta(),
+                               vzor(n), QStringLiteral("--zakazka"), QStringLiteral("Dom")},
+                              o, e, p.cesta()),
+                  cli::Hotovo)
+            << err.toStdString();
+    }
+    const QString subor = vystup(QStringLiteral("zakazka.pdf"));
+    const Beh b = pdf({QStringLiteral("--zakazka"), QStringLiteral("Dom"), subor});
+    ASSERT_EQ(b.navrat, cli::Hotovo) << b.chyby.toStdString();
+    EXPECT_THAT(b.vystup.toStdString(), HasSubstr(": zákazka Dom, 2 komínov, 3 str."));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!pdftotext.isEmpty()) {
+        QProcess text;
+        text.start(pdftotext, {QStringLiteral("-layout"), subor, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QStringList strany = QString::fromUtf8(text.readAllStandardOutput())
+                                       .replace(QChar(0xA0), QLatin1Char(' '))
+                                       .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        ASSERT_EQ(strany.size(), 3);
+        EXPECT_THAT(strany[0].toStdString(), HasSubstr("Peter Horváth"));
+        EXPECT_THAT(strany[0].toStdString(), HasSubstr("3 497,45"));
+        EXPECT_THAT(strany[0].toStdString(), HasSubstr("4 301,86"));
+        EXPECT_THAT(strany[1].toStdString(), HasSubstr("Komín 1 z 2"));
+        EXPECT_THAT(strany[1].toStdString(), HasSubstr("TRIA"));
+        EXPECT_THAT(strany[2].toStdString(), HasSubstr("Komín 2 z 2"));
+        EXPECT_THAT(strany[2].toStdString(), HasSubstr("OMNA"));
+    }
+    EXPECT_EQ(pdf({QStringLiteral("--zakazka"), QStringLiteral("Iná"), subor}).navrat,
+              cli::Zlyhanie);
+    EXPECT_EQ(pdf({QStringLiteral("--zakazka"), QStringLiteral("Dom")}).navrat, cli::ChybneVolanie);
+}
+
 } // namespace
 } // namespace fumora

@@ -5,6 +5,7 @@
 #include "tables/kodovanie.h"
 #include "tests/support/testsupport.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +54,15 @@ protected:
         return b;
     }
     QString ponuky(const QString &meno) const { return p.subor(u("ponuky\\") + meno); }
+    Beh spusti_dna(const char *prikaz, const QStringList &volby, const QDate &dna)
+    {
+        Beh b;
+        QTextStream out(&b.vystup);
+        QTextStream err(&b.chyby);
+        b.navrat = cli::spusti(QStringList{QLatin1String(prikaz), u("--cesta"), p.cesta()} + volby,
+                               out, err, p.cesta(), [dna] { return QDateTime(dna, QTime(9, 0)); });
+        return b;
+    }
 
     test::ProgramovyPriecinok p{true};
 };
@@ -191,6 +201,7 @@ TEST_F(Ponuka, Ponuky)
     const QJsonObject prva = ponuky.at(0).toObject();
     EXPECT_EQ(prva.keys(),
               QStringList({u("cena_s_DPH"), u("chyba"), u("cislo"), u("datum"), u("dn"), u("nazov"),
+                           u("po_platnosti"), u("pripomenut"), u("stav"), u("stav_datum"),
                            u("subor"), u("system"), u("vyska"), u("zakaznik")}));
     EXPECT_EQ(prva.value(u("subor")).toString(), kVzor);
     EXPECT_EQ(prva.value(u("zakaznik")).toString(), u("Peter Horváth"));
@@ -235,6 +246,73 @@ TEST_F(Ponuka, CsvAPovod)
 
     EXPECT_EQ(spusti("ponuka", {ponuky(kVzor), u("--csv"), p.subor(u("niet/x.csv"))}).navrat, 1);
     EXPECT_EQ(spusti("ponuka", {ponuky(kVzor), u("--csv")}).navrat, 2);
+}
+
+// The sales desk headless: the state, its date, the follow-up and the job
+// saved as the quote menu saves them; the list filtered by state with the
+// new keys ("po platnosti" only while the state is open); an unknown state
+// or date is a wrong call naming what is expected.
+TEST_F(Ponuka, StavPonuky)
+{
+    const QDate dna(2027, 1, 2);
+    Beh b = spusti_dna("ponuka",
+                       {ponuky(kVzor), u("--stav"), u("odoslana"), u("--pripomenut"), u("1.2.2027"),
+                        u("--poznamka"), u("zavolať"), u("--zakazka"), u("Dom"), u("--json")},
+                       dna);
+    ASSERT_EQ(b.navrat, 0) << b.chyby.toStdString();
+    EXPECT_TRUE(
+        b.json().value(u("kluce")).toArray().contains(QJsonArray({u("stav"), u("Odoslaná")})));
+
+    b = spusti_dna("ponuky", {u("--stav"), u("Odoslaná"), u("--json")}, dna);
+    ASSERT_EQ(b.navrat, 0) << b.chyby.toStdString();
+    QJsonArray zoznam = b.json().value(u("ponuky")).toArray();
+    ASSERT_EQ(zoznam.size(), 1);
+    QJsonObject j = zoznam.at(0).toObject();
+    EXPECT_EQ(j.value(u("subor")).toString(), kVzor);
+    EXPECT_EQ(j.value(u("stav")).toString(), u("Odoslaná"));
+    EXPECT_EQ(j.value(u("stav_datum")).toString(), u("02.01.2027"));
+    EXPECT_EQ(j.value(u("pripomenut")).toString(), u("01.02.2027"));
+    EXPECT_EQ(j.value(u("po_platnosti")), QJsonValue(true)); // valid to 05.04.2026
+    EXPECT_EQ(j.value(u("cena_s_DPH")).toString(), u("2952,32"));
+
+    // The other sample is older than the desk: "Rozpracovaná".
+    b = spusti_dna("ponuky", {u("--stav"), u("Rozpracovaná"), u("--json")}, QDate(2026, 3, 5));
+    zoznam = b.json().value(u("ponuky")).toArray();
+    ASSERT_EQ(zoznam.size(), 1);
+    EXPECT_EQ(zoznam.at(0).toObject().value(u("stav_datum")).toString(), u(""));
+    EXPECT_EQ(zoznam.at(0).toObject().value(u("po_platnosti")), QJsonValue(false));
+
+    // Accepted: decided, never "po platnosti".
+    ASSERT_EQ(spusti_dna("ponuka", {ponuky(kVzor), u("--stav"), u("Prijatá")}, dna).navrat, 0);
+    b = spusti_dna("ponuky", {u("--stav"), u("prijata"), u("--json")}, dna);
+    j = b.json().value(u("ponuky")).toArray().at(0).toObject();
+    EXPECT_EQ(j.value(u("po_platnosti")), QJsonValue(false));
+    EXPECT_EQ(j.value(u("pripomenut")).toString(), u("01.02.2027"));
+
+    b = spusti("ponuka", {ponuky(kVzor), u("--stav"), u("hotová")});
+    EXPECT_EQ(b.navrat, 2);
+    EXPECT_EQ(b.chyby, u("Neznámy stav ponuky >hotová<; stavy sú: Rozpracovaná, Odoslaná, "
+                         "Prijatá, Zamietnutá, Objednaná.\n"));
+    EXPECT_EQ(spusti("ponuka", {ponuky(kVzor), u("--pripomenut"), u("31.2.2027")}).navrat, 2);
+    EXPECT_EQ(spusti("ponuky", {u("--stav"), u("hotová")}).navrat, 2);
+}
+
+// The order file for the maker beside the usual output.
+TEST_F(Ponuka, Objednavka)
+{
+    const QString csv = p.subor(u("Objednavka 1.csv"));
+    const Beh b = spusti("ponuka", {ponuky(kVzor), u("--objednavka"), csv, u("--json")});
+    ASSERT_EQ(b.navrat, 0) << b.chyby.toStdString();
+    const QStringList riadky = z_cp1250(p.citaj(u("Objednavka 1.csv"))).split(u("\r\n"));
+    const QJsonArray spec = b.json().value(u("riadky")).toArray();
+    ASSERT_EQ(riadky.size(), spec.size() + 2); // the header, the last CR LF
+    EXPECT_EQ(riadky.first(), u("SAP_KOD;NAZOV;POCET;MJ"));
+    const QJsonArray prvy = spec.at(0).toArray();
+    EXPECT_EQ(riadky.at(1), QStringList({prvy.at(1).toString(), prvy.at(2).toString(),
+                                         prvy.at(3).toString(), u("ks")})
+                                .join(u(";")));
+    EXPECT_EQ(spusti("ponuka", {ponuky(kVzor), u("--objednavka"), p.subor(u("niet/x.csv"))}).navrat,
+              1);
 }
 
 } // namespace
