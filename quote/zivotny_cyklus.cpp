@@ -274,16 +274,18 @@ void uloz_obnovu(TFUMORA_systems &o)
     TPubStrGrid &g = o.CP_data_tabulka;
     const bool zaloha = g.AutoBackup();
     try {
-        CP_data_nacitaj(o);
-        g.SetAutoBackup(false);
-        g.SaveToFile(o.program().prostredie().subor(kObnova));
-        g.SetAutoBackup(zaloha);
+        // The names first: a run killed between the two writes must not leave
+        // a copy that the next start cannot offer.
         const QString info =
             o.nazov_cenovej_ponuky + QLatin1Char('\n') + o.nazov_cenovej_ponuky_vygenerovany +
             QLatin1Char('\n') + o.cesta_otvoreneho_suboru + QLatin1Char('\n') +
             o.cesta_precitaneho_suboru + QLatin1Char('\n') +
             QString::fromLatin1(o.odtlacok_precitaneho.toHex()) + QLatin1Char('\n');
         subory_tabulky::nahradSubor(o.program().prostredie().subor(kObnovaInfo), info.toUtf8());
+        CP_data_nacitaj(o);
+        g.SetAutoBackup(false);
+        g.SaveToFile(o.program().prostredie().subor(kObnova));
+        g.SetAutoBackup(zaloha);
     } catch (const std::exception &e) {
         g.SetAutoBackup(zaloha);
         zaloguj_chybu(o.program().prostredie(),
