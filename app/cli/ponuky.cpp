@@ -63,7 +63,11 @@ QString ponuky_text(const std::vector<const ZhrnutiePonuky *> &zoznam)
             bunky << r.at(c).leftJustified(sirky[std::size_t(c)]);
         text += bunky.join(QStringLiteral("  ")).trimmed() + QLatin1Char('\n');
     }
-    return text + QStringLiteral("%1 ponúk\n").arg(zoznam.size());
+    const auto n = zoznam.size();
+    const QString slovo = n == 1             ? QStringLiteral("ponuka")
+                          : n >= 2 && n <= 4 ? QStringLiteral("ponuky")
+                                             : QStringLiteral("ponúk");
+    return text + QStringLiteral("%1 %2\n").arg(n).arg(slovo);
 }
 
 } // namespace

@@ -218,7 +218,7 @@ TEST_F(Ponuka, Ponuky)
     b = spusti("ponuky", {u("--hladaj"), u("horvath")});
     EXPECT_EQ(b.navrat, 0);
     EXPECT_TRUE(b.vystup.contains(u("Peter Horváth")));
-    EXPECT_TRUE(b.vystup.endsWith(u("1 ponúk\n"))) << b.vystup.toStdString();
+    EXPECT_TRUE(b.vystup.endsWith(u("1 ponuka\n"))) << b.vystup.toStdString();
     EXPECT_EQ(spusti("ponuky", {u("--hladaj")}).navrat, 2);
     EXPECT_EQ(spusti("ponuky", {u("--zle")}).navrat, 2);
 }
