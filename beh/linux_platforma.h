@@ -90,6 +90,8 @@ public:
     QStringList otvorene; // every file and address asked to be opened, in order
     QStringList spustene; // installers handed over, in order
     bool spustenieZlyha = false;
+    // As a desktop with nothing to open files and addresses with.
+    bool otvorenieZlyha = false;
     // Offline unless a test says otherwise, so that no start-up asks a server.
     std::optional<bool> m_pripojenie = false;
     QSize m_plocha{1600, 960};
