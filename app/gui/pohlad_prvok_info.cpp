@@ -110,6 +110,8 @@ void PohladPrvokInfo::umiestni()
         setAttribute(Qt::WA_TransparentForMouseEvents, priehladne);
         const bool videne = isVisible();
         setWindowFlag(Qt::WindowTransparentForInput, priehladne);
+        // A window manager's frame around it would still catch the pointer.
+        setWindowFlag(Qt::X11BypassWindowManagerHint, priehladne);
         if (videne)
             show();
     }
