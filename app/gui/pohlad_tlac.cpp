@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -176,6 +177,12 @@ void PohladTlace::prisposob()
     potreba += QSize(2 * ram + 2, zalozky->tabBar()->sizeHint().height() + 2 * ram + 2);
     if (ovladace().platno()->minimumSize() != potreba)
         ovladace().platno()->setMinimumSize(potreba);
+    // Nor is the window made smaller than that, unless the screen is.
+    QSize najmenej = potreba;
+    if (const QScreen *s = screen())
+        najmenej = najmenej.boundedTo(s->availableGeometry().size());
+    if (minimumSize() != najmenej)
+        setMinimumSize(najmenej);
 }
 
 PohladTlace::~PohladTlace()

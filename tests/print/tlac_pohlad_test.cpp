@@ -133,6 +133,7 @@ TEST_F(TlacPohlad, NasledujeVelkostOkna)
     ASSERT_TRUE(pouzivatel::klik(t(), QStringLiteral("TabSheet1")).ok());
     QApplication::processEvents();
     velkost({100, 100});
+    EXPECT_FALSE(vonkajsia->verticalScrollBar()->isVisible());
     QWidget *stranka = zalozky->currentWidget();
     for (QWidget *c : stranka->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (c->isVisible()) {
