@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -67,6 +68,16 @@ PohladPrvokInfo::PohladPrvokInfo(Prostredie &prostredie, TPrvok_info &okno, QWid
          {static_cast<TOvladac *>(&okno.LA_TEXT2), static_cast<TOvladac *>(&okno.LA_TEXT3)})
         if (QWidget *w = ovladace().widget(*o))
             w->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // Another window of the program taking the user (a dialog, the print
+    // window) is not left under an element's picture.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *okno) {
+        const QWidget *hlavne = parentWidget();
+        if (!okno || !m_info.Visible() || okno == windowHandle() ||
+            (hlavne && okno == hlavne->windowHandle()))
+            return;
+        ovladace().akcia(m_info, [this] { m_info.Hide(); });
+    });
 
     // Every new element or system places the window anew.
     auto povodne = ovladace().poObnoveni;

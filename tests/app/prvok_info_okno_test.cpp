@@ -7,6 +7,7 @@
 #include "tests/app/stavy_okna.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -115,6 +116,15 @@ TEST_F(PrvokInfoOkno, PrvokVedlaZoznamuSucasti)
     nad(dalsi);
     EXPECT_EQ(kod->text(), dalsi->toolTip());
     EXPECT_FALSE(okno().frameGeometry().intersects(na_obrazovke(zoznam)));
+
+    // Another window of the program taken up: the pop-up does not stay over it.
+    QDialog ine(&s.pohlad());
+    ine.show();
+    ine.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ine));
+    s.obnov();
+    EXPECT_FALSE(s.app.Prvok_info->Visible());
+    EXPECT_FALSE(okno().isVisible());
 }
 
 // A system's picture opens beside the hovered button, wholly on the screen
