@@ -213,13 +213,13 @@ ZaznamPlatforma::ZaznamPlatforma(const QString &priecinokZnaciek)
 bool ZaznamPlatforma::otvor_subor(const QString &cesta)
 {
     otvorene.append(cesta);
-    return true;
+    return !otvorenieZlyha;
 }
 
 bool ZaznamPlatforma::otvor_adresu(const QString &adresa)
 {
     otvorene.append(adresa);
-    return true;
+    return !otvorenieZlyha;
 }
 
 } // namespace fumora

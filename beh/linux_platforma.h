@@ -100,6 +100,8 @@ public:
     QList<QStringList> programy;
     bool spustajProgramy = false;
     bool spustenieZlyha = false;
+    // As a desktop with nothing to open files and addresses with.
+    bool otvorenieZlyha = false;
     // Offline unless a test says otherwise, so that no start-up asks a server.
     std::optional<bool> m_pripojenie = false;
     QSize m_plocha{1600, 960};

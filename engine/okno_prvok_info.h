@@ -62,6 +62,13 @@ public:
     // True from the moment the window is shown until it is closed or the
     // mouse leaves a component control.
     bool zobrazeny = false;
+    // The largest the window may be on the screen it opens on, in design
+    // units (the view keeps it); a larger picture is shown smaller. Empty:
+    // no limit.
+    QSize najviac;
+    // The control the window describes, which the view opens it beside:
+    // the component list for an element, the hovered button for a system.
+    QString opisany;
 
     void FormCreate() { zobrazeny = false; }
     void FormShow() { zobrazeny = true; }

@@ -80,11 +80,16 @@ void Zobraz_Info(TFUMORA_systems &okno, TPrvok_info &i, const QString &obrazok, 
     }
     i.Image1.Show();
     // A picture that cannot be read leaves the rest as it was.
-    if (!QImageReader(obrazok).canRead())
+    QImageReader citac(obrazok);
+    if (!citac.canRead())
         return;
     i.Image1.setPicture(obrazok);
     i.Image1.setLeft(1);
     i.Image1.setTop(1);
+    // The element's own height, not what a system picture left behind: the
+    // window holds the picture and no empty band below it.
+    if (const QSize v = citac.size(); v.isValid())
+        i.Image1.setHeight(v.height());
     nastav_velkost(i, i.Image1.Width() + 3, i.Image1.Height() + 3);
 }
 
@@ -103,10 +108,18 @@ void Zobraz_Info2(TFUMORA_systems &okno, TPrvok_info &i, const QString &obrazok,
     const QSize velkost = citac.size();
     if (!citac.canRead() || !velkost.isValid())
         return;
-    // The picture sets the frame's size, which it keeps for later elements.
+    // The picture sets the frame's size; one larger than the screen allows
+    // is scaled down, whole and in proportion.
+    QSize v = velkost;
+    if (i.najviac.isValid() && !i.najviac.isEmpty())
+        v = velkost.boundedTo(i.najviac - QSize(4, 4)).expandedTo(QSize(1, 1));
+    if (v != velkost)
+        v = velkost.scaled(v, Qt::KeepAspectRatio);
+    i.Image1.setStretch(v != velkost);
     i.Image1.setPicture(obrazok);
-    i.Image1.setBounds(2, 2, velkost.width(), velkost.height());
-    nastav_velkost(i, velkost.width() + 4, velkost.height() + 4);
+    nastav_velkost(i, v.width() + 4, v.height() + 4);
+    // Centred where the window's minimum is wider than the picture.
+    i.Image1.setBounds(std::max(2, (i.Width() - v.width()) / 2), 2, v.width(), v.height());
 }
 
 const QStringList &prvky_s_informaciou()
@@ -207,8 +220,10 @@ void dRura_1000mmMouseMove(TFUMORA_systems &okno, TPrvok_info &i, const Katalog 
     if (std::find(std::begin(panely), std::end(panely), Sender) != std::end(panely) && i.zobrazeny)
         zatvor(i);
     static const QSet<QString> prvky(prvky_s_informaciou().begin(), prvky_s_informaciou().end());
-    if (prvky.contains(Sender->Name()) && !i.zobrazeny)
+    if (prvky.contains(Sender->Name()) && !i.zobrazeny) {
+        i.opisany = okno.SPC_SC_sucasti_nerez.Name();
         zobraz_info_prvku(okno, i, katalog, Sender->Hint());
+    }
     i.setLeft(915);
     i.setTop(10);
 }
@@ -256,6 +271,7 @@ void TL_OMNAMouseMove(TFUMORA_systems &okno, TPrvok_info &i, TOvladac *Sender)
     if (!relativna.isEmpty()) {
         const QString obrazok = okno.program().prostredie().subor(relativna);
         if (existuje_obrazok(obrazok) && obrazok != okno.ZobrazneKomin) {
+            i.opisany = Sender->Name();
             Zobraz_Info2(okno, i, obrazok, QString(), QString());
             okno.ZobrazneKomin = obrazok;
         }

@@ -513,6 +513,11 @@ void SPC_CB_dinClick(TFUMORA_systems &okno, const Katalog &katalog)
     } else if (system == QLatin1String("KERAMA")) {
         kerama_dn(okno, katalog, dn);
     }
+    // A DN without a choice of angle connects at 90°: a 45° picked for
+    // another DN no longer applies.
+    if ((system == QLatin1String("OMNA") || system == QLatin1String("OMNA-VENTA")) &&
+        !okno.PPnapojenie1.Visible())
+        okno.PP_1rb90.setChecked(true);
 }
 
 void SPC_CB_vyskaKeyPress(QChar &Key)

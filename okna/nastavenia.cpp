@@ -46,6 +46,13 @@ TNastavenia::TNastavenia(TFUMORA_systems &hlavne)
 
     CheckBox1.setCaption(QStringLiteral("SKONTO"));
     CheckBox1.setBounds(16, 16, 200, 22);
+    for (TButton *b : {&TL_zavriet2, &TL_zavriet3}) {
+        b->setCaption(QStringLiteral("Uložiť nastavenia / Zavrieť okno"));
+        b->setBounds(170, 210, 276, 40);
+        b->OnClick = [this] {
+            Button1Click();
+        };
+    }
 
     Button1.OnClick = [this] {
         Button1Click();

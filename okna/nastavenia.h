@@ -36,6 +36,10 @@ public:
 
     // No operation reads its state.
     FUMORA_OVLADAC(TCheckBox, CheckBox1, &TabSheet2);
+    // The dialog has no frame: every tab has its own way to close it, which
+    // saves like Button1.
+    FUMORA_OVLADAC(TButton, TL_zavriet2, &TabSheet2);
+    FUMORA_OVLADAC(TButton, TL_zavriet3, &TabSheet3);
 
     // OnShow: loads the fields; the last two tabs only in administrator mode.
     void FormShow();

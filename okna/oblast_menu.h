@@ -28,7 +28,7 @@ struct OblastMenu : Oblast
     FUMORA_OVLADAC(TMenuItem, Overinovverziu1, &Pomocnk1,
                    QStringLiteral("Overiť dostupnosť novej verzie programu FUMORA"));
     FUMORA_OVLADAC(TMenuItem, Overidostupnosnovejverziedatabzy1, &Pomocnk1,
-                   QStringLiteral("Overiť dostupnosť novej verzie databázy"));
+                   QStringLiteral("Aktualizovať databázu prvkov zo súborov v TEMP ..."));
     FUMORA_OVLADAC(TMenuItem, N3, &Pomocnk1, QStringLiteral("-"));
     FUMORA_OVLADAC(TMenuItem, Manul1, &Pomocnk1, QStringLiteral("Manuál v PDF"));
     FUMORA_OVLADAC(TMenuItem, N4, &Pomocnk1, QStringLiteral("-"));

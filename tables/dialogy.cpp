@@ -58,9 +58,26 @@ std::optional<QString> InputBox(Prostredie &p, const QString &titulok, const QSt
     return p.dialogy().vstup(titulok, vyzva, predvolene, skryte);
 }
 
+QString nazov_tlacidla(const Sprava &sprava, qsizetype i)
+{
+    if (i < sprava.nazvy.size() && !sprava.nazvy.at(i).isEmpty())
+        return sprava.nazvy.at(i);
+    return i < sprava.tlacidla.size() ? nazov_tlacidla(sprava.tlacidla.at(i)) : QString();
+}
+
+Tlacidlo MessageDlg(Prostredie &p, const QString &text, DruhSpravy druh,
+                    const QList<Tlacidlo> &tlacidla, const QStringList &nazvy,
+                    const QString &titulok)
+{
+    return p.dialogy().sprava({druh, titulok, text, tlacidla, nazvy});
+}
+
 Tlacidlo ZaznamDialogy::sprava(const fumora::Sprava &sprava)
 {
-    m_zaznamy.append({Zaznam::Sprava, sprava.titulok, sprava.text});
+    QStringList nazvy;
+    for (qsizetype i = 0; i < sprava.tlacidla.size(); ++i)
+        nazvy << nazov_tlacidla(sprava, i);
+    m_zaznamy.append({Zaznam::Sprava, sprava.titulok, sprava.text, {}, nazvy});
     const Tlacidlo prve = sprava.tlacidla.isEmpty() ? Tlacidlo::Ok : sprava.tlacidla.first();
     if (m_odpovede.empty())
         return prve;

@@ -22,7 +22,13 @@ struct Sprava
     QString titulok;
     QString text;
     QList<Tlacidlo> tlacidla{Tlacidlo::Ok};
+    // Captions of the buttons, in their order, where the standard ones do
+    // not say what they do; empty: the standard captions.
+    QStringList nazvy = {};
 };
+
+// The caption of the i-th button of a message.
+QString nazov_tlacidla(const Sprava &sprava, qsizetype i);
 
 struct VyberSuboru
 {
@@ -60,6 +66,11 @@ void ShowMessage(Prostredie &p, const QString &text);
 // MessageDlg: a box of the given kind and buttons; returns the button pressed.
 Tlacidlo MessageDlg(Prostredie &p, const QString &text, DruhSpravy druh,
                     const QList<Tlacidlo> &tlacidla, const QString &titulok = {});
+// A question whose buttons carry their own captions (nazvy, in the order of
+// tlacidla); returns the button pressed.
+Tlacidlo MessageDlg(Prostredie &p, const QString &text, DruhSpravy druh,
+                    const QList<Tlacidlo> &tlacidla, const QStringList &nazvy,
+                    const QString &titulok);
 std::optional<QString> InputBox(Prostredie &p, const QString &titulok, const QString &vyzva,
                                 const QString &predvolene = {}, bool skryte = false);
 
@@ -73,8 +84,9 @@ public:
     {
         enum Druh { Sprava, Vstup, Otvor, Uloz } druh;
         QString titulok;
-        QString text;           // message text, prompt, or proposed file name
-        QString priecinok = {}; // a file dialog's starting folder
+        QString text;              // message text, prompt, or proposed file name
+        QString priecinok = {};    // a file dialog's starting folder
+        QStringList tlacidla = {}; // a message's button captions
     };
     using Odpoved = std::variant<Tlacidlo, std::optional<QString>>;
 

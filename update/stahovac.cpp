@@ -21,6 +21,44 @@ QString sekundy(int ms)
         .replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+// What went wrong with the connection, in the user's words (Qt's own texts
+// are English).
+QString dovod_siete(QNetworkReply::NetworkError chyba, const QUrl &adresa)
+{
+    const QString server = adresa.host().isEmpty() ? adresa.toString() : adresa.host();
+    switch (chyba) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Server >%1< odmietol spojenie (služba nebeží alebo ju blokuje "
+                              "firewall).")
+            .arg(server);
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("Server >%1< ukončil spojenie skôr, ako odpovedal.").arg(server);
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("Server >%1< sa nenašiel. Skontrolujte pripojenie na internet.")
+            .arg(server);
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("Zabezpečené spojenie so serverom >%1< sa nepodarilo overiť.")
+            .arg(server);
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return QStringLiteral("Sieť nie je dostupná. Skontrolujte pripojenie na internet.");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("Spojenie cez proxy server zlyhalo.");
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return QStringLiteral("Adresa >%1< nie je platná adresa servera (http alebo https).")
+            .arg(adresa.toString());
+    default:
+        return QStringLiteral("Spojenie so serverom >%1< zlyhalo (chyba siete %2).")
+            .arg(server)
+            .arg(int(chyba));
+    }
+}
+
 } // namespace
 
 Stahovac::Stahovac()
@@ -158,13 +196,13 @@ Stahovac::Odpoved Stahovac::stiahni(const QUrl &adresa, int cakanieMs, int celko
         // The server said yes and the connection broke before the end.
         if (stav != 0 && uspesnyStav)
             o.chyba = QStringLiteral("Prenos z >%1< sa prerušil: %2")
-                          .arg(adresa.toString(), r->errorString());
+                          .arg(adresa.toString(), dovod_siete(r->error(), adresa));
         else if (stav != 0)
             o.chyba = QStringLiteral("Server odpovedal %1 %2 (%3).")
                           .arg(stav)
                           .arg(dovodStavu, adresa.toString());
         else
-            o.chyba = r->errorString();
+            o.chyba = dovod_siete(r->error(), adresa);
         return o;
     }
 }

@@ -142,8 +142,9 @@ QString meno_instalatora(const Prostredie &p)
 AktualizaciaProgramu::AktualizaciaProgramu(TFUMORA_systems &okno)
     : m_okno(okno)
 {
+    // The check that offers the download has just reached the server.
     priNovejVerzii = [this] {
-        StiahnutInstalovatClick();
+        StiahnutInstalovatClick(true);
     };
 }
 
@@ -186,7 +187,7 @@ bool AktualizaciaProgramu::OnlineTest()
     return *pripojeny;
 }
 
-bool AktualizaciaProgramu::Internet_over_novu_verziu()
+bool AktualizaciaProgramu::Internet_over_novu_verziu(bool rucne)
 {
     if (m_prenos)
         return false;
@@ -238,14 +239,22 @@ bool AktualizaciaProgramu::Internet_over_novu_verziu()
         }
         if (text_na_cislo(m_okno.program().prostredie(), vzdialena) >
             text_na_cislo(m_okno.program().prostredie(), miestna)) {
-            ShowMessage(
+            // The download takes minutes: the user may put it off.
+            const Tlacidlo t = MessageDlg(
                 m_okno.program().prostredie(),
                 QStringLiteral("Aktualizácia\r nová verzia:") + vzdialena +
                     QStringLiteral("  číslo starej verzie:") + miestna +
-                    QStringLiteral("\r\rUpozornenie:\rSťahovanie môže trvať niekoľko minút."));
+                    QStringLiteral("\r\rUpozornenie:\rSťahovanie môže trvať niekoľko minút."),
+                DruhSpravy::Otazka, {Tlacidlo::Yes, Tlacidlo::No},
+                {QStringLiteral("Stiahnuť"), QStringLiteral("Neskôr")}, QString());
             m_okno.StiahnutInstalovat.setTag(0);
-            if (priNovejVerzii)
+            m_okno.StiahnutInstalovat.setCaption(kCaptionStiahnut);
+            if (t == Tlacidlo::Yes && priNovejVerzii)
                 priNovejVerzii();
+        } else if (rucne) {
+            ShowMessage(m_okno.program().prostredie(),
+                        QStringLiteral("Máte najnovšiu verziu (V:%1).")
+                            .arg(miestna.isEmpty() ? vzdialena : miestna));
         }
         return true;
     } catch (const ChybaAktualizacie &e) {
@@ -260,11 +269,11 @@ bool AktualizaciaProgramu::Internet_over_novu_verziu()
     return false;
 }
 
-AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
+AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick(bool serverDostupny)
 {
     if (m_prenos)
         return Instalacia::Zaneprazdnene;
-    if (!OnlineTest()) {
+    if (!serverDostupny && !OnlineTest()) {
         ShowMessage(m_okno.program().prostredie(), kOffline);
         return Instalacia::Offline;
     }
@@ -328,7 +337,9 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
     if (!overenie.platny) {
         QFile::remove(cesta);
         QFile::remove(podpis);
+        // The menu offers the download again, not the installation.
         polozka.setTag(0);
+        polozka.setCaption(kCaptionStiahnut);
         zaloguj_chybu(m_okno.program().prostredie(),
                       QStringLiteral("Error: UPGRADE - inštalátor zamietnutý: ") + overenie.dovod);
         MessageDlg(m_okno.program().prostredie(),
@@ -366,7 +377,13 @@ AktualizaciaProgramu::Instalacia AktualizaciaProgramu::StiahnutInstalovatClick()
 
 void AktualizaciaProgramu::Stiahnprogram1Click()
 {
-    m_okno.program().platforma().otvor_adresu(nastavenia().server + kInstalator);
+    const QString adresa = nastavenia().server + kInstalator;
+    if (!m_okno.program().platforma().otvor_adresu(adresa))
+        ShowMessage(m_okno.program().prostredie(),
+                    QStringLiteral("Stránku na stiahnutie programu sa nepodarilo otvoriť: v "
+                                   "počítači nie je nastavený webový prehliadač. Nainštalujte "
+                                   "prehliadač, alebo otvorte adresu %1 sami.")
+                        .arg(adresa));
 }
 
 void AktualizaciaProgramu::IdHTTP1WorkBegin(qint64 celkom)
@@ -415,7 +432,9 @@ void zapoj_aktualizaciu(TFUMORA_systems &okno, TForm_Update *aktualizacia, Katal
     op.Internet_over_novu_verziu = [a] {
         a->Internet_over_novu_verziu();
     };
-    op.Overinovverziu1Click = op.Internet_over_novu_verziu;
+    op.Overinovverziu1Click = [a] {
+        a->Internet_over_novu_verziu(true);
+    };
     op.StiahnutInstalovatClick = [a] {
         a->StiahnutInstalovatClick();
     };

@@ -59,7 +59,8 @@ public:
     // platform cannot be asked, an error-log line, a message and false.
     bool OnlineTest();
     // The program-version check. False when it ended on an error (shown).
-    bool Internet_over_novu_verziu();
+    // The user's own check (rucne) also says when nothing is newer.
+    bool Internet_over_novu_verziu(bool rucne = false);
 
     enum class Instalacia {
         Offline,       // "OFF-LINE"
@@ -70,7 +71,9 @@ public:
         Spusteny,      // handed to the package installer; the window closes
         NespustenyChyba,
     };
-    Instalacia StiahnutInstalovatClick();
+    // serverDostupny: the caller has just reached the server (the version
+    // check), so the download goes on-line whatever OnlineTest says.
+    Instalacia StiahnutInstalovatClick(bool serverDostupny = false);
     void Stiahnprogram1Click();
 
     // Progress of the installer download (total and received in bytes).

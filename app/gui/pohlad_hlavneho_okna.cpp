@@ -195,6 +195,12 @@ void PohladHlavnehoOkna::obnovInych(const QList<TOvladac *> &ovladace)
 void PohladHlavnehoOkna::obnovOkno()
 {
     setWindowTitle(m_okno.Caption());
+    // While the model refuses input (a generator run owns the window), the
+    // menus and controls show it; the secondary windows stay usable.
+    if (menuBar()->isEnabled() != m_okno.Enabled())
+        menuBar()->setEnabled(m_okno.Enabled());
+    if (centralWidget() && centralWidget()->isEnabled() != m_okno.Enabled())
+        centralWidget()->setEnabled(m_okno.Enabled());
     // The canvas scrolls: a screen smaller than the design still shows all.
     const Mierka m = m_ovladace->mierka();
     QSize minimum(int(m_okno.MinWidth() * m.x), int(m_okno.MinHeight() * m.y));

@@ -916,8 +916,17 @@ void PohladOvladacov::rozloz()
         u.pohlad.moveTo(std::max(0, u.pohlad.x()), std::max(0, u.pohlad.y()));
         m_rozsah = m_rozsah.expandedTo(QSize(u.pohlad.right() + 1, u.pohlad.bottom() + 1));
     }
-    for (const auto &[v, i] : vazby)
-        v->umiestni(r.uzly[size_t(i)], r);
+    for (const auto &[v, i] : vazby) {
+        if (!m_vQtRozlozeni.contains(&v->ovladac())) {
+            v->umiestni(r.uzly[size_t(i)], r);
+            continue;
+        }
+        // Where the Qt layout put it; the rest (a scroll box's content)
+        // still follows the model.
+        Uzol u = r.uzly[size_t(i)];
+        u.pohlad = v->widget()->geometry();
+        v->umiestni(u, r);
+    }
     nastavPoradieTab(r, horne, vazby);
 }
 

@@ -113,6 +113,9 @@ public:
     // The window's areas (controls without a parent) in the order Tab goes
     // through them; areas not named follow in reading order.
     void nastavPoradieOblasti(QList<const TOvladac *> oblasti) { m_poradieOblasti = oblasti; }
+    // The widget of this control is placed by a Qt layout of the window's
+    // view: the model's bounds no longer move or size it.
+    void vQtRozlozeni(const TOvladac &ovladac) { m_vQtRozlozeni.insert(&ovladac); }
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
@@ -141,6 +144,7 @@ private:
     QSize m_rozsah;
     QList<QWidget *> m_poradieTab;
     QList<const TOvladac *> m_poradieOblasti;
+    QSet<const TOvladac *> m_vQtRozlozeni;
     bool m_oknoZmenene = false;
     bool m_naplanovane = false;
     bool m_obnovuje = false;

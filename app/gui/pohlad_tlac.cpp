@@ -9,8 +9,13 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -117,6 +122,67 @@ PohladTlace::PohladTlace(Prostredie &prostredie, Ttlacovy_formular &okno, QWidge
     }
     if (QWidget *tien = ovladace().widget(okno.SHAPE_podlozka))
         tien->lower();
+
+    // Qt's layouts: the tabs fill the window, the preview fills its tab
+    // below the tool strip and grows with the window.
+    auto *zalozky = qobject_cast<QTabWidget *>(ovladace().widget(okno.PageControl1));
+    QWidget *admin = ovladace().widget(okno.TAB_admin);
+    QWidget *nastroje = ovladace().widget(okno.Panel_nastroje);
+    QWidget *nahlad = ovladace().widget(okno.ScrollBox1);
+    if (zalozky && admin && nastroje && nahlad) {
+        auto *okolo = new QVBoxLayout(ovladace().platno());
+        okolo->setContentsMargins(0, 0, 0, 0);
+        okolo->addWidget(zalozky);
+        auto *stlpec = new QVBoxLayout(admin);
+        stlpec->setContentsMargins(0, 0, 0, 0);
+        stlpec->setSpacing(0);
+        nastroje->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        stlpec->addWidget(nastroje);
+        stlpec->addWidget(nahlad, 1);
+        for (const TOvladac *o : std::initializer_list<const TOvladac *>{
+                 &okno.PageControl1, &okno.Panel_nastroje, &okno.ScrollBox1})
+            ovladace().vQtRozlozeni(*o);
+        auto povodne = ovladace().poObnoveni;
+        ovladace().poObnoveni = [this, povodne] {
+            if (povodne)
+                povodne();
+            prisposob();
+        };
+        connect(zalozky, &QTabWidget::currentChanged, this, [this] { prisposob(); });
+        prisposob();
+    }
+}
+
+void PohladTlace::prisposob()
+{
+    auto *zalozky = qobject_cast<QTabWidget *>(ovladace().widget(m_t.PageControl1));
+    QWidget *nastroje = ovladace().widget(m_t.Panel_nastroje);
+    QWidget *stranka = zalozky ? zalozky->currentWidget() : nullptr;
+    if (!stranka)
+        return;
+    // The tool strip as high as its buttons.
+    const QRect tlacidla = nastroje->childrenRect();
+    if (!tlacidla.isEmpty() && nastroje->minimumHeight() != tlacidla.bottom() + 5)
+        nastroje->setMinimumHeight(tlacidla.bottom() + 5);
+    // The canvas scrolls only when the window is smaller than what the open
+    // tab shows: its controls, or the tool strip and some of the page.
+    QSize potreba;
+    if (stranka == ovladace().widget(m_t.TAB_admin)) {
+        potreba = QSize(tlacidla.right() + 1, nastroje->minimumHeight() + 120);
+    } else {
+        const QRect r = stranka->childrenRect();
+        potreba = QSize(r.right() + 9, r.bottom() + 9);
+    }
+    const int ram = zalozky->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, zalozky);
+    potreba += QSize(2 * ram + 2, zalozky->tabBar()->sizeHint().height() + 2 * ram + 2);
+    if (ovladace().platno()->minimumSize() != potreba)
+        ovladace().platno()->setMinimumSize(potreba);
+    // Nor is the window made smaller than that, unless the screen is.
+    QSize najmenej = potreba;
+    if (const QScreen *s = screen())
+        najmenej = najmenej.boundedTo(s->availableGeometry().size());
+    if (minimumSize() != najmenej)
+        setMinimumSize(najmenej);
 }
 
 PohladTlace::~PohladTlace()

@@ -31,6 +31,8 @@ private:
     void PrinterSetupDialog() override;
     QPrinter &tlaciaren();
     void koliesko(QWheelEvent *udalost);
+    // What the open tab needs before the window scrolls it.
+    void prisposob();
 
     Ttlacovy_formular &m_t;
     std::unique_ptr<QPrinter> m_tlaciaren;

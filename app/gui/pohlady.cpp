@@ -10,6 +10,7 @@
 #include "app/gui/pohlad_tlac.h"
 #include "app/gui/pohlad_vykresu.h"
 #include "beh/aplikacia.h"
+#include "generator/okno_generator.h"
 #include "quote/okno_najst_ponuku.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,12 @@ void Pohlady::vytvor(Prostredie &prostredie, TFormular &okno)
         w = std::make_unique<PohladNajstPonuku>(*najst, hlavnyPohlad());
     else if (auto *tlac = dynamic_cast<Ttlacovy_formular *>(&okno))
         w = std::make_unique<PohladTlace>(prostredie, *tlac, hlavnyPohlad());
-    else // over the main window once it exists
+    else if (dynamic_cast<TGenerator *>(&okno)) {
+        // A long run: a window of its own, minimised without the main window.
+        w = std::make_unique<PohladOkna>(prostredie, okno);
+        w->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    } else // over the main window once it exists
         w = std::make_unique<PohladOkna>(prostredie, okno,
                                          m_pohlady.empty() ? nullptr : hlavnyPohlad());
     m_pohlady.emplace_back(&okno, std::move(w));

@@ -79,8 +79,10 @@ Tlacidlo QtDialogy::sprava(const Sprava &sprava)
     QList<QPair<QAbstractButton *, Tlacidlo>> mapa;
     QAbstractButton *unik = nullptr;
     const Tlacidlo unikove = unikove_tlacidlo(tlacidla);
-    for (Tlacidlo t : tlacidla) {
-        QPushButton *b = box.addButton(nazov_tlacidla(t), rola(t));
+    for (qsizetype i = 0; i < tlacidla.size(); ++i) {
+        const Tlacidlo t = tlacidla.at(i);
+        QPushButton *b = box.addButton(
+            sprava.tlacidla.isEmpty() ? nazov_tlacidla(t) : nazov_tlacidla(sprava, i), rola(t));
         mapa.append({b, t});
         if (!unik && t == unikove)
             unik = b;

@@ -100,6 +100,16 @@ TEST_F(Nastavenia, KartyLenVAdministratorskomRezime)
             EXPECT_EQ(klik(d, QStringLiteral("CheckBox1")).ok(), admin);
         });
     }
+    // The dialog has no frame: each tab closes it with its own button.
+    for (const char *zavriet : {"TL_zavriet2", "TL_zavriet3"}) {
+        SCOPED_TRACE(zavriet);
+        otvor([zavriet](TNastavenia &d) {
+            EXPECT_TRUE(pis(d, QStringLiteral("Ed_n1"), QString::fromLatin1(zavriet)).ok());
+            EXPECT_TRUE(klik(d, QString::fromLatin1(zavriet)).ok());
+            EXPECT_FALSE(d.Visible());
+        });
+        EXPECT_TRUE(p.citaj(kSubor).startsWith(zavriet));
+    }
 }
 
 TEST_F(Nastavenia, ChybaCitaniaAUkladaniaNestratiNapisane)

@@ -152,6 +152,27 @@ TEST_F(MaskaSpec, NapojenieVylucenie)
     EXPECT_EQ(tabulka(), (Riadky{{r("N45"), r("1")}, {r("JP2"), r("1")}}));
 }
 
+// A 45° connection picked for another OMNA DN does not follow the user to
+// DN 140, which offers no choice of angle: the build takes 90°.
+TEST_F(MaskaSpec, SkrytaVolbaNapojeniaNeplati)
+{
+    nacitaj_diely({"N45", "N90"});
+    otvor(r("OMNA"), 9, r("140"), {{18, {r("0"), r("N45")}}, {20, {r("1"), r("N90")}}});
+    TFUMORA_systems &o = okno();
+    // Picked while the choice was offered.
+    o.PPnapojenie1.Show();
+    o.PP_1rb45.setChecked(true);
+    zostav();
+    EXPECT_EQ(tabulka(), (Riadky{{r("N45"), r("1")}}));
+
+    // DN 140 chosen: the choice disappears.
+    SPC_CB_dinClick(o, katalog());
+    EXPECT_FALSE(o.PPnapojenie1.Visible());
+    EXPECT_TRUE(o.PP_1rb90.Checked());
+    zostav();
+    EXPECT_EQ(tabulka(), (Riadky{{r("N90"), r("1")}}));
+}
+
 // Slot 4 takes the last ticked and visible clip in the order 50, 90, 74.
 TEST_F(MaskaSpec, SlotSpony)
 {

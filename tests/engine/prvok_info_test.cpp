@@ -233,5 +233,42 @@ TEST_F(PrvokInfo, TlacidloSystemuUkazeRozklad)
     EXPECT_FALSE(i.Visible());
 }
 
+// The window fits what it shows: an element after a tall system picture
+// takes the element's height, and a system picture larger than the screen
+// allows is scaled down whole, in proportion.
+TEST_F(PrvokInfo, VelkostPodlaObsahu)
+{
+    TFUMORA_systems &o = okno();
+    TPrvok_info &i = info();
+    obrazok(QStringLiteral("obr\\rozt_TRIA.jpg"), 280, 580);
+    nad(o.TL_tria);
+    EXPECT_EQ(QSize(i.Width(), i.Height()), QSize(284, 584));
+    // On to the components: the pointer leaves the system choice.
+    nad(o.Panel_volba_systemu);
+    prec(o.d_konzola);
+    nad(o.d_konzola);
+    EXPECT_TRUE(i.Visible());
+    EXPECT_EQ(QSize(i.Width(), i.Height()), QSize(203, 153));
+    EXPECT_EQ(QSize(i.Image1.Width(), i.Image1.Height()), QSize(200, 150));
+
+    struct Pripad
+    {
+        QSize najviac, obrazok, okno;
+    };
+    // The narrow one keeps the window's minimum width.
+    for (const Pripad &c :
+         {Pripad{{400, 300}, {280, 580}, {200, 300}}, Pripad{{200, 900}, {280, 580}, {200, 410}},
+          Pripad{{400, 900}, {280, 580}, {284, 584}}}) {
+        o.ZobrazneKomin.clear();
+        i.najviac = c.najviac;
+        nad(o.TL_tria);
+        SCOPED_TRACE(c.najviac.height());
+        EXPECT_EQ(QSize(i.Width(), i.Height()), c.okno);
+        EXPECT_EQ(i.Image1.Stretch(), c.okno != c.obrazok + QSize(4, 4));
+        EXPECT_LE(i.Width(), c.najviac.width());
+        EXPECT_LE(i.Height(), c.najviac.height());
+    }
+}
+
 } // namespace
 } // namespace fumora

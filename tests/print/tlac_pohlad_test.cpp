@@ -12,8 +12,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
@@ -91,6 +93,52 @@ TEST_F(TlacPohlad, NahladKolieskoAPosuvnik)
     widget<QAbstractButton>(QStringLiteral("TL_sipka_PP"))->click();
     EXPECT_EQ(t().LA_strana.Caption(), QStringLiteral("2"));
     EXPECT_NE(strana->pixmap().cacheKey(), prva);
+}
+
+// The tabs fill the window and the preview its tab: a larger window shows
+// more of the page, the tool strip stays above it whole, and the window
+// scrolls only when it is smaller than what the open tab holds.
+TEST_F(TlacPohlad, NasledujeVelkostOkna)
+{
+    ASSERT_TRUE(pouzivatel::klik(t(), QStringLiteral("TAB_admin")).ok());
+    QWidget *okno = pohlady.pohlad(t());
+    auto *zalozky = widget<QTabWidget>(QStringLiteral("PageControl1"));
+    auto *nahlad = widget<QScrollArea>(QStringLiteral("ScrollBox1"));
+    QWidget *nastroje = widget(QStringLiteral("Panel_nastroje"));
+    ASSERT_TRUE(zalozky && nahlad && nastroje);
+    auto *vonkajsia = okno->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(vonkajsia);
+    auto velkost = [&](QSize v) {
+        okno->resize(v);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+
+    // Within the test's screen.
+    const QSize plocha = okno->screen()->availableGeometry().size();
+    velkost(plocha - QSize(100, 150));
+    const QSize pred = nahlad->size();
+    velkost(plocha);
+    EXPECT_EQ(okno->size(), plocha);
+    EXPECT_EQ(nahlad->height(), pred.height() + 150);
+    EXPECT_EQ(zalozky->geometry(), vonkajsia->viewport()->rect());
+    EXPECT_FALSE(vonkajsia->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(vonkajsia->horizontalScrollBar()->isVisible());
+    for (QWidget *b : nastroje->findChildren<QAbstractButton *>()) {
+        EXPECT_TRUE(nastroje->rect().contains(b->geometry())) << b->objectName().toStdString();
+    }
+    EXPECT_LE(nastroje->geometry().bottom(), nahlad->geometry().top());
+
+    // The settings tab at the smallest size: every control is reached.
+    ASSERT_TRUE(pouzivatel::klik(t(), QStringLiteral("TabSheet1")).ok());
+    QApplication::processEvents();
+    velkost({100, 100});
+    EXPECT_FALSE(vonkajsia->verticalScrollBar()->isVisible());
+    QWidget *stranka = zalozky->currentWidget();
+    for (QWidget *c : stranka->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (c->isVisible()) {
+            EXPECT_TRUE(stranka->rect().contains(c->geometry())) << c->objectName().toStdString();
+        }
 }
 
 } // namespace

@@ -105,18 +105,25 @@ TEST_F(VerziaProgramu, VerziaNaServeri)
         if (c.miestna)
             p.zapis(QStringLiteral("settings\\ver_fumora.fpl"), *c.miestna + "\r\n");
         verzie(c.vzdialena);
+        // The offer is put off.
+        p.dialogy().odpovedz(Tlacidlo::No);
         okno().Overinovverziu1.OnClick();
 
         const QString vzdialena = z_cp1250(c.vzdialena);
         EXPECT_EQ(panel(4), QStringLiteral("V:") + vzdialena);
         EXPECT_EQ(panel(5), QStringLiteral("D:26,03/7"));
-        // An offer goes on to the download, which finds the computer offline.
+        // Nothing newer: the user's own check says so.
+        const QString miestna = QString::fromLatin1(c.miestna.value_or(""));
         const QStringList ocakavane =
-            c.ponuknuta
-                ? QStringList{kNovsia.arg(vzdialena, QString::fromLatin1(c.miestna.value_or(""))),
-                              QStringLiteral("OFF-LINE")}
-                : QStringList();
+            c.ponuknuta ? QStringList{kNovsia.arg(vzdialena, miestna)}
+                        : QStringList{QStringLiteral("Máte najnovšiu verziu (V:%1).")
+                                          .arg(miestna.isEmpty() ? vzdialena : miestna)};
         EXPECT_EQ(spravy(), ocakavane);
+        if (c.ponuknuta) {
+            EXPECT_EQ(p.dialogy().zaznamy().first().tlacidla,
+                      (QStringList{QStringLiteral("Stiahnuť"), QStringLiteral("Neskôr")}));
+            EXPECT_EQ(server.pocet("/FUMORA_install.exe"), 0);
+        }
         EXPECT_EQ(chybovy_log().isEmpty(), !c.nieJeCislo);
         EXPECT_EQ(p.citaj(QStringLiteral("settings\\down_ver_program.txt")), c.vzdialena + "\r\n");
     }
@@ -185,7 +192,7 @@ TEST_F(VerziaProgramu, ZlyhanaPoziadavkaKonciOverenieSpravou)
          QStringLiteral("V:")},
         {"zatvoreny port",
          [&] { nastav_server(QStringLiteral("http://127.0.0.1:%1/").arg(zatvoreny), 5000); },
-         QStringLiteral("Connection refused"), QStringLiteral("V:")},
+         QStringLiteral("Server >127.0.0.1< odmietol spojenie"), QStringLiteral("V:")},
         {"server mlci", [&] { nastav_server(mlciaci.adresa(), 300); },
          QStringLiteral("Server >%1/pr_v.xcv?nocache=%2< neodpovedal do 0,3 s.")
              .arg(mlciaci.adresa(), n),
@@ -436,8 +443,10 @@ TEST_F(VerziaProgramu, ZamietnutyInstalatorSaZmazeANespusti)
         EXPECT_FALSE(QFile::exists(p.subor(subor + QStringLiteral(".p7s"))));
         EXPECT_TRUE(platforma.spustene.isEmpty());
         EXPECT_FALSE(okno().jeZatvorene());
-        // The next click downloads again.
+        // The next click downloads again, and the menu says so.
         EXPECT_EQ(okno().StiahnutInstalovat.Tag(), 0);
+        EXPECT_EQ(okno().StiahnutInstalovat.Caption(),
+                  QStringLiteral("Stiahnuť a naištalovať priamo"));
     }
     EXPECT_TRUE(chybovy_log().contains(QStringLiteral("inštalátor zamietnutý")));
 }
@@ -485,6 +494,38 @@ TEST_F(VerziaProgramu, OnlineTest)
     EXPECT_TRUE(spravy().isEmpty());
 }
 
+// With "noup" the user's own check still goes on-line, and so does the
+// download it offers: no "OFF-LINE" after a version was announced. The
+// menu's own download stays off-line, the start-up check silent.
+TEST_F(VerziaProgramu, NoupRucneOverenieStiahneAjInstalator)
+{
+    p.nastavCas(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+    platforma.m_pripojenie = false;
+    verzie("2,15");
+    instalator(QByteArray("balík novej verzie"));
+    Aplikacia noup(p.prostredie(), platforma, {QStringLiteral("noup")});
+    noup.vytvor_okna();
+    TFUMORA_systems &o = *noup.FUMORA_systems;
+    o.setVisible(true);
+    o.Overinovverziu1.OnClick();
+    EXPECT_EQ(spravy(), QStringList({kNovsia.arg(QStringLiteral("2,15"), QStringLiteral("2,1")),
+                                     kUkoncenie}));
+    EXPECT_EQ(server.pocet("/FUMORA_install.exe"), 1);
+    EXPECT_EQ(platforma.spustene.size(), 1);
+
+    p.dialogy().vymaz();
+    Aplikacia druha(p.prostredie(), platforma, {QStringLiteral("noup")});
+    druha.vytvor_okna();
+    druha.FUMORA_systems->StiahnutInstalovat.OnClick();
+    EXPECT_EQ(spravy(), QStringList{QStringLiteral("OFF-LINE")});
+    // Equal versions at start-up: no word.
+    p.dialogy().vymaz();
+    verzie("2,1");
+    AktualizaciaProgramu a(*druha.FUMORA_systems);
+    EXPECT_TRUE(a.Internet_over_novu_verziu());
+    EXPECT_TRUE(spravy().isEmpty());
+}
+
 TEST_F(VerziaProgramu, PriStarteOveriVerziuAkJePripojeny)
 {
     p.zapis(QStringLiteral("settings\\u1.dhl"), QByteArray(FUMORA_KOD_PREDAJCA) + "\r\n");
@@ -502,6 +543,13 @@ TEST_F(VerziaProgramu, MenuWebAOknoAktualizacie)
     okno().MenuAutoUpgrade.OnClick();
     EXPECT_EQ(platforma.otvorene,
               QStringList(2, server.adresa() + QStringLiteral("FUMORA_install.exe")));
+    EXPECT_TRUE(spravy().isEmpty());
+    // Nothing on the desktop opens web addresses: the user is told where to go.
+    platforma.otvorenieZlyha = true;
+    okno().Stiahnprogram1.OnClick();
+    ASSERT_EQ(spravy().size(), 1);
+    EXPECT_TRUE(spravy().first().contains(server.adresa() + QStringLiteral("FUMORA_install.exe")))
+        << spravy().first().toStdString();
     okno().Overidostupnosnovejverziedatabzy1.OnClick();
     EXPECT_TRUE(app.Form_Update->Visible());
     EXPECT_EQ(app.Form_Update->la_ZoznamAktualizacii.Caption(),
