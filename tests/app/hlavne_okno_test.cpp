@@ -122,6 +122,10 @@ TEST_F(HlavneOkno, KlikDoPolaNeposunieOkno)
     s.zostava();
     auto *okno = qobject_cast<QScrollArea *>(s.pohlad().centralWidget());
     ASSERT_TRUE(okno);
+    // The quote fits the screen: a window made as small as it goes scrolls.
+    s.pohlad().showNormal();
+    s.pohlad().resize(s.pohlad().minimumSize());
+    s.obnov();
     QScrollBar *pruh = okno->verticalScrollBar();
     ASSERT_GT(pruh->maximum(), 0) << "the window fits: nothing to scroll";
     koliesko(okno->viewport(), 2);
