@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -135,24 +136,31 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
 
     using D = OblastOkna::Druh;
     std::vector<OblastOkna> oblasti = {
-        {hlavicka, hlavicka, {&okno.Panel_zahlavie, &okno.Panel_hlavicka}, D::Navrh, nullptr},
+        {hlavicka,
+         hlavicka,
+         {&okno.Panel_zahlavie, &okno.Panel_hlavicka},
+         D::Navrh,
+         nullptr,
+         nullptr},
         {volba,
          m_volba,
          {&okno.Panel_obsluha, &okno.Panel_volba_systemu, &okno.Panel_zakladne_nastavenia},
          D::Stred,
+         nullptr,
          nullptr},
-        {system, system, {&okno.MASKA_ScrollBox1, &okno.Paneldn}, D::Navrh, nullptr},
+        {system, system, {&okno.MASKA_ScrollBox1, &okno.Paneldn}, D::Navrh, nullptr, nullptr},
         {tabulka,
          tabulka,
          {&okno.Panel_specifikacia, &okno.SPC_rychle_vyhladanie},
          D::Vyplna,
-         &okno.Tabulka_specifikacie_ovladac},
-        {vykres, vykres, {&okno.VYK_vykres}, D::Vyplna, nullptr},
-        {sucasti, sucasti, {&okno.SPC_SC_sucasti_nerez}, D::Vyplna, nullptr},
+         &okno.Tabulka_specifikacie_ovladac,
+         nullptr},
+        {vykres, vykres, {&okno.VYK_vykres}, D::Vyplna, nullptr, nullptr},
         {sumar, m_sumar, {&okno.Panel_sumar, &okno.Panel_skonto}, D::Navrh, nullptr},
-        {ine, ine, {&okno.fumora_panel, &okno.cbxVclStyles}, D::Navrh, nullptr},
-        {priebeh, priebeh, {&okno.ProgressBar1}, D::Vyplna, nullptr},
-        {drzak, nullptr, {&okno.Panel_maska_specifikacie}, D::Navrh, nullptr},
+        {sucasti, sucasti, {&okno.SPC_SC_sucasti_nerez}, D::Vyplna, nullptr, sumar},
+        {ine, ine, {&okno.fumora_panel, &okno.cbxVclStyles}, D::Navrh, nullptr, nullptr},
+        {priebeh, priebeh, {&okno.ProgressBar1}, D::Vyplna, nullptr, nullptr},
+        {drzak, nullptr, {&okno.Panel_maska_specifikacie}, D::Navrh, nullptr, nullptr},
     };
     m_ovladace =
         new PohladOvladacov(okno.program().prostredie(), okno, m_platno, std::move(oblasti));
@@ -242,7 +250,34 @@ void PohladHlavnehoOkna::obnovOblasti()
         m_sumar->setMinimumHeight(najmenej);
     if (m_sumar->maximumHeight() != sumar)
         m_sumar->setMaximumHeight(std::max(sumar, 1));
+    // Its width whole beside the components, room for its scroll bar kept.
+    const int sirka = m_sumar->widget()->minimumWidth() +
+                      (najmenej < sumar ? m_sumar->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
+                                                                        nullptr, m_sumar)
+                                        : 0);
+    if (m_sumar->minimumWidth() != sirka)
+        m_sumar->setMinimumWidth(sirka);
     m_sumar->updateGeometry();
+    // The areas take their new sizes now, and lay their controls out on them.
+    m_platno->layout()->activate();
+    // A list of components wider than the summary gets its width where the
+    // table can spare it, once for each new width.
+    if (QWidget *sucasti = m_pravy->findChild<QWidget *>(QStringLiteral("oblast_sucasti"));
+        praca && m_delenie->isVisible()) {
+        const int chce = sucasti->property("fumora_obsah").toSize().width();
+        if (chce != m_sirkaSucasti && chce > 0) {
+            m_sirkaSucasti = chce;
+            QList<int> velkosti = m_delenie->sizes();
+            const int lavyNajmenej = m_delenie->widget(0)->minimumSizeHint().width();
+            const int chyba = chce - velkosti[2];
+            const int da = std::min(chyba, velkosti[0] - lavyNajmenej);
+            if (velkosti.size() == 3 && da > 0) {
+                velkosti[0] -= da;
+                velkosti[2] += da;
+                m_delenie->setSizes(velkosti);
+            }
+        }
+    }
     // Another panel opens at its top, not where the previous one was
     // scrolled to.
     QList<QWidget *> ukazane;

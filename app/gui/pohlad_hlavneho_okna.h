@@ -61,6 +61,8 @@ private:
     QWidget *m_praca = nullptr;
     QWidget *m_pravy = nullptr;
     QSplitter *m_delenie = nullptr;
+    // The components' width last given room.
+    int m_sirkaSucasti = 0;
     // The start panel, system choice or basic settings last shown.
     QList<QWidget *> m_ukazanaVolba;
     QMenu *m_kontextove = nullptr;

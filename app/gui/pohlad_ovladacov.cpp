@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -1070,18 +1071,32 @@ std::vector<int> PohladOvladacov::rozlozOblast(Rozlozenie &r, const OblastOkna &
     const QSize plocha = a.plocha->size();
     QSize minimum(0, 0);
     switch (a.druh) {
-    case OblastOkna::Druh::Navrh:
+    case OblastOkna::Druh::Navrh: {
+        // A control beside the others that does not fit the area's width
+        // goes below them.
+        int dol = 0;
+        for (int i : korene)
+            if (r.uzly[size_t(i)].viditelny) {
+                Uzol &u = r.uzly[size_t(i)];
+                u.pohlad.setSize(velkostObsahu(r, u));
+                if (u.pohlad.x() == 0)
+                    dol = std::max(dol, u.pohlad.bottom() + 1);
+            }
         for (int i : korene) {
             Uzol &u = r.uzly[size_t(i)];
             if (!u.viditelny)
                 continue;
-            u.pohlad.setSize(velkostObsahu(r, u));
-            minimum = minimum.expandedTo(QSize(u.pohlad.right() + 1, u.pohlad.bottom() + 1));
+            if (u.pohlad.x() > 0 && u.pohlad.right() + 1 > plocha.width()) {
+                u.pohlad.moveTo(0, dol);
+                dol = u.pohlad.bottom() + 1;
+            }
+            minimum = minimum.expandedTo(QSize(u.pohlad.width(), u.pohlad.bottom() + 1));
             // Panels reach across the area.
             if (u.druh != Uzol::Druh::List)
                 u.pohlad.setWidth(std::max(u.pohlad.width(), plocha.width() - u.pohlad.x()));
         }
         break;
+    }
     case OblastOkna::Druh::Stred:
         for (int i : korene) {
             Uzol &u = r.uzly[size_t(i)];
@@ -1104,6 +1119,8 @@ std::vector<int> PohladOvladacov::rozlozOblast(Rozlozenie &r, const OblastOkna &
         if (u.druh == Uzol::Druh::Posuvny) {
             // Only its height scrolls.
             minimum = {u.obsah.width() + u.okraj.width(), std::min(u.obsah.height(), 60)};
+            if (a.sirkaPodla && a.sirkaPodla->minimumWidth() > 0)
+                minimum.setWidth(std::min(minimum.width(), a.sirkaPodla->minimumWidth()));
         } else if (u.druh == Uzol::Druh::List) {
             minimum = {std::min(u.pohlad.width(), 80), std::min(u.pohlad.height(), 80)};
         } else if (pruzny >= 0) {
@@ -1130,6 +1147,11 @@ std::vector<int> PohladOvladacov::rozlozOblast(Rozlozenie &r, const OblastOkna &
         u.pohlad = QRect(QPoint(0, 0), minimum.expandedTo(plocha));
         if (u.druh == Uzol::Druh::Posuvny)
             u.obsah = u.obsah.expandedTo(QSize(u.pohlad.width() - u.okraj.width(), 0));
+        // What the area would like: all of its content.
+        a.plocha->setProperty("fumora_obsah",
+                              u.druh == Uzol::Druh::Posuvny
+                                  ? QSize(u.obsah.width() + u.okraj.width(), u.obsah.height())
+                                  : u.pohlad.size());
         break;
     }
     }
@@ -1151,6 +1173,8 @@ std::vector<int> PohladOvladacov::rozlozOblast(Rozlozenie &r, const OblastOkna &
 
 void PohladOvladacov::rozloz()
 {
+    m_rozklada = true;
+    const auto koniec = qScopeGuard([this] { m_rozklada = false; });
     Rozlozenie r(mierka());
     std::vector<std::pair<Vazba *, int>> vazby;
     std::vector<int> horne;
@@ -1285,7 +1309,11 @@ bool PohladOvladacov::eventFilter(QObject *objekt, QEvent *udalost)
     if (udalost->type() == QEvent::Resize && !m_oblasti.empty() &&
         std::any_of(m_oblasti.begin(), m_oblasti.end(),
                     [objekt](const OblastOkna &a) { return a.plocha == objekt; })) {
-        naplanuj();
+        // At once, so that the window never shows the old places.
+        if (m_rozklada)
+            naplanuj();
+        else
+            rozloz();
         return false;
     }
     if (m_obnovuje)

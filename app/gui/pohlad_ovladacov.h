@@ -95,6 +95,9 @@ struct OblastOkna
     // Vyplna: a control on the first one that takes what the area has over
     // the design size; what lies below it moves down with its bottom.
     const TOvladac *pruzny = nullptr;
+    // Vyplna with a scroll box: it asks no more width than this widget's
+    // minimum (an area laid out before it); wider content scrolls sideways.
+    QWidget *sirkaPodla = nullptr;
 };
 
 class PohladOvladacov : public QObject
@@ -184,6 +187,7 @@ private:
     bool m_oknoZmenene = false;
     bool m_naplanovane = false;
     bool m_obnovuje = false;
+    bool m_rozklada = false;
     int m_pozorovatel = 0;
 };
 
