@@ -173,7 +173,7 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
          &okno.Panel_skonto});
     {
         const QSettings nastavenia(suborOkna(okno), QSettings::IniFormat);
-        m_delenie->restoreState(
+        m_delenieObnovene = m_delenie->restoreState(
             nastavenia.value(QStringLiteral("okno/delenie_prace")).toByteArray());
     }
     m_ovladace->rozloz();
@@ -260,6 +260,15 @@ void PohladHlavnehoOkna::obnovOblasti()
     m_sumar->updateGeometry();
     // The areas take their new sizes now, and lay their controls out on them.
     m_platno->layout()->activate();
+    // The first time, the drawing takes its design width and the table
+    // the rest; later the splitter keeps what the user made of it.
+    if (praca && !m_delenieObnovene && m_delenie->isVisible()) {
+        m_delenieObnovene = true;
+        const int vykres = int(m_okno.VYK_vykres.Width() * m_ovladace->mierka().x);
+        const int spolu = m_delenie->width() - 2 * m_delenie->handleWidth();
+        const int pravy = m_pravy->minimumSizeHint().width();
+        m_delenie->setSizes({std::max(0, spolu - vykres - pravy), vykres, pravy});
+    }
     // A list of components wider than the summary gets its width where the
     // table can spare it, once for each new width.
     if (QWidget *sucasti = m_pravy->findChild<QWidget *>(QStringLiteral("oblast_sucasti"));

@@ -61,6 +61,8 @@ private:
     QWidget *m_praca = nullptr;
     QWidget *m_pravy = nullptr;
     QSplitter *m_delenie = nullptr;
+    // The splitter's positions came from the settings or were set once.
+    bool m_delenieObnovene = false;
     // The components' width last given room.
     int m_sirkaSucasti = 0;
     // The start panel, system choice or basic settings last shown.

@@ -941,7 +941,7 @@ namespace {
 // its content's size.
 int okrajObsahu(int od)
 {
-    return std::clamp(od, 4, 10);
+    return std::clamp(od, 4, 30);
 }
 
 // Where the visible children of a node lie, in its own coordinates.

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -239,8 +240,18 @@ bool FilterSpecifikacie::eventFilter(QObject *objekt, QEvent *udalost)
 
     switch (udalost->type()) {
     case QEvent::Resize:
-        if (objekt == t->viewport())
+        if (objekt == t->viewport()) {
             vazba.prisposobStlpce();
+            // A view that grew keeps the headings in sight where the current
+            // row fits below them: a row scrolled to while the view was
+            // small does not keep them hidden.
+            QScrollBar *pruh = t->verticalScrollBar();
+            const int r = t->currentIndex().row();
+            if (pruh->value() > 0 && r >= 0 &&
+                t->verticalHeader()->sectionPosition(r) + t->verticalHeader()->sectionSize(r) <=
+                    t->viewport()->height())
+                pruh->setValue(0);
+        }
         return false;
     case QEvent::MouseButtonPress: {
         if (objekt != t->viewport())

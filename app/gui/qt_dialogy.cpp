@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace fumora {
 
@@ -107,8 +109,20 @@ std::optional<QString> QtDialogy::vstup(const QString &titulok, const QString &v
     d.setCancelButtonText(QStringLiteral("Zrušiť"));
     // Wide enough for its title beside the title bar's buttons.
     // (The dialog sizes itself to its field.)
-    if (auto *pole = d.findChild<QLineEdit *>())
+    if (auto *pole = d.findChild<QLineEdit *>()) {
         pole->setMinimumWidth(QFontMetrics(d.font()).horizontalAdvance(titulok) * 3 / 2 + 120);
+        // Typing starts in the field the moment the dialog shows, also when
+        // the window manager activates it late.
+        pole->setFocus(Qt::OtherFocusReason);
+        QTimer::singleShot(0, &d, [&d, pole] {
+            d.raise();
+            d.activateWindow();
+            pole->setFocus(Qt::ActiveWindowFocusReason);
+        });
+    }
+    // Its own size, with no resize grip on its frame.
+    if (d.layout())
+        d.layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
     return d.textValue();
