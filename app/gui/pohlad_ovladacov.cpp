@@ -1104,8 +1104,10 @@ std::vector<int> PohladOvladacov::rozlozOblast(Rozlozenie &r, const OblastOkna &
                 continue;
             u.pohlad.setSize(velkostObsahu(r, u));
             minimum = minimum.expandedTo(u.pohlad.size());
-            u.pohlad.moveTo(std::max(0, (plocha.width() - u.pohlad.width()) / 2),
-                            std::max(0, (plocha.height() - u.pohlad.height()) / 2));
+            // On even units: a frame at half a screen pixel (scale 1.5)
+            // would lose its top and left edges.
+            u.pohlad.moveTo(std::max(0, (plocha.width() - u.pohlad.width()) / 2) & ~1,
+                            std::max(0, (plocha.height() - u.pohlad.height()) / 2) & ~1);
         }
         break;
     case OblastOkna::Druh::Vyplna: {
