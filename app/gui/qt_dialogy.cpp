@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace fumora {
@@ -115,6 +116,13 @@ std::optional<QString> QtDialogy::vstup(const QString &titulok, const QString &v
         // the window manager activates it late.
         pole->setFocus(Qt::OtherFocusReason);
         QTimer::singleShot(0, &d, [&d, pole] {
+            // In the middle of the screen: the main window may still be
+            // growing to its maximised size when the sign-in shows.
+            if (const QScreen *s = d.screen()) {
+                QRect r = d.frameGeometry();
+                r.moveCenter(s->availableGeometry().center());
+                d.move(r.topLeft());
+            }
             d.raise();
             d.activateWindow();
             pole->setFocus(Qt::ActiveWindowFocusReason);
