@@ -19,9 +19,10 @@ class TFUMORA_systems;
 // (the header; the start panel, the system choice or the basic settings; the
 // system, the table and its figures; the drawing, the components and the
 // summary), all on a canvas that scrolls only where the screen is smaller
-// than what the areas need; the main menu and the specification table's context menu built from the
-// model's menu items, the status bar from StatusBar1. Closing the window
-// closes the model's window, which ends the program.
+// than what the areas need; the main menu and the specification table's
+// context menu built from the model's menu items, the status bar from
+// StatusBar1. Closing the window closes the model's window, which ends the
+// program.
 class PohladHlavnehoOkna : public QMainWindow
 {
     Q_OBJECT
