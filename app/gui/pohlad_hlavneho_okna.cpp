@@ -15,12 +15,59 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cmath>
 
 namespace fumora {
+
+namespace {
+
+// The window's size and splitters as the user left them, for the next start.
+QString suborOkna(const TFUMORA_systems &o)
+{
+    return o.program().prostredie().subor(QStringLiteral("settings\\okno.ini"));
+}
+
+QSize ulozenaVelkost(const TFUMORA_systems &o)
+{
+    return QSettings(suborOkna(o), QSettings::IniFormat)
+        .value(QStringLiteral("okno/velkost"))
+        .toSize();
+}
+
+QWidget *plocha(QWidget *rodic, const char *meno)
+{
+    auto *w = new QWidget(rodic);
+    w->setObjectName(QLatin1String(meno));
+    return w;
+}
+
+// A scroll box that asks for the whole of what it holds.
+class PosuvnaOblast : public QScrollArea
+{
+public:
+    QSize sizeHint() const override
+    {
+        return widget() ? widget()->minimumSize() : QScrollArea::sizeHint();
+    }
+};
+
+QScrollArea *posuvna(QWidget *vnutro, const char *meno)
+{
+    auto *s = new PosuvnaOblast;
+    s->setObjectName(QLatin1String(meno));
+    s->setFrameShape(QFrame::NoFrame);
+    s->setWidgetResizable(true);
+    s->setWidget(vnutro);
+    return s;
+}
+
+} // namespace
 
 PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     : m_okno(okno)
@@ -30,15 +77,107 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     setObjectName(okno.Name());
     m_oblast->setWidget(m_platno);
     m_oblast->setWidgetResizable(true);
+    m_oblast->setFrameShape(QFrame::NoFrame);
     setCentralWidget(m_oblast);
-    m_ovladace = new PohladOvladacov(okno.program().prostredie(), okno, m_platno);
+
+    // The areas, top down: the header; the start panel, the system choice
+    // or the basic settings, centred; the work area: the system and the
+    // table left, the drawing, the components and the summary right.
+    auto *stlpec = new QVBoxLayout(m_platno);
+    stlpec->setContentsMargins(0, 0, 0, 0);
+    stlpec->setSpacing(2);
+    QWidget *hlavicka = plocha(m_platno, "oblast_hlavicka");
+    stlpec->addWidget(hlavicka);
+    QWidget *volba = plocha(nullptr, "oblast_volba");
+    m_volba = posuvna(volba, "oblast_volba_posun");
+    stlpec->addWidget(m_volba, 1);
+
+    m_delenie = new QSplitter(Qt::Horizontal);
+    m_delenie->setObjectName(QStringLiteral("delenie_prace"));
+    m_delenie->setChildrenCollapsible(false);
+    m_praca = m_delenie;
+    stlpec->addWidget(m_delenie, 1);
+    auto *lavy = new QWidget;
+    auto *lavyStlpec = new QVBoxLayout(lavy);
+    lavyStlpec->setContentsMargins(0, 0, 0, 0);
+    lavyStlpec->setSpacing(0);
+    QWidget *system = plocha(lavy, "oblast_system");
+    QWidget *tabulka = plocha(lavy, "oblast_tabulka");
+    lavyStlpec->addWidget(system);
+    lavyStlpec->addWidget(tabulka, 1);
+    m_delenie->addWidget(lavy);
+    // The drawing between the table and the components: its pane can be
+    // widened from either side, or closed.
+    QWidget *vykres = plocha(nullptr, "oblast_vykres");
+    m_delenie->addWidget(vykres);
+    m_pravy = new QWidget;
+    auto *pravyStlpec = new QVBoxLayout(m_pravy);
+    pravyStlpec->setContentsMargins(0, 0, 0, 0);
+    pravyStlpec->setSpacing(2);
+    QWidget *sucasti = plocha(m_pravy, "oblast_sucasti");
+    pravyStlpec->addWidget(sucasti, 1);
+    QWidget *sumar = plocha(nullptr, "oblast_sumar");
+    m_sumar = posuvna(sumar, "oblast_sumar_posun");
+    pravyStlpec->addWidget(m_sumar);
+    m_delenie->addWidget(m_pravy);
+    m_delenie->setCollapsible(1, true);
+    // The table takes the width the window has over what the areas need.
+    m_delenie->setStretchFactor(0, 1);
+    m_delenie->setStretchFactor(1, 0);
+    m_delenie->setStretchFactor(2, 0);
+
+    QWidget *ine = plocha(m_platno, "oblast_ine");
+    stlpec->addWidget(ine);
+    QWidget *priebeh = plocha(m_platno, "oblast_priebeh");
+    stlpec->addWidget(priebeh);
+    // The mask panel holds areas of its own; the panel itself is not shown.
+    QWidget *drzak = plocha(m_platno, "oblast_drzak");
+    drzak->hide();
+
+    using D = OblastOkna::Druh;
+    std::vector<OblastOkna> oblasti = {
+        {hlavicka,
+         hlavicka,
+         {&okno.Panel_zahlavie, &okno.Panel_hlavicka},
+         D::Navrh,
+         nullptr,
+         nullptr},
+        {volba,
+         m_volba,
+         {&okno.Panel_obsluha, &okno.Panel_volba_systemu, &okno.Panel_zakladne_nastavenia},
+         D::Stred,
+         nullptr,
+         nullptr},
+        {system, system, {&okno.MASKA_ScrollBox1, &okno.Paneldn}, D::Navrh, nullptr, nullptr},
+        {tabulka,
+         tabulka,
+         {&okno.Panel_specifikacia, &okno.SPC_rychle_vyhladanie},
+         D::Vyplna,
+         &okno.Tabulka_specifikacie_ovladac,
+         nullptr},
+        {vykres, vykres, {&okno.VYK_vykres}, D::Vyplna, nullptr, nullptr},
+        {sumar, m_sumar, {&okno.Panel_sumar, &okno.Panel_skonto}, D::Navrh, nullptr},
+        {sucasti, sucasti, {&okno.SPC_SC_sucasti_nerez}, D::Vyplna, nullptr, sumar},
+        {ine, ine, {&okno.fumora_panel, &okno.cbxVclStyles}, D::Navrh, nullptr, nullptr},
+        {priebeh, priebeh, {&okno.ProgressBar1}, D::Vyplna, nullptr, nullptr},
+        {drzak, nullptr, {&okno.Panel_maska_specifikacie}, D::Navrh, nullptr, nullptr},
+    };
+    m_ovladace =
+        new PohladOvladacov(okno.program().prostredie(), okno, m_platno, std::move(oblasti));
     // Tab reads the window as the dealer does: the header, the choice or the
     // basic settings, the components, the table, then the summary.
     m_ovladace->nastavPoradieOblasti(
         {&okno.Panel_zahlavie, &okno.Panel_hlavicka, &okno.Panel_obsluha, &okno.Panel_volba_systemu,
-         &okno.Panel_zakladne_nastavenia, &okno.Panel_maska_specifikacie, &okno.Panel_specifikacia,
-         &okno.Panel_sumar, &okno.Panel_skonto});
+         &okno.Panel_zakladne_nastavenia, &okno.MASKA_ScrollBox1, &okno.Paneldn,
+         &okno.SPC_SC_sucasti_nerez, &okno.Panel_specifikacia, &okno.Panel_sumar,
+         &okno.Panel_skonto});
+    {
+        const QSettings nastavenia(suborOkna(okno), QSettings::IniFormat);
+        m_delenieObnovene = m_delenie->restoreState(
+            nastavenia.value(QStringLiteral("okno/delenie_prace")).toByteArray());
+    }
     m_ovladace->rozloz();
+    obnovOblasti();
 
     vytvorMenu(okno.MainMenu1, menuBar());
     m_kontextove = new QMenu(this);
@@ -75,7 +214,7 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
         pouzivatel::posun(m_okno, m_posun);
     });
     m_ovladace->poObnoveni = [this] {
-        m_platno->setMinimumSize(m_ovladace->rozsah());
+        obnovOblasti();
         if (m_okno.VertScrollPosition() != m_posun) {
             m_posun = m_okno.VertScrollPosition();
             const QSignalBlocker b(m_oblast->verticalScrollBar());
@@ -86,25 +225,80 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
         obnovMenu(*it.key());
     obnovStavovyRiadok();
     obnovOkno();
-    m_platno->setMinimumSize(m_ovladace->rozsah());
 }
 
-namespace {
-
-// The window's size as the user left it, for the next start.
-QString suborOkna(const TFUMORA_systems &o)
+void PohladHlavnehoOkna::obnovOblasti()
 {
-    return o.program().prostredie().subor(QStringLiteral("settings\\okno.ini"));
+    // The start panel, the system choice and the basic settings lie over
+    // the work area: while one shows, the quote's areas do not.
+    const bool volba = !m_volba->isHidden();
+    const bool praca = !volba && (m_okno.Panel_maska_specifikacie.Visible() ||
+                                  m_okno.Panel_specifikacia.Visible());
+    if (m_praca->isHidden() == praca)
+        m_praca->setVisible(praca);
+    const bool pravy = !m_sumar->isHidden() ||
+                       !m_pravy->findChild<QWidget *>(QStringLiteral("oblast_sucasti"))->isHidden();
+    if (m_pravy->isHidden() == pravy)
+        m_pravy->setVisible(pravy);
+    // The summary shows whole where the window is high enough; the scroll
+    // box takes over where it is not.
+    const QScreen *obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int sumar = m_sumar->widget()->minimumHeight();
+    const int najmenej =
+        obrazovka ? std::min(sumar, obrazovka->availableGeometry().height() * 3 / 5) : sumar;
+    if (m_sumar->minimumHeight() != najmenej)
+        m_sumar->setMinimumHeight(najmenej);
+    if (m_sumar->maximumHeight() != sumar)
+        m_sumar->setMaximumHeight(std::max(sumar, 1));
+    // Its width whole beside the components, room for its scroll bar kept.
+    const int sirka = m_sumar->widget()->minimumWidth() +
+                      (najmenej < sumar ? m_sumar->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
+                                                                        nullptr, m_sumar)
+                                        : 0);
+    if (m_sumar->minimumWidth() != sirka)
+        m_sumar->setMinimumWidth(sirka);
+    m_sumar->updateGeometry();
+    // The areas take their new sizes now, and lay their controls out on them.
+    m_platno->layout()->activate();
+    // The first time, the drawing takes its design width and the table
+    // the rest; later the splitter keeps what the user made of it.
+    if (praca && !m_delenieObnovene && m_delenie->isVisible()) {
+        m_delenieObnovene = true;
+        const int vykres = int(m_okno.VYK_vykres.Width() * m_ovladace->mierka().x);
+        const int spolu = m_delenie->width() - 2 * m_delenie->handleWidth();
+        const int pravy = m_pravy->minimumSizeHint().width();
+        m_delenie->setSizes({std::max(0, spolu - vykres - pravy), vykres, pravy});
+    }
+    // A list of components wider than the summary gets its width where the
+    // table can spare it, once for each new width.
+    if (QWidget *sucasti = m_pravy->findChild<QWidget *>(QStringLiteral("oblast_sucasti"));
+        praca && m_delenie->isVisible()) {
+        const int chce = sucasti->property("fumora_obsah").toSize().width();
+        if (chce != m_sirkaSucasti && chce > 0) {
+            m_sirkaSucasti = chce;
+            QList<int> velkosti = m_delenie->sizes();
+            const int lavyNajmenej = m_delenie->widget(0)->minimumSizeHint().width();
+            const int chyba = chce - velkosti[2];
+            const int da = std::min(chyba, velkosti[0] - lavyNajmenej);
+            if (velkosti.size() == 3 && da > 0) {
+                velkosti[0] -= da;
+                velkosti[2] += da;
+                m_delenie->setSizes(velkosti);
+            }
+        }
+    }
+    // Another panel opens at its top, not where the previous one was
+    // scrolled to.
+    QList<QWidget *> ukazane;
+    for (QWidget *w : m_volba->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden())
+            ukazane << w;
+    if (ukazane != m_ukazanaVolba) {
+        m_ukazanaVolba = ukazane;
+        m_volba->verticalScrollBar()->setValue(0);
+        m_volba->horizontalScrollBar()->setValue(0);
+    }
 }
-
-QSize ulozenaVelkost(const TFUMORA_systems &o)
-{
-    return QSettings(suborOkna(o), QSettings::IniFormat)
-        .value(QStringLiteral("okno/velkost"))
-        .toSize();
-}
-
-} // namespace
 
 PohladHlavnehoOkna::~PohladHlavnehoOkna()
 {
@@ -263,10 +457,12 @@ void PohladHlavnehoOkna::closeEvent(QCloseEvent *udalost)
 
 void PohladHlavnehoOkna::ulozVelkost()
 {
-    if (!m_velkost.isValid())
+    if (!m_velkost.isValid() && !m_zobrazene)
         return;
     QSettings nastavenia(suborOkna(m_okno), QSettings::IniFormat);
-    nastavenia.setValue(QStringLiteral("okno/velkost"), m_velkost);
+    if (m_velkost.isValid())
+        nastavenia.setValue(QStringLiteral("okno/velkost"), m_velkost);
+    nastavenia.setValue(QStringLiteral("okno/delenie_prace"), m_delenie->saveState());
 }
 
 void PohladHlavnehoOkna::changeEvent(QEvent *udalost)

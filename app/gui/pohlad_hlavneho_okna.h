@@ -9,15 +9,20 @@ class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QSplitter;
 
 namespace fumora {
 
 class TFUMORA_systems;
 
-// The main window on screen: the model's controls on a scrolling canvas, the
-// main menu and the specification table's context menu built from the
-// model's menu items, the status bar from StatusBar1. Closing the window
-// closes the model's window, which ends the program.
+// The main window on screen: the model's controls on areas laid out by Qt
+// (the header; the start panel, the system choice or the basic settings; the
+// system, the table and its figures; the drawing, the components and the
+// summary), all on a canvas that scrolls only where the screen is smaller
+// than what the areas need; the main menu and the specification table's
+// context menu built from the model's menu items, the status bar from
+// StatusBar1. Closing the window closes the model's window, which ends the
+// program.
 class PohladHlavnehoOkna : public QMainWindow
 {
     Q_OBJECT
@@ -42,13 +47,27 @@ private:
     void obnovStavovyRiadok();
     void obnovOkno();
     void obnovInych(const QList<TOvladac *> &ovladace);
-    // Writes the restored window's size to "settings\okno.ini".
+    // Writes the restored window's size and the splitters' positions to
+    // "settings\okno.ini".
     void ulozVelkost();
+    void obnovOblasti();
 
     TFUMORA_systems &m_okno;
     QScrollArea *m_oblast;
     QWidget *m_platno;
     PohladOvladacov *m_ovladace;
+    // The areas' scroll boxes, the work area and its splitters.
+    QScrollArea *m_volba = nullptr;
+    QScrollArea *m_sumar = nullptr;
+    QWidget *m_praca = nullptr;
+    QWidget *m_pravy = nullptr;
+    QSplitter *m_delenie = nullptr;
+    // The splitter's positions came from the settings or were set once.
+    bool m_delenieObnovene = false;
+    // The components' width last given room.
+    int m_sirkaSucasti = 0;
+    // The start panel, system choice or basic settings last shown.
+    QList<QWidget *> m_ukazanaVolba;
     QMenu *m_kontextove = nullptr;
     QHash<TMenuItem *, QAction *> m_akcie;
     QHash<TMenuItem *, QMenu *> m_podmenu;

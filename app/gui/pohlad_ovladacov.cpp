@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -32,6 +33,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace fumora {
@@ -681,7 +683,7 @@ void Vazba::obnovSpolocne()
     if (!w)
         return;
     const TOvladac &o = m_ovladac;
-    QWidget *rodic = m_pohlad.platnoPre(o.Parent());
+    QWidget *rodic = m_pohlad.platnoOvladaca(o);
     if (rodic && w->parentWidget() != rodic)
         w->setParent(rodic);
     // Bounds: PohladOvladacov::rozloz() once everything is mirrored.
@@ -711,17 +713,25 @@ void Vazba::obnovSpolocne()
         m_z = o.zPoradie();
         w->raise();
     }
-    w->setVisible(o.Visible());
+    w->setVisible(m_pohlad.zobrazeny(o));
 }
 
 // --- PohladOvladacov
 
-PohladOvladacov::PohladOvladacov(Prostredie &prostredie, TFormular &okno, QWidget *platno)
+PohladOvladacov::PohladOvladacov(Prostredie &prostredie, TFormular &okno, QWidget *platno,
+                                 std::vector<OblastOkna> oblasti)
     : QObject(platno)
     , m_prostredie(prostredie)
     , m_okno(okno)
     , m_platno(platno)
+    , m_oblasti(std::move(oblasti))
 {
+    for (size_t i = 0; i < m_oblasti.size(); ++i) {
+        for (const TOvladac *o : m_oblasti[i].ovladace)
+            m_oblastKorena.emplace(o, i);
+        // A new size of the area lays its controls out anew.
+        m_oblasti[i].plocha->installEventFilter(this);
+    }
     for (TOvladac *o : okno.ovladace().horne())
         vytvor(*o, platno);
     // The first mirroring: every control, lowest z-order first.
@@ -751,6 +761,8 @@ void PohladOvladacov::registruj(Tovaren tovaren)
 
 void PohladOvladacov::vytvor(TOvladac &ovladac, QWidget *rodic)
 {
+    if (const OblastOkna *a = oblastKorena(ovladac))
+        rodic = a->plocha;
     std::unique_ptr<Vazba> v;
     for (auto it = tovarne().rbegin(); !v && it != tovarne().rend(); ++it)
         v = (*it)(ovladac, rodic, *this);
@@ -783,6 +795,31 @@ QWidget *PohladOvladacov::platnoPre(const TOvladac *rodic) const
     if (it == m_vazby.end() || !it->second->widget())
         return m_platno;
     return it->second->platno();
+}
+
+const OblastOkna *PohladOvladacov::oblastKorena(const TOvladac &ovladac) const
+{
+    auto it = m_oblastKorena.find(&ovladac);
+    return it == m_oblastKorena.end() ? nullptr : &m_oblasti[it->second];
+}
+
+QWidget *PohladOvladacov::platnoOvladaca(const TOvladac &ovladac) const
+{
+    if (const OblastOkna *a = oblastKorena(ovladac))
+        return a->plocha;
+    return platnoPre(ovladac.Parent());
+}
+
+bool PohladOvladacov::zobrazeny(const TOvladac &ovladac) const
+{
+    if (!ovladac.Visible())
+        return false;
+    if (!oblastKorena(ovladac))
+        return true;
+    for (const TOvladac *p = ovladac.Parent(); p; p = p->Parent())
+        if (!p->Visible())
+            return false;
+    return true;
 }
 
 void PohladOvladacov::zmena(TOvladac &ovladac)
@@ -862,7 +899,7 @@ int PohladOvladacov::uzol(Rozlozenie &r, TOvladac &o,
     Vazba &v = *it->second;
     Uzol u;
     u.model = QRect(o.Left(), o.Top(), std::max(0, o.Width()), std::max(0, o.Height()));
-    u.viditelny = o.Visible();
+    u.viditelny = zobrazeny(o);
     u.navrchu = o.zPoradie() > 0;
     u.zPoradie = o.zPoradie();
     u.druh = v.druh();
@@ -875,6 +912,9 @@ int PohladOvladacov::uzol(Rozlozenie &r, TOvladac &o,
     r.uzly.push_back(u);
     vazby.emplace_back(&v, i);
     for (TOvladac *d : o.deti()) {
+        // Laid out with its own area.
+        if (oblastKorena(*d))
+            continue;
         const int j = uzol(r, *d, vazby);
         if (j >= 0)
             r.uzly[size_t(i)].deti.push_back(j);
@@ -895,12 +935,254 @@ void PohladOvladacov::stoh(Rozlozenie &r, const std::vector<int> &surodenci) con
         r.uzly[size_t(poradie[k])].z = int(k);
 }
 
+namespace {
+
+// Room kept between a panel's edge and its controls when the panel takes
+// its content's size.
+int okrajObsahu(int od)
+{
+    return std::clamp(od, 4, 30);
+}
+
+// Where the visible children of a node lie, in its own coordinates.
+QRect obsahDeti(const Rozlozenie &r, const Uzol &u, int okrem = -1)
+{
+    if (u.druh == Uzol::Druh::Posuvny)
+        return QRect(QPoint(0, 0), u.obsah);
+    QRect e;
+    for (int d : u.deti)
+        if (d != okrem && r.uzly[size_t(d)].viditelny)
+            e |= r.uzly[size_t(d)].pohlad;
+    return e;
+}
+
+// A panel as small as what it shows (a scroll box as high as its content,
+// so that it neither scrolls nor needs room for a scroll bar); other
+// controls as laid out.
+QSize velkostObsahu(const Rozlozenie &r, const Uzol &u)
+{
+    if (u.druh == Uzol::Druh::Posuvny)
+        return u.obsah;
+    if (u.druh != Uzol::Druh::Kontajner)
+        return u.pohlad.size();
+    const QRect e = obsahDeti(r, u);
+    if (e.isEmpty())
+        return u.pohlad.size();
+    return {e.right() + 1 + okrajObsahu(e.left()), e.bottom() + 1 + okrajObsahu(e.top())};
+}
+
+// The figures below a stretching control (a caption with its value below
+// it is one block) keep their rows while the area is wide enough; where it
+// is not, a row goes on in a line of its own below. Returns the width the
+// widest block needs.
+int zalomPod(Rozlozenie &r, const Uzol &u, const Uzol &p, int sirka)
+{
+    const int dole = p.pohlad.bottom() + 1;
+    std::vector<int> pod;
+    for (int d : u.deti)
+        if (r.uzly[size_t(d)].viditelny && &r.uzly[size_t(d)] != &p &&
+            r.uzly[size_t(d)].pohlad.y() >= dole)
+            pod.push_back(d);
+    std::stable_sort(pod.begin(), pod.end(), [&r](int a, int b) {
+        const QRect &x = r.uzly[size_t(a)].pohlad, &y = r.uzly[size_t(b)].pohlad;
+        return x.y() != y.y() ? x.y() < y.y() : x.x() < y.x();
+    });
+    std::vector<std::vector<int>> bloky;
+    std::vector<QRect> ramy;
+    for (int d : pod) {
+        const QRect &c = r.uzly[size_t(d)].pohlad;
+        bool pridany = false;
+        for (size_t b = 0; b < bloky.size() && !pridany; ++b) {
+            const QRect &posledny = r.uzly[size_t(bloky[b].back())].pohlad;
+            if (std::abs(posledny.x() - c.x()) <= 2 && c.y() >= posledny.bottom() + 1 &&
+                c.y() - (posledny.bottom() + 1) <= 2) {
+                bloky[b].push_back(d);
+                ramy[b] |= c;
+                pridany = true;
+            }
+        }
+        if (!pridany) {
+            bloky.push_back({d});
+            ramy.push_back(c);
+        }
+    }
+    int najsirsi = 0;
+    for (const QRect &b : ramy)
+        najsirsi = std::max(najsirsi, b.width());
+    // Rows of blocks, top down, each left to right.
+    std::vector<size_t> poradie(bloky.size());
+    for (size_t i = 0; i < poradie.size(); ++i)
+        poradie[i] = i;
+    std::stable_sort(poradie.begin(), poradie.end(), [&ramy](size_t a, size_t b) {
+        return std::abs(ramy[a].y() - ramy[b].y()) > 2 ? ramy[a].y() < ramy[b].y()
+                                                       : ramy[a].x() < ramy[b].x();
+    });
+    int navyse = 0;
+    for (size_t z = 0; z < poradie.size();) {
+        size_t k = z;
+        int vyska = 0;
+        while (k < poradie.size() && std::abs(ramy[poradie[k]].y() - ramy[poradie[z]].y()) <= 2)
+            vyska = std::max(vyska, ramy[poradie[k++]].height());
+        const int zaciatok = ramy[poradie[z]].x();
+        int dx = 0, dy = 0;
+        for (size_t j = z; j < k; ++j) {
+            const QRect &b = ramy[poradie[j]];
+            if (b.right() + 1 + dx > sirka && b.x() + dx > zaciatok) {
+                dy += vyska + 4;
+                dx = zaciatok - b.x();
+            }
+            for (int d : bloky[poradie[j]])
+                r.uzly[size_t(d)].pohlad.translate(dx, navyse + dy);
+        }
+        navyse += dy;
+        z = k;
+    }
+    return najsirsi + (ramy.empty() ? 0 : ramy.front().x());
+}
+
+} // namespace
+
+std::vector<int> PohladOvladacov::rozlozOblast(Rozlozenie &r, const OblastOkna &a,
+                                               std::vector<std::pair<Vazba *, int>> &vazby) const
+{
+    std::vector<int> korene;
+    QPoint roh(INT_MAX, INT_MAX);
+    for (const TOvladac *o : a.ovladace) {
+        const int i = uzol(r, *const_cast<TOvladac *>(o), vazby);
+        if (i < 0)
+            continue;
+        korene.push_back(i);
+        const QRect &m = r.uzly[size_t(i)].model;
+        if (a.druh == OblastOkna::Druh::Vyplna && korene.size() > 1)
+            continue;
+        roh = QPoint(std::min(roh.x(), m.x()), std::min(roh.y(), m.y()));
+    }
+    if (korene.empty())
+        return korene;
+    // The area's corner is the model's corner of its controls (for a filled
+    // area, of the control that fills it); a centred control has its own.
+    for (int i : korene) {
+        QRect &m = r.uzly[size_t(i)].model;
+        m = a.druh == OblastOkna::Druh::Stred ? QRect(QPoint(0, 0), m.size()) : m.translated(-roh);
+    }
+    stoh(r, korene);
+    r.rozloz(korene);
+
+    const QSize plocha = a.plocha->size();
+    QSize minimum(0, 0);
+    switch (a.druh) {
+    case OblastOkna::Druh::Navrh: {
+        // A control beside the others that does not fit the area's width
+        // goes below them.
+        int dol = 0;
+        for (int i : korene)
+            if (r.uzly[size_t(i)].viditelny) {
+                Uzol &u = r.uzly[size_t(i)];
+                u.pohlad.setSize(velkostObsahu(r, u));
+                if (u.pohlad.x() == 0)
+                    dol = std::max(dol, u.pohlad.bottom() + 1);
+            }
+        for (int i : korene) {
+            Uzol &u = r.uzly[size_t(i)];
+            if (!u.viditelny)
+                continue;
+            if (u.pohlad.x() > 0 && u.pohlad.right() + 1 > plocha.width()) {
+                u.pohlad.moveTo(0, dol);
+                dol = u.pohlad.bottom() + 1;
+            }
+            minimum = minimum.expandedTo(QSize(u.pohlad.width(), u.pohlad.bottom() + 1));
+            // Panels reach across the area.
+            if (u.druh != Uzol::Druh::List)
+                u.pohlad.setWidth(std::max(u.pohlad.width(), plocha.width() - u.pohlad.x()));
+        }
+        break;
+    }
+    case OblastOkna::Druh::Stred:
+        for (int i : korene) {
+            Uzol &u = r.uzly[size_t(i)];
+            if (!u.viditelny)
+                continue;
+            u.pohlad.setSize(velkostObsahu(r, u));
+            minimum = minimum.expandedTo(u.pohlad.size());
+            // On even units: a frame at half a screen pixel (scale 1.5)
+            // would lose its top and left edges.
+            u.pohlad.moveTo(std::max(0, (plocha.width() - u.pohlad.width()) / 2) & ~1,
+                            std::max(0, (plocha.height() - u.pohlad.height()) / 2) & ~1);
+        }
+        break;
+    case OblastOkna::Druh::Vyplna: {
+        Uzol &u = r.uzly[size_t(korene.front())];
+        int pruzny = -1;
+        for (int d : u.deti)
+            if (a.pruzny && widget(*a.pruzny) && r.uzly[size_t(d)].viditelny)
+                for (const auto &[v, j] : vazby)
+                    if (j == d && &v->ovladac() == a.pruzny)
+                        pruzny = d;
+        if (u.druh == Uzol::Druh::Posuvny) {
+            // Only its height scrolls.
+            minimum = {u.obsah.width() + u.okraj.width(), std::min(u.obsah.height(), 60)};
+            if (a.sirkaPodla && a.sirkaPodla->minimumWidth() > 0)
+                minimum.setWidth(std::min(minimum.width(), a.sirkaPodla->minimumWidth()));
+        } else if (u.druh == Uzol::Druh::List) {
+            minimum = {std::min(u.pohlad.width(), 80), std::min(u.pohlad.height(), 80)};
+        } else if (pruzny >= 0) {
+            Uzol &p = r.uzly[size_t(pruzny)];
+            const int okrajX = okrajObsahu(p.pohlad.x());
+            const int okrajY = okrajObsahu(p.pohlad.y());
+            const int sirkaNajmenej = zalomPod(r, u, p, std::max(plocha.width(), 1) - okrajX);
+            // The stretching control shrinks down to a few rows and columns.
+            const QRect ine = obsahDeti(r, u, pruzny);
+            const int podNim = std::max(0, ine.bottom() + 1 - (p.pohlad.bottom() + 1));
+            minimum = {std::max(sirkaNajmenej, p.pohlad.x() + 200) + okrajX,
+                       p.pohlad.y() + 80 + podNim + okrajY};
+            const QSize velkost = minimum.expandedTo(plocha);
+            const int sirka = velkost.width() - p.pohlad.x() - okrajX;
+            const int vyska = velkost.height() - p.pohlad.y() - podNim - okrajY;
+            const int dole = p.pohlad.bottom() + 1;
+            for (int d : u.deti)
+                if (d != pruzny && r.uzly[size_t(d)].pohlad.y() >= dole)
+                    r.uzly[size_t(d)].pohlad.translate(0, vyska - p.pohlad.height());
+            p.pohlad.setSize(QSize(sirka, vyska));
+        } else {
+            minimum = velkostObsahu(r, u);
+        }
+        u.pohlad = QRect(QPoint(0, 0), minimum.expandedTo(plocha));
+        if (u.druh == Uzol::Druh::Posuvny)
+            u.obsah = u.obsah.expandedTo(QSize(u.pohlad.width() - u.okraj.width(), 0));
+        // What the area would like: all of its content.
+        a.plocha->setProperty("fumora_obsah",
+                              u.druh == Uzol::Druh::Posuvny
+                                  ? QSize(u.obsah.width() + u.okraj.width(), u.obsah.height())
+                                  : u.pohlad.size());
+        break;
+    }
+    }
+    if (a.plocha->minimumSize() != minimum)
+        a.plocha->setMinimumSize(minimum);
+    if (a.obal) {
+        const bool ukaz = std::any_of(korene.begin(), korene.end(),
+                                      [&r](int i) { return r.uzly[size_t(i)].viditelny; });
+        if (a.obal->isHidden() == ukaz)
+            a.obal->setVisible(ukaz);
+    }
+    // Their visibility follows the panels they belong to in the model.
+    for (int i : korene)
+        for (const auto &[v, j] : vazby)
+            if (j == i && v->widget() && v->widget()->isHidden() == r.uzly[size_t(i)].viditelny)
+                v->widget()->setVisible(r.uzly[size_t(i)].viditelny);
+    return korene;
+}
+
 void PohladOvladacov::rozloz()
 {
+    m_rozklada = true;
+    const auto koniec = qScopeGuard([this] { m_rozklada = false; });
     Rozlozenie r(mierka());
     std::vector<std::pair<Vazba *, int>> vazby;
     std::vector<int> horne;
     for (TOvladac *o : m_okno.ovladace().horne()) {
+        if (oblastKorena(*o))
+            continue;
         const int i = uzol(r, *o, vazby);
         if (i >= 0)
             horne.push_back(i);
@@ -916,6 +1198,10 @@ void PohladOvladacov::rozloz()
         u.pohlad.moveTo(std::max(0, u.pohlad.x()), std::max(0, u.pohlad.y()));
         m_rozsah = m_rozsah.expandedTo(QSize(u.pohlad.right() + 1, u.pohlad.bottom() + 1));
     }
+    std::vector<int> korene = horne;
+    for (const OblastOkna &a : m_oblasti)
+        for (int i : rozlozOblast(r, a, vazby))
+            korene.push_back(i);
     for (const auto &[v, i] : vazby) {
         if (!m_vQtRozlozeni.contains(&v->ovladac())) {
             v->umiestni(r.uzly[size_t(i)], r);
@@ -927,7 +1213,7 @@ void PohladOvladacov::rozloz()
         u.pohlad = v->widget()->geometry();
         v->umiestni(u, r);
     }
-    nastavPoradieTab(r, horne, vazby);
+    nastavPoradieTab(r, korene, vazby);
 }
 
 void PohladOvladacov::nastavPoradieTab(const Rozlozenie &r, const std::vector<int> &horne,
@@ -1031,6 +1317,16 @@ TOvladac *PohladOvladacov::ovladacWidgetu(QObject *objekt) const
 
 bool PohladOvladacov::eventFilter(QObject *objekt, QEvent *udalost)
 {
+    if (udalost->type() == QEvent::Resize && !m_oblasti.empty() &&
+        std::any_of(m_oblasti.begin(), m_oblasti.end(),
+                    [objekt](const OblastOkna &a) { return a.plocha == objekt; })) {
+        // At once, so that the window never shows the old places.
+        if (m_rozklada)
+            naplanuj();
+        else
+            rozloz();
+        return false;
+    }
     if (m_obnovuje)
         return false;
     if (udalost->type() == QEvent::KeyPress) {

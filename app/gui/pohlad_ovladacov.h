@@ -69,6 +69,37 @@ private:
     int m_z = 0;
 };
 
+// A part of a window laid out by Qt (a pane of a splitter, a box of a
+// layout) on which some of the model's controls lie. Those controls and
+// everything inside them are laid out there on their own, from the area's
+// corner; their model bounds stay the model's.
+struct OblastOkna
+{
+    enum class Druh {
+        // Design-relative from the top-left corner of its controls; the
+        // panels as wide as the area, as high as their content.
+        Navrh,
+        // The first control takes the whole area (a list, the drawing); the
+        // others keep their design place over it.
+        Vyplna,
+        // Each control centred, as small as its content: the start panel,
+        // the system choice, the basic settings.
+        Stred,
+    };
+    QWidget *plocha = nullptr;
+    // Shown while any of its controls shows; none: nothing is shown or
+    // hidden (a holder the window keeps hidden).
+    QWidget *obal = nullptr;
+    std::vector<const TOvladac *> ovladace;
+    Druh druh = Druh::Navrh;
+    // Vyplna: a control on the first one that takes what the area has over
+    // the design size; what lies below it moves down with its bottom.
+    const TOvladac *pruzny = nullptr;
+    // Vyplna with a scroll box: it asks no more width than this widget's
+    // minimum (an area laid out before it); wider content scrolls sideways.
+    QWidget *sirkaPodla = nullptr;
+};
+
 class PohladOvladacov : public QObject
 {
     Q_OBJECT
@@ -76,7 +107,8 @@ class PohladOvladacov : public QObject
 public:
     // Makes widgets for the window's controls; those without a parent go on
     // platno. Menus and status bars are left to the window's own view.
-    PohladOvladacov(Prostredie &prostredie, TFormular &okno, QWidget *platno);
+    PohladOvladacov(Prostredie &prostredie, TFormular &okno, QWidget *platno,
+                    std::vector<OblastOkna> oblasti = {});
     ~PohladOvladacov() override;
 
     // A maker for a kind of control: returns nothing for other kinds.
@@ -91,6 +123,11 @@ public:
     QWidget *widget(const TOvladac &ovladac) const;
     // The widget on which the children of this control lie (platno for none).
     QWidget *platnoPre(const TOvladac *rodic) const;
+    // The widget the control's own widget lies on: its area's, or its parent's.
+    QWidget *platnoOvladaca(const TOvladac &ovladac) const;
+    // Whether the control shows: a control placed on an area shows only
+    // while every panel the model keeps it on shows too.
+    bool zobrazeny(const TOvladac &ovladac) const;
 
     // A user action on a control: runs it, then mirrors what changed.
     void akcia(TOvladac &ovladac, const std::function<void()> &vykonaj);
@@ -128,6 +165,10 @@ private:
     // The control whose widget lies under a screen point; null for none.
     TOvladac *ovladacPod(const QPoint &globalne) const;
     int uzol(Rozlozenie &r, TOvladac &o, std::vector<std::pair<Vazba *, int>> &vazby) const;
+    // Lays out one area's controls; returns their root nodes.
+    std::vector<int> rozlozOblast(Rozlozenie &r, const OblastOkna &oblast,
+                                  std::vector<std::pair<Vazba *, int>> &vazby) const;
+    const OblastOkna *oblastKorena(const TOvladac &ovladac) const;
     void stoh(Rozlozenie &r, const std::vector<int> &surodenci) const;
     void nastavPoradieTab(const Rozlozenie &r, const std::vector<int> &horne,
                           const std::vector<std::pair<Vazba *, int>> &vazby);
@@ -145,9 +186,12 @@ private:
     QList<QWidget *> m_poradieTab;
     QList<const TOvladac *> m_poradieOblasti;
     QSet<const TOvladac *> m_vQtRozlozeni;
+    std::vector<OblastOkna> m_oblasti;
+    std::unordered_map<const TOvladac *, size_t> m_oblastKorena;
     bool m_oknoZmenene = false;
     bool m_naplanovane = false;
     bool m_obnovuje = false;
+    bool m_rozklada = false;
     int m_pozorovatel = 0;
 };
 

@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -83,6 +85,37 @@ public:
         m_tabulka->viewport()->installEventFilter(m_filter);
         m_fokus = QObject::connect(qApp, &QApplication::focusChanged, m_filter,
                                    [this](QWidget *, QWidget *teraz) { fokus(teraz); });
+        // After the view has laid the grid's widths on (it connected first).
+        QObject::connect(&m.grid(), &TPubStrGrid::vzhladZmeneny, m_tabulka,
+                         [this] { prisposobStlpce(); });
+        QObject::connect(m_tabulka->model(), &QAbstractItemModel::modelReset, m_tabulka,
+                         [this] { prisposobStlpce(); });
+        QObject::connect(m_tabulka->model(), &QAbstractItemModel::columnsInserted, m_tabulka,
+                         [this] { prisposobStlpce(); });
+    }
+
+    // Every column shows without scrolling sideways: the widest one (the
+    // name) takes what the view has over the grid's widths or gives up what
+    // it lacks, down to a readable width.
+    void prisposobStlpce()
+    {
+        const TPubStrGrid &g = m_m.grid();
+        QHeaderView *h = m_tabulka->horizontalHeader();
+        int spolu = 0, najsirsi = -1;
+        for (int c = 0; c < h->count() && c < g.ColCount(); ++c) {
+            const int w = std::max(0, g.ColWidths(c));
+            spolu += w;
+            if (najsirsi < 0 || w > g.ColWidths(najsirsi))
+                najsirsi = c;
+        }
+        if (najsirsi < 0)
+            return;
+        const int vlastna = std::max(0, g.ColWidths(najsirsi));
+        const int najmenej =
+            std::min(vlastna, QFontMetrics(m_tabulka->font()).averageCharWidth() * 24);
+        const int nova = std::max(najmenej, vlastna + m_tabulka->viewport()->width() - spolu);
+        if (h->sectionSize(najsirsi) != nova)
+            h->resizeSection(najsirsi, nova);
     }
     // The widgets outlive the binding while the window is torn down.
     ~VazbaSpecifikacie() override
@@ -206,6 +239,20 @@ bool FilterSpecifikacie::eventFilter(QObject *objekt, QEvent *udalost)
     TMriezka &m = vazba.mriezka();
 
     switch (udalost->type()) {
+    case QEvent::Resize:
+        if (objekt == t->viewport()) {
+            vazba.prisposobStlpce();
+            // A view that grew keeps the headings in sight where the current
+            // row fits below them: a row scrolled to while the view was
+            // small does not keep them hidden.
+            QScrollBar *pruh = t->verticalScrollBar();
+            const int r = t->currentIndex().row();
+            if (pruh->value() > 0 && r >= 0 &&
+                t->verticalHeader()->sectionPosition(r) + t->verticalHeader()->sectionSize(r) <=
+                    t->viewport()->height())
+                pruh->setValue(0);
+        }
+        return false;
     case QEvent::MouseButtonPress: {
         if (objekt != t->viewport())
             return false;

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 namespace fumora {
 
@@ -109,8 +112,27 @@ std::optional<QString> QtDialogy::vstup(const QString &titulok, const QString &v
     d.setCancelButtonText(QStringLiteral("Zrušiť"));
     // Wide enough for its title beside the title bar's buttons.
     // (The dialog sizes itself to its field.)
-    if (auto *pole = d.findChild<QLineEdit *>())
+    if (auto *pole = d.findChild<QLineEdit *>()) {
         pole->setMinimumWidth(QFontMetrics(d.font()).horizontalAdvance(titulok) * 3 / 2 + 120);
+        // Typing starts in the field the moment the dialog shows, also when
+        // the window manager activates it late.
+        pole->setFocus(Qt::OtherFocusReason);
+        QTimer::singleShot(0, &d, [&d, pole] {
+            // In the middle of the screen: the main window may still be
+            // growing to its maximised size when the sign-in shows.
+            if (const QScreen *s = d.screen()) {
+                QRect r = d.frameGeometry();
+                r.moveCenter(s->availableGeometry().center());
+                d.move(r.topLeft());
+            }
+            d.raise();
+            d.activateWindow();
+            pole->setFocus(Qt::ActiveWindowFocusReason);
+        });
+    }
+    // Its own size, with no resize grip on its frame.
+    if (d.layout())
+        d.layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
     return d.textValue();

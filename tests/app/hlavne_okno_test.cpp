@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -122,6 +124,10 @@ TEST_F(HlavneOkno, KlikDoPolaNeposunieOkno)
     s.zostava();
     auto *okno = qobject_cast<QScrollArea *>(s.pohlad().centralWidget());
     ASSERT_TRUE(okno);
+    // The quote fits the screen: a window made as small as it goes scrolls.
+    s.pohlad().showNormal();
+    s.pohlad().resize(s.pohlad().minimumSize());
+    s.obnov();
     QScrollBar *pruh = okno->verticalScrollBar();
     ASSERT_GT(pruh->maximum(), 0) << "the window fits: nothing to scroll";
     koliesko(okno->viewport(), 2);
@@ -265,6 +271,92 @@ TEST_F(HlavneOkno, OknoSaDaObnovitAMaximalizovat)
     s.obnov();
     EXPECT_TRUE(s.pohlad().isMaximized());
     EXPECT_EQ(s.o().WindowState(), TFormular::Stav::Maximalizovane);
+}
+
+// The start panel stays centred in a window the user makes smaller; the
+// basic settings open at their top, however far the system choice was
+// scrolled, and nothing of the quote's areas shows behind them.
+TEST_F(HlavneOkno, PanelyVolbyVStredeAOdVrchu)
+{
+    auto *volba = s.pohlad().findChild<QScrollArea *>(QStringLiteral("oblast_volba_posun"));
+    QWidget *start = s.pohlad().findChild<QWidget *>(QStringLiteral("Panel_obsluha"));
+    ASSERT_TRUE(volba && start && start->isVisible());
+    s.pohlad().showNormal();
+    s.pohlad().resize(s.pohlad().minimumSize());
+    s.obnov();
+    const QPoint stred = start->mapTo(volba->viewport(), start->rect().center());
+    EXPECT_NEAR(stred.x(), volba->viewport()->width() / 2, 2);
+    EXPECT_NEAR(stred.y(), volba->viewport()->height() / 2, 2);
+
+    // A new quote maximises the window again.
+    s.volba();
+    s.pohlad().showNormal();
+    s.obnov();
+    s.pohlad().resize(s.pohlad().minimumSize());
+    s.obnov();
+    ASSERT_GT(volba->verticalScrollBar()->maximum(), 0) << "the choice fits: nothing to scroll";
+    koliesko(volba->viewport(), 3);
+    s.obnov();
+    ASSERT_GT(volba->verticalScrollBar()->value(), 0);
+    // A system near the bottom of the choice.
+    auto *kerama = s.pohlad().findChild<QAbstractButton *>(QStringLiteral("TL_KERAMA"));
+    ASSERT_TRUE(kerama);
+    volba->ensureWidgetVisible(kerama);
+    ASSERT_GT(volba->verticalScrollBar()->value(), 0);
+    QTest::mouseClick(kerama, Qt::LeftButton, {}, kerama->rect().center());
+    s.obnov();
+    ASSERT_TRUE(s.o().Panel_zakladne_nastavenia.Visible());
+    EXPECT_EQ(volba->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(volba->horizontalScrollBar()->value(), 0);
+    QWidget *meno = s.pohlad().findChild<QWidget *>(QStringLiteral("SPC_meno_specifikacie"));
+    ASSERT_TRUE(meno);
+    EXPECT_FALSE(meno->isVisible()) << "the quote's name shows behind the basic settings";
+}
+
+// The drawing pane's width, set by dragging its splitter handle, is kept
+// for the next start, through "settings\okno.ini".
+TEST(HlavneOknoNastavenia, SirkaVykresuDoDalsiehoStartu)
+{
+    QByteArray stav;
+    int sirka = 0;
+    {
+        test::StavyOkna s;
+        s.volba();
+        s.zakladne(s.o().TL_tria);
+        s.zostava();
+        auto *delenie = s.pohlad().findChild<QSplitter *>(QStringLiteral("delenie_prace"));
+        QWidget *vykres = s.pohlad().findChild<QWidget *>(QStringLiteral("VYK_vykres"));
+        ASSERT_TRUE(delenie && vykres && vykres->isVisible());
+        s.obnov();
+        const int predtym = vykres->width();
+        // The handle left of the drawing, 60 px to the right.
+        QSplitterHandle *rucka = delenie->handle(1);
+        const QPoint bod = rucka->rect().center();
+        QTest::mousePress(rucka, Qt::LeftButton, {}, bod);
+        QTest::mouseMove(rucka, bod + QPoint(60, 0));
+        QTest::mouseRelease(rucka, Qt::LeftButton, {}, bod + QPoint(60, 0));
+        s.obnov();
+        sirka = vykres->width();
+        ASSERT_LT(sirka, predtym - 40) << "the handle did not move: " << predtym;
+        s.o().op.CP_vynulovat();
+        s.obnov();
+        s.pohlad().close();
+        stav = QSettings(s.p.prostredie().subor(QStringLiteral("settings\\okno.ini")),
+                         QSettings::IniFormat)
+                   .value(QStringLiteral("okno/delenie_prace"))
+                   .toByteArray();
+    }
+    ASSERT_FALSE(stav.isEmpty());
+    test::StavyOkna s([&stav](test::ProgramovyPriecinok &p) {
+        QSettings(p.prostredie().subor(QStringLiteral("settings\\okno.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("okno/delenie_prace"), stav);
+    });
+    s.volba();
+    s.zakladne(s.o().TL_tria);
+    s.zostava();
+    QWidget *vykres = s.pohlad().findChild<QWidget *>(QStringLiteral("VYK_vykres"));
+    ASSERT_TRUE(vykres && vykres->isVisible());
+    EXPECT_NEAR(vykres->width(), sirka, 2);
 }
 
 // The author block shows its three lines whole; ending the program closes

@@ -80,11 +80,11 @@ TEST_F(PrvokInfoOkno, PrvokVedlaZoznamuSucasti)
     QWidget *zoznam = widget("SPC_SC_sucasti_nerez");
     ASSERT_TRUE(zoznam && zoznam->isVisible());
 
-    // On a small screen the main window scrolls: the user brings the list
+    // On a small screen the window and the list scroll: the user brings the list
     // into view first.
     for (QAbstractButton *b : zoznam->findChildren<QAbstractButton *>())
         if (b->isVisible() && b->objectName() == QLatin1String("d_konzola"))
-            for (QWidget *p = zoznam->parentWidget(); p; p = p->parentWidget())
+            for (QWidget *p = zoznam; p; p = p->parentWidget())
                 if (auto *oblast = qobject_cast<QScrollArea *>(p))
                     oblast->ensureWidgetVisible(b, 0, 0);
     s.obnov();

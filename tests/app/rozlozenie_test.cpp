@@ -20,7 +20,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace fumora {
@@ -358,13 +360,61 @@ QStringList chyby(TFormular &okno, QWidget *pohlad)
     return vysledok;
 }
 
+// What the window as a whole owes the dealer: the maximised window on the
+// screen, every column of the table in view from 1366 px up, the summary
+// wholly in view while a quote is open from 1280 x 720 up.
+QStringList chybyCelku(TFUMORA_systems &okno, QWidget *pohlad)
+{
+    QStringList vysledok;
+    const QRect obrazovka = pohlad->screen()->availableGeometry();
+    if (pohlad->isMaximized() && !obrazovka.contains(pohlad->frameGeometry()))
+        vysledok << QStringLiteral("maximalizované okno [%1,%2 %3x%4] presahuje obrazovku")
+                        .arg(pohlad->frameGeometry().x())
+                        .arg(pohlad->frameGeometry().y())
+                        .arg(pohlad->frameGeometry().width())
+                        .arg(pohlad->frameGeometry().height());
+    // The part of w the window shows, in the window's coordinates.
+    auto viditelne = [pohlad](const QWidget *w) {
+        QRect r = w->rect().translated(w->mapTo(pohlad, QPoint()));
+        for (const QWidget *p = w->parentWidget(); p && p != pohlad; p = p->parentWidget())
+            r &= p->rect().translated(p->mapTo(pohlad, QPoint()));
+        return r & pohlad->rect();
+    };
+    auto *tabulka =
+        pohlad->findChild<QAbstractScrollArea *>(QStringLiteral("Tabulka_specifikacie_pohlad"));
+    if (tabulka && tabulka->isVisible() && obrazovka.width() >= 1366) {
+        auto *view = qobject_cast<QTableView *>(tabulka);
+        int spolu = 0;
+        for (int c = 0; view && c < view->model()->columnCount(); ++c)
+            spolu += view->columnWidth(c);
+        if (tabulka->horizontalScrollBar()->maximum() > 0 || spolu > tabulka->viewport()->width())
+            vysledok << QStringLiteral("tabuľka: stĺpce %1 px, vidno %2 px")
+                            .arg(spolu)
+                            .arg(tabulka->viewport()->width());
+    }
+    // Below that the window scrolls to it, which the check of cut controls
+    // covers.
+    if (okno.ovladac(QStringLiteral("Panel_sumar"))->Visible() && obrazovka.width() >= 1280 &&
+        obrazovka.height() >= 720) {
+        const QWidget *sumar = pohlad->findChild<QWidget *>(QStringLiteral("Panel_sumar"));
+        const QRect vidno = sumar && sumar->isVisible() ? viditelne(sumar) : QRect();
+        if (!sumar || vidno.size() != sumar->size())
+            vysledok << QStringLiteral("sumár: vidno %1x%2 z %3x%4")
+                            .arg(vidno.width())
+                            .arg(vidno.height())
+                            .arg(sumar ? sumar->width() : 0)
+                            .arg(sumar ? sumar->height() : 0);
+    }
+    return vysledok;
+}
+
 class Okno : public ::testing::Test
 {
 protected:
     void skontroluj(const QString &stav)
     {
         s.obnov();
-        const QStringList c = chyby(s.o(), &s.pohlad());
+        const QStringList c = chyby(s.o(), &s.pohlad()) + chybyCelku(s.o(), &s.pohlad());
         EXPECT_TRUE(c.isEmpty()) << stav.toStdString() << ":\n  "
                                  << c.join(QStringLiteral("\n  ")).toStdString();
     }

@@ -36,9 +36,12 @@ public:
 class StavyOkna
 {
 public:
-    // The bundled data, signed in as a dealer, the main window shown.
-    StavyOkna()
+    // The bundled data, signed in as a dealer, the main window shown;
+    // priprav adds to the folder before the program starts.
+    explicit StavyOkna(const std::function<void(ProgramovyPriecinok &)> &priprav = {})
     {
+        if (priprav)
+            priprav(p);
         p.zapis(QStringLiteral("settings\\set_n1.fpl"), QByteArray("\r\n\r\n\r\n\r\n\r\n"));
         p.zapis(QStringLiteral("settings\\u1.dhl"),
                 chranena_podoba(kod_predajcu()).toLatin1() + "\r\n");
