@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -320,12 +321,24 @@ signals:
     // InsertRow and DeleteRow end cell editing first.
     void ukonciEditovanie();
 
-private:
+public:
+    // One stored text and its column.
     struct Bunka
     {
         int stlpec;
         QString text;
     };
+    // The texts a row stores, by column, beyond the counts too: a writer of
+    // the whole grid walks them without a lookup per cell. Valid until the
+    // grid next changes.
+    std::span<const Bunka> UlozeneBunky(int ARow) const
+    {
+        if (ARow < 0 || ARow >= static_cast<int>(m_riadky.size()))
+            return {};
+        return m_riadky[static_cast<size_t>(ARow)];
+    }
+
+private:
     using Riadok = std::vector<Bunka>; // sorted by column
 
     const QString *najdi(int ACol, int ARow) const;

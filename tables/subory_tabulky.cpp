@@ -132,12 +132,11 @@ void TPubStrGrid::LoadFromBytes(const QByteArray &obsah)
 {
     if (obsah.isEmpty())
         return;
-    const QString text = z_cp1250(obsah);
-    const std::vector<QStringView> riadky = riadky_textu(text);
     AktualizaciaTabulky a(*this);
     const QChar bar = QLatin1Char('|');
-    for (size_t k = 0; k < riadky.size(); ++k) {
-        const QStringView riadok = riadky[k];
+    RiadkyCp1250 riadky(obsah);
+    for (size_t k = 0; riadky.dalsi(); ++k) {
+        const QStringView riadok = riadky.riadok();
         switch (k + 1) {
         case 1:
             if (riadok.isEmpty())
@@ -267,12 +266,11 @@ void TPubStrGrid::SimplLoadFromFile(const QString &F)
 {
     const QByteArray obsah =
         subory_tabulky::citajSubor(F, QStringLiteral("File %1 not found").arg(F));
-    const QString text = z_cp1250(obsah);
-    const std::vector<QStringView> riadky = riadky_textu(text);
     AktualizaciaTabulky a(*this);
     const QChar ciarka = QLatin1Char(',');
-    for (size_t k = 0; k < riadky.size(); ++k) {
-        const QStringView riadok = riadky[k];
+    RiadkyCp1250 riadky(obsah);
+    for (size_t k = 0; riadky.dalsi(); ++k) {
+        const QStringView riadok = riadky.riadok();
         const qsizetype p1 = riadok.indexOf(ciarka);
         if (k == 0) {
             if (riadok.isEmpty())

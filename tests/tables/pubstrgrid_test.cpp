@@ -106,6 +106,42 @@ TEST(PubStrGrid, StorageIsIndependentOfTheCounts)
     EXPECT_THROW(g.SetRowCount(TPubStrGrid::MaxRiadkov + 1), EPubStrGridError);
 }
 
+// Rows hold only their own cells: a row written short, or with gaps, reads
+// empty beyond its end and in the gaps, and a later write there lands where
+// it should.
+TEST(PubStrGrid, RaggedRowsReadEmptyBeyondTheirCells)
+{
+    TPubStrGrid g;
+    g.SetColCount(32);
+    g.SetRowCount(4);
+    std::vector<QString> dlhy(32);
+    for (int c = 0; c < 32; ++c)
+        dlhy[size_t(c)] = QStringLiteral("d%1").arg(c);
+    std::vector<QString> kratky = {QStringLiteral("k0"), QString(), QStringLiteral("k2")};
+    std::vector<QString> prazdny(32);
+    g.NastavBunkyRiadku(1, 0, dlhy);
+    g.NastavBunkyRiadku(2, 0, kratky);
+    EXPECT_FALSE(g.NastavBunkyRiadku(3, 0, prazdny));
+    for (int c = 0; c < 40; ++c) {
+        EXPECT_EQ(g.Cells(c, 1), c < 32 ? QStringLiteral("d%1").arg(c) : QString()) << c;
+        EXPECT_EQ(g.Cells(c, 2), c == 0 || c == 2 ? QStringLiteral("k%1").arg(c) : QString()) << c;
+        EXPECT_EQ(g.Cells(c, 3), QString()) << c;
+    }
+    g.SetCell(31, 2, QStringLiteral("end"));
+    g.SetCell(1, 2, QStringLiteral("gap"));
+    EXPECT_EQ(bunky(g).filter(QStringLiteral(",2=")),
+              QStringList({"0,2=k0", "1,2=gap", "2,2=k2", "31,2=end"}));
+
+    // A file's lines with fewer fields than the first.
+    test::ProgramovyPriecinok p;
+    p.zapis("settings/g.csv", subor({"|", "3|4", "21", "", "", "Top", "0|1|a", "3|1|ď", "1|2|b"}));
+    TPubStrGrid h;
+    h.LoadFromFile(p.subor("settings/g.csv"));
+    EXPECT_EQ(bunky(h), QStringList({"0,1=a", t("3,1=ď"), "1,2=b"}));
+    EXPECT_EQ(h.Cells(2, 1), QString());
+    EXPECT_EQ(h.Cells(3, 2), QString());
+}
+
 TEST(PubStrGrid, WriteStoresOnlyAChangedText)
 {
     TPubStrGrid g;
