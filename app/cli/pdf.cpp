@@ -7,6 +7,7 @@
 #include "beh/aplikacia.h"
 #include "okna/pouzivatel.h"
 #include "print/strana_cp.h"
+#include "print/udalosti_tlace.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
 
@@ -120,9 +121,10 @@ int pdf(const Zadanie &z, QTextStream &vystup, QTextStream &chyby, const QString
         return Zlyhanie;
     }
 
-    // Collected as the print command does; the switches as the print
-    // window's buttons set them, then the single ones.
-    o.op.TL_m_vytlacitClick();
+    // Collected as the print command does, without the window's preview no
+    // one would see; the switches as the print window's buttons set them,
+    // then the single ones.
+    priprav_tlac(o);
     const QString variant = v.variant.value_or(QStringLiteral("standard"));
     const bool rozsirena = variant == QLatin1String("rozsirena");
     const bool bezCien = variant == QLatin1String("bez-cien");
