@@ -70,7 +70,7 @@ TNajst_ponuku::TNajst_ponuku(Prostredie &prostredie)
 
 void TNajst_ponuku::nacitaj(const QString &priecinok)
 {
-    m_ponuky = zoznam_ponuk(priecinok);
+    m_ponuky = m_pamat.zoznam(priecinok);
     filtruj();
 }
 

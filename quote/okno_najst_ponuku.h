@@ -53,6 +53,7 @@ private:
     Prostredie &m_prostredie;
     void ukaz();
 
+    PamatZoznamuPonuk m_pamat;
     std::vector<ZhrnutiePonuky> m_ponuky;
     std::vector<int> m_zobrazene;
     StlpecPonuky m_stlpec = StlpecPonuky::Pocet; // Pocet: file order

@@ -271,6 +271,11 @@ public:
     void LoadFromFile(const QString &F);
     // The same from a file's bytes already read.
     void LoadFromBytes(const QByteArray &obsah);
+    // LoadFromFile up to the first cell of row poRiadok or beyond (the
+    // program writes cells row by row): a file's head is read, not all of
+    // it. True when it stopped there; false when the file ended first or
+    // does not exist.
+    bool LoadHeadFromFile(const QString &F, int poRiadok);
     void LoadFromFileUniCodePOVODNE(const QString &F) { LoadFromFile(F); }
     void LoadFromFileUniCode(const QString &F);
     // The lines of SaveToFile in UTF-8 without byte-order mark, backup included.
@@ -354,6 +359,7 @@ private:
     void applyHCol();
     void applyHRow();
     void ulozRiadky(const QString &F, bool utf8);
+    bool nacitajRiadok(QStringView riadok, size_t k, int poRiadok);
 
     std::vector<Riadok> m_riadky; // index = row
     int m_colCount = 5;

@@ -142,6 +142,51 @@ TEST(PubStrGrid, RaggedRowsReadEmptyBeyondTheirCells)
     EXPECT_EQ(h.Cells(3, 2), QString());
 }
 
+// The head of a file reads as the whole file does, up to the first cell of
+// the row asked for; the file spans several blocks, and a line crosses each
+// block's end.
+TEST(PubStrGrid, LoadHeadStopsAtTheRowAndReadsAsTheWholeFile)
+{
+    test::ProgramovyPriecinok p;
+    TPubStrGrid zdroj;
+    zdroj.SetColCount(8);
+    zdroj.SetRowCount(3000);
+    zdroj.SetRowHeights(5, 40);
+    for (int r = 0; r < 3000; ++r)
+        for (int c = r % 3; c < 8; c += 2)
+            zdroj.SetCell(c, r, QStringLiteral("ťext %1 %2 ").arg(c).arg(r).repeated(1 + r % 4));
+    zdroj.SetAutoBackup(false);
+    const QString cesta = p.subor("settings/hlava.csv");
+    zdroj.SaveToFile(cesta);
+
+    for (const int po : {0, 1, 111, 2500, 3000}) {
+        SCOPED_TRACE(po);
+        TPubStrGrid cely;
+        cely.LoadFromFile(cesta);
+        TPubStrGrid hlava;
+        EXPECT_EQ(hlava.LoadHeadFromFile(cesta, po), po < 3000);
+        EXPECT_EQ(hlava.RowCount(), cely.RowCount());
+        EXPECT_EQ(hlava.RowHeights(5), 40);
+        for (int r = 0; r < 3001; ++r)
+            for (int c = 0; c < 9; ++c)
+                ASSERT_EQ(hlava.Cells(c, r), r < po ? cely.Cells(c, r) : QString())
+                    << c << "," << r;
+    }
+
+    // Errors before the row as the whole file gives them, none after it;
+    // a missing file is no error.
+    p.zapis("settings/zly.csv",
+            subor({"|", "3|4", "21", "", "", "Top", "0|1|a", "x|1|b", "1|200|c"}));
+    TPubStrGrid g;
+    EXPECT_THROW(g.LoadHeadFromFile(p.subor("settings/zly.csv"), 2), EPubStrGridError);
+    p.zapis("settings/zly2.csv",
+            subor({"|", "3|4", "21", "", "", "Top", "0|1|a", "0|5|b", "x|1|c"}));
+    TPubStrGrid h;
+    EXPECT_TRUE(h.LoadHeadFromFile(p.subor("settings/zly2.csv"), 2));
+    EXPECT_EQ(bunky(h), QStringList({"0,1=a"}));
+    EXPECT_FALSE(h.LoadHeadFromFile(p.subor("settings/nie.csv"), 2));
+}
+
 TEST(PubStrGrid, WriteStoresOnlyAChangedText)
 {
     TPubStrGrid g;
