@@ -152,7 +152,7 @@ bool TPubStrGrid::LoadHeadFromFile(const QString &F, int poRiadok)
     // go on in the next.
     QByteArray obsah;
     qint64 precitane = 0;
-    qsizetype blok = 16 * 1024;
+    qsizetype blok = 4 * 1024;
     size_t k = 0;
     while (true) {
         const qsizetype pred = obsah.size();
