@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <iterator>
+#include <vector>
+
 namespace fumora {
 
 namespace {
@@ -81,10 +84,13 @@ private:
 
 } // namespace
 
-QStringList rozdel_polia(QStringView riadok, QChar d)
+namespace {
+
+// The fields of a line into polia, as rozdel_polia gives them.
+void polia_riadku(QStringView riadok, QChar d, std::vector<QString> &polia)
 {
     const QChar uvodzovka = QLatin1Char('"');
-    QStringList polia;
+    polia.clear();
     const qsizetype n = riadok.size();
     qsizetype i = 0;
     while (i < n) {
@@ -108,14 +114,23 @@ QStringList rozdel_polia(QStringView riadok, QChar d)
                 ++i;
             pole = riadok.mid(od, i - od).toString();
         }
-        polia.append(pole);
+        polia.push_back(std::move(pole));
         if (i < n && riadok.at(i) == d) {
             if (i + 1 == n)
-                polia.append(QString());
+                polia.emplace_back();
             ++i;
         }
     }
-    return polia;
+}
+
+} // namespace
+
+QStringList rozdel_polia(QStringView riadok, QChar d)
+{
+    std::vector<QString> polia;
+    polia_riadku(riadok, d, polia);
+    return QStringList(std::make_move_iterator(polia.begin()),
+                       std::make_move_iterator(polia.end()));
 }
 
 void nacitaj_subor_s_oddelovacom(TPubStrGrid &grid, const QString &F, QChar d)
@@ -127,14 +142,15 @@ void nacitaj_subor_s_oddelovacom(TPubStrGrid &grid, const QString &F, QChar d)
     AktualizaciaTabulky a(grid);
     grid.SetRowCount(
         static_cast<int>(std::min<qsizetype>(riadky.pocet(), TPubStrGrid::MaxRiadkov + 1)));
+    std::vector<QString> polia;
     for (qsizetype k = 0; riadky.dalsi(); ++k) {
-        const QStringList polia = rozdel_polia(riadky.riadok(), d);
+        polia_riadku(riadky.riadok(), d, polia);
         if (k == 0)
             grid.SetColCount(
                 static_cast<int>(std::min<qsizetype>(polia.size(), TPubStrGrid::MaxStlpcov + 1)));
-        const qsizetype pocet = std::min<qsizetype>(polia.size(), grid.ColCount());
-        for (qsizetype j = 0; j < pocet; ++j)
-            grid.SetCell(static_cast<int>(j), static_cast<int>(k), polia.at(j));
+        // Fields beyond the columns are dropped; a row at a time.
+        polia.resize(std::min<size_t>(polia.size(), size_t(grid.ColCount())));
+        grid.NastavBunkyRiadku(static_cast<int>(k), 0, polia);
     }
 }
 

@@ -79,16 +79,17 @@ bool kodovanie_dostupne()
     return true;
 }
 
-void pridaj_cp1250(QByteArray &ciel, QStringView text)
+qsizetype zapis_cp1250(QStringView text, char *z)
 {
-    const qsizetype zaciatok = ciel.size();
-    ciel.resize(zaciatok + text.size());
-    char *z = ciel.data() + zaciatok;
     const char16_t *d = text.utf16();
     const qsizetype n = text.size();
     qsizetype j = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = d[i];
+        if (c < 0x80) {
+            z[j++] = static_cast<char>(c);
+            continue;
+        }
         if (c >= 0xD800 && c < 0xDC00) {
             // A pair is one character, and none of the code page's. A high
             // half left alone at the very end is dropped, as the system
@@ -102,7 +103,14 @@ void pridaj_cp1250(QByteArray &ciel, QStringView text)
         }
         z[j++] = bajt_znaku(c);
     }
-    ciel.resize(zaciatok + j);
+    return j;
+}
+
+void pridaj_cp1250(QByteArray &ciel, QStringView text)
+{
+    const qsizetype zaciatok = ciel.size();
+    ciel.resize(zaciatok + text.size());
+    ciel.resize(zaciatok + zapis_cp1250(text, ciel.data() + zaciatok));
 }
 
 QByteArray do_cp1250(QStringView text)

@@ -21,6 +21,9 @@ bool kodovanie_dostupne();
 QByteArray do_cp1250(QStringView text);
 // The same appended to ciel: a file is written into one buffer.
 void pridaj_cp1250(QByteArray &ciel, QStringView text);
+// The same written at ciel, which has room for text.size() bytes; returns
+// the number written (fewer where a surrogate pair becomes one "?").
+qsizetype zapis_cp1250(QStringView text, char *ciel);
 // Every byte decodes (the five unused ones to the C1 controls of the same value).
 QString z_cp1250(QByteArrayView bajty);
 // The same into text, reusing its memory.

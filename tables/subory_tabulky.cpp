@@ -427,6 +427,11 @@ void nahradSubor(const QString &F, const QByteArray &obsah,
                                .arg(QDir::toNativeSeparators(F), chyba->dovod));
 }
 
+bool tvrdyOdkaz(const QString &F, const QString &odkaz)
+{
+    return tvrdy_odkaz(skutocna_cesta(F), skutocna_cesta(odkaz));
+}
+
 QString zmenPriponu(const QString &F, const QString &pripona)
 {
     const qsizetype lomka =

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -92,10 +93,11 @@ struct ChybaBehu
 
 // A text that cannot stand in a field of the catalogue's file: it would
 // split its line into other fields or other lines.
-bool rozdeli_pole(const QString &v)
+bool rozdeli_pole(QStringView v)
 {
-    return v.contains(QLatin1Char(';')) || v.contains(QLatin1Char('\r')) ||
-           v.contains(QLatin1Char('\n'));
+    return std::any_of(v.begin(), v.end(), [](QChar c) {
+        return c.unicode() <= u';' && (c == u';' || c == u'\r' || c == u'\n');
+    });
 }
 
 ChybaBehu chyba_pola(int c, int r)
@@ -124,8 +126,17 @@ QByteArray text_katalogu(const TPubStrGrid &g)
 {
     const int koniec = riadkov_katalogu(g);
     const int stlpce = g.ColCount();
+    // Written in place: room is made per row for its separators and per
+    // text for its bytes.
     QByteArray t;
+    qsizetype n = 0;
+    const auto miesto = [&t, &n](qsizetype kolko) {
+        if (n + kolko > t.size())
+            t.resize(std::max(2 * t.size(), n + kolko + 4096));
+        return t.data() + n;
+    };
     for (int r = 0; r < koniec; ++r) {
+        miesto(stlpce + 2);
         int c = 1; // the next column of the line
         for (const TPubStrGrid::Bunka &b : g.UlozeneBunky(r)) {
             if (b.stlpec < 1)
@@ -134,19 +145,22 @@ QByteArray text_katalogu(const TPubStrGrid &g)
                 break;
             for (; c <= b.stlpec; ++c)
                 if (c > 1)
-                    t += ';';
-            const qsizetype od = t.size();
-            pridaj_cp1250(t, b.text);
+                    t[n++] = ';';
+            char *z = miesto(b.text.size() + stlpce + 2);
+            const qsizetype od = n;
+            n += zapis_cp1250(b.text, z);
             // Only these characters encode to these bytes.
-            for (qsizetype i = od; i < t.size(); ++i)
-                if (t[i] == ';' || t[i] == '\r' || t[i] == '\n')
+            for (qsizetype i = od; i < n; ++i)
+                if (t[i] <= ';' && (t[i] == ';' || t[i] == '\r' || t[i] == '\n'))
                     throw chyba_pola(b.stlpec, r);
         }
         for (; c < stlpce; ++c)
             if (c > 1)
-                t += ';';
-        t += "\r\n";
+                t[n++] = ';';
+        t[n++] = '\r';
+        t[n++] = '\n';
     }
+    t.resize(n);
     return t;
 }
 
@@ -458,7 +472,9 @@ bool TForm_Update::aktualizuj()
         // The day's first backup is the only way back to the catalogue from
         // before the day's merges: a later run the same day keeps it.
         const bool bolaZaloha = QFileInfo(cestaZalohy).isFile();
-        if (!bolaZaloha)
+        // The file about to be replaced keeps a second name, its bytes as
+        // they are; written from what was read where links do not work.
+        if (!bolaZaloha && !(precitany && subory_tabulky::tvrdyOdkaz(subor, cestaZalohy)))
             subory_tabulky::nahradSubor(cestaZalohy, pred);
         try {
             subory_tabulky::nahradSubor(subor, po);
