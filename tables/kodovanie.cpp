@@ -51,14 +51,25 @@ char bajt_znaku(char16_t c)
     return '?';
 }
 
-void dekoduj(QByteArrayView bajty, char16_t *ciel)
+// Bytes 0x80 and above: the code page's characters where Latin-1 put its own.
+void oprav_hornu_polovicu(QByteArrayView bajty, char16_t *ciel)
 {
     const auto *d = reinterpret_cast<const unsigned char *>(bajty.data());
     const qsizetype n = bajty.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned char b = d[i];
-        ciel[i] = b < 0x80 ? char16_t(b) : kHorna[b - 0x80];
+    qsizetype i = 0;
+    // Eight bytes at a time: most text is ASCII.
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, d + i, 8);
+        if (!(w & 0x8080808080808080ULL))
+            continue;
+        for (qsizetype k = i; k < i + 8; ++k)
+            if (d[k] >= 0x80)
+                ciel[k] = kHorna[d[k] - 0x80];
     }
+    for (; i < n; ++i)
+        if (d[i] >= 0x80)
+            ciel[i] = kHorna[d[i] - 0x80];
 }
 
 // The end of the line starting at od: the first CR or LF, or the end.
@@ -66,10 +77,10 @@ qsizetype koniec_riadku(QByteArrayView bajty, qsizetype od)
 {
     const char *d = bajty.data();
     const qsizetype n = bajty.size();
-    for (qsizetype i = od; i < n; ++i)
-        if (d[i] <= '\r' && (d[i] == '\r' || d[i] == '\n'))
-            return i;
-    return n;
+    const auto *lf = static_cast<const char *>(std::memchr(d + od, '\n', size_t(n - od)));
+    const qsizetype koniec = lf ? lf - d : n;
+    const auto *cr = static_cast<const char *>(std::memchr(d + od, '\r', size_t(koniec - od)));
+    return cr ? cr - d : koniec;
 }
 
 } // namespace
@@ -130,9 +141,12 @@ QString z_cp1250(QByteArrayView bajty)
 
 void z_cp1250(QByteArrayView bajty, QString &text)
 {
-    text.resize(bajty.size());
-    // data() detaches: a text still shared with a caller's copy is not written.
-    dekoduj(bajty, reinterpret_cast<char16_t *>(text.data()));
+    // Widened as Latin-1 (the library's vectorised copy, into the text's own
+    // memory when it has room and is not shared), then the upper half mended.
+    text = QLatin1StringView(bajty.data(), bajty.size());
+    if (text.isEmpty())
+        return;
+    oprav_hornu_polovicu(bajty, reinterpret_cast<char16_t *>(text.data()));
 }
 
 bool RiadkyCp1250::dalsi()
