@@ -429,7 +429,9 @@ void nahradSubor(const QString &F, const QByteArray &obsah,
 
 bool tvrdyOdkaz(const QString &F, const QString &odkaz)
 {
-    return tvrdy_odkaz(skutocna_cesta(F), skutocna_cesta(odkaz));
+    // A link to a symbolic link would follow the file's replacement.
+    const QString cesta = skutocna_cesta(F);
+    return !QFileInfo(cesta).isSymLink() && tvrdy_odkaz(cesta, skutocna_cesta(odkaz));
 }
 
 QString zmenPriponu(const QString &F, const QString &pripona)

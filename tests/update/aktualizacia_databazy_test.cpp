@@ -704,3 +704,26 @@ TEST(AktualizaciaDatabazy, ZapisanyKatalogBajtPoBajte)
 
 } // namespace
 } // namespace fumora
+
+namespace fumora {
+namespace {
+
+// A catalogue reached through a symbolic link: the backup keeps the bytes
+// from before the run, not a name that follows the file's replacement.
+TEST(AktualizaciaDatabazy, ZalohaKataloguCezSymbolickyOdkaz)
+{
+    Beh b;
+    b.p.zapis(QStringLiteral("settings\\skutocny.csv"),
+              subor(hlavicky() + QStringList{prvok("A1", "1")}));
+    const QByteArray povodny = b.p.citaj(QStringLiteral("settings\\skutocny.csv"));
+    ASSERT_TRUE(
+        QFile::link(b.p.subor(QStringLiteral("settings\\skutocny.csv")), b.p.subor(kKatalog)));
+    b.aktualizacia(QStringLiteral("FUMORA_UP_1.csv"), {"SAP_KOD;CENA_VO", "A1;2"});
+    b.f().Show();
+    ASSERT_TRUE(b.f().aktualizuj());
+    EXPECT_NE(b.p.citaj(kKatalog), povodny);
+    EXPECT_EQ(b.p.citaj(kUpd + QStringLiteral("DB_Zaloha260305.csv")), povodny);
+}
+
+} // namespace
+} // namespace fumora
