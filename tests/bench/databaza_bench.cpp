@@ -220,7 +220,7 @@ void BM_Vyhladanie1000(benchmark::State &state)
 }
 BENCHMARK(BM_Vyhladanie1000)->Unit(benchmark::kMicrosecond);
 
-// ---------------------------------------------------------------- goals of issue 29
+// ---------------------------------------------------------------- against references
 
 // The reference a load is measured against: the file read and split into
 // lines and fields, each field copied out, as awk splits a line.
