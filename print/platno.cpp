@@ -3,12 +3,15 @@
 #include "print/pismo.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace fumora {
 
@@ -39,7 +42,33 @@ QFont referencne_pismo(const Pismo &f, const Prostredie *prostredie)
     return q;
 }
 
+// Widths kept per text: a page measures the same texts again and again
+// (layout pass, drawing pass, right and centred alignment), and measuring at
+// the reference size is the costly part of a page.
+constexpr qsizetype kNajviacSirok = 50'000;
+
 } // namespace
+
+// A reference font, its vertical metrics and the widths measured in it.
+struct TlacovePlatno::PamatPisma
+{
+    explicit PamatPisma(QFont f)
+        : pismo(std::move(f))
+        , metrika(pismo)
+        , ascent(metrika.ascent())
+        , descent(metrika.descent())
+    {}
+    QFont pismo;
+    QFontMetricsF metrika;
+    double ascent;
+    double descent;
+    QHash<QString, double> sirky;
+};
+
+struct TlacovePlatno::Pamat
+{
+    std::unordered_map<QString, std::unique_ptr<PamatPisma>> pisma;
+};
 
 int TlacovePlatno::pxX(double mm) const
 {
@@ -54,16 +83,25 @@ int TlacovePlatno::pxY(double mm) const
 TlacovePlatno::Meranie TlacovePlatno::meranie() const
 {
     Meranie m;
-    m.pismo = referencne_pismo(Font, prostredie);
-    const QFontMetricsF fm(m.pismo);
+    if (!m_pamat)
+        m_pamat = std::make_shared<Pamat>();
+    QString kluc = Font.Name;
+    kluc += QChar(u'0' + (Font.Style.testFlag(fsBold) ? 1 : 0) +
+                  (Font.Style.testFlag(fsItalic) ? 2 : 0));
+    std::unique_ptr<PamatPisma> &p = m_pamat->pisma[kluc];
+    if (!p)
+        p = std::make_unique<PamatPisma>(referencne_pismo(Font, prostredie));
+    PamatPisma &pamat = *p;
+    m.pamat = &pamat;
+    m.pismo = pamat.pismo;
     double px;
     if (font_velkost_pri) // the font's cell (ascent and descent) is Size pixels
-        px = Font.Size * kMeranie / (fm.ascent() + fm.descent());
+        px = Font.Size * kMeranie / (pamat.ascent + pamat.descent);
     else
         px = Font.Size * kBodNaMm * PixelsPerMmY;
     m.nasobok = px / kMeranie;
-    m.ascent = fm.ascent() * m.nasobok;
-    m.vyska = (fm.ascent() + fm.descent()) * m.nasobok;
+    m.ascent = pamat.ascent * m.nasobok;
+    m.vyska = (pamat.ascent + pamat.descent) * m.nasobok;
     return m;
 }
 
@@ -78,7 +116,14 @@ QFont TlacovePlatno::pismo_pre_zariadenie(const Meranie &m) const
 
 double TlacovePlatno::sirka_px(const Meranie &m, const QString &S) const
 {
-    return QFontMetricsF(m.pismo).horizontalAdvance(S) * m.nasobok;
+    QHash<QString, double> &sirky = m.pamat->sirky;
+    auto it = sirky.constFind(S);
+    if (it == sirky.constEnd()) {
+        if (sirky.size() >= kNajviacSirok)
+            sirky.clear();
+        it = sirky.insert(S, m.pamat->metrika.horizontalAdvance(S));
+    }
+    return *it * m.nasobok;
 }
 
 double TlacovePlatno::sirka_textu(const QString &S) const
@@ -162,7 +207,7 @@ void TlacovePlatno::vypis_text_po(double X, double Y, const QString &S, double X
     const double volne = XMax * PixelsPerMmX - x;
     QString t = S;
     if (sirka_px(m, S) > volne)
-        t = QFontMetricsF(m.pismo).elidedText(S, Qt::ElideRight, std::max(0.0, volne / m.nasobok));
+        t = m.pamat->metrika.elidedText(S, Qt::ElideRight, std::max(0.0, volne / m.nasobok));
     kresli_text(x, Y, t, m);
     if (t != S && zaznam && !t.isEmpty())
         zaznam->back().cely = S;
@@ -176,7 +221,7 @@ void TlacovePlatno::vypis_text_stred_v(double X, double Y, const QString &S, dou
     const double volne = (XMax - XMin) * PixelsPerMmX;
     QString t = S;
     if (sirka_px(m, S) > volne)
-        t = QFontMetricsF(m.pismo).elidedText(S, Qt::ElideRight, std::max(0.0, volne / m.nasobok));
+        t = m.pamat->metrika.elidedText(S, Qt::ElideRight, std::max(0.0, volne / m.nasobok));
     kresli_text(na_pixely(X * PixelsPerMmX - sirka_px(m, t) / 2), Y, t, m);
 }
 

@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -112,12 +113,14 @@ public:
     double sirka_textu(const QString &S) const;
 
 private:
+    struct PamatPisma;
     struct Meranie
     {
         QFont pismo;    // sized for the reference device
         double ascent;  // pixels of the canvas
         double vyska;   // ascent + descent
         double nasobok; // canvas pixels per reference pixel
+        PamatPisma *pamat = nullptr;
     };
     Meranie meranie() const;
     QFont pismo_pre_zariadenie(const Meranie &m) const;
@@ -128,6 +131,9 @@ private:
 
     QColor m_stetec;
     Qt::BrushStyle m_stylStetca = Qt::NoBrush;
+    // The reference fonts asked for so far, by name and style.
+    struct Pamat;
+    mutable std::shared_ptr<Pamat> m_pamat;
 };
 
 // Starts painting the pages on zariadenie, smoothed; throws when the printer

@@ -172,10 +172,15 @@ void FormMouseWheel(Ttlacovy_formular &t, bool dole)
     posun(t, t.ScrollBox1.VertScrollPosition() + (dole ? 10 : -10));
 }
 
-void TL_m_vytlacitClick(TFUMORA_systems &o, Ttlacovy_formular &t)
+void priprav_tlac(TFUMORA_systems &o)
 {
     CP_Spocitaj(o);
     CP_data_nacitaj(o);
+}
+
+void TL_m_vytlacitClick(TFUMORA_systems &o, Ttlacovy_formular &t)
+{
+    priprav_tlac(o);
     if (!t.Visible())
         t.Show();
     else if (t.OnShow)

@@ -32,6 +32,9 @@ void FormMouseWheel(Ttlacovy_formular &t, bool dole);
 // print window shown without blocking. A window already open starts again
 // at page 1 with the quote as it is now.
 void TL_m_vytlacitClick(TFUMORA_systems &okno, Ttlacovy_formular &t);
+// What the print command collects (totals, the print table), without the
+// window and its preview: for a PDF written with no one to look.
+void priprav_tlac(TFUMORA_systems &okno);
 
 // Binds the print window's events, its logo and the print command.
 void zapoj_tlac(TFUMORA_systems &okno, Ttlacovy_formular &t, const Katalog &katalog);

@@ -98,7 +98,7 @@ TNajst_ponuku::TNajst_ponuku(Prostredie &prostredie)
 void TNajst_ponuku::nacitaj(const QString &priecinok)
 {
     m_priecinok = priecinok;
-    m_ponuky = zoznam_ponuk(priecinok);
+    m_ponuky = m_pamat.zoznam(priecinok);
     filtruj();
 }
 

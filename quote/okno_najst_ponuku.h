@@ -80,6 +80,7 @@ private:
     void zmen_vybranu(const ZmenaStavu &zmena);
     QString m_priecinok;
     PultPonuk m_pult;
+    PamatZoznamuPonuk m_pamat;
     std::vector<ZhrnutiePonuky> m_ponuky;
     std::vector<int> m_zobrazene;
     StlpecPonuky m_stlpec = StlpecPonuky::Pocet; // Pocet: file order

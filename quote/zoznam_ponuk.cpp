@@ -117,13 +117,8 @@ QString text_stlpca(const ZhrnutiePonuky &z, StlpecPonuky stlpec)
     return {};
 }
 
-ZhrnutiePonuky zhrnutie_ponuky(const TPubStrGrid &g)
+QHash<QString, QString> hodnoty_ponuky(const TPubStrGrid &g)
 {
-    ZhrnutiePonuky z;
-    if (g.Cells(1, 1) != QLatin1String("hodnoty")) {
-        z.chyba = QStringLiteral("nie je to cenová ponuka");
-        return z;
-    }
     // As the restore reads them: rows 2 ... 92, a later pair wins.
     QHash<QString, QString> hodnoty;
     for (int r = PRVY_PAR; r <= POSLEDNY_CITANY_PAR; ++r) {
@@ -131,6 +126,17 @@ ZhrnutiePonuky zhrnutie_ponuky(const TPubStrGrid &g)
         if (!kluc.isEmpty())
             hodnoty.insert(kluc, g.Cells(3, r));
     }
+    return hodnoty;
+}
+
+ZhrnutiePonuky zhrnutie_ponuky(const TPubStrGrid &g)
+{
+    ZhrnutiePonuky z;
+    if (g.Cells(1, 1) != QLatin1String("hodnoty")) {
+        z.chyba = QStringLiteral("nie je to cenová ponuka");
+        return z;
+    }
+    const QHash<QString, QString> hodnoty = hodnoty_ponuky(g);
     z.cislo = hodnoty.value(QStringLiteral("cislo_ponuky"));
     z.nazov = hodnoty.value(QStringLiteral("nazov_cenovej_ponuky"));
     z.zakaznik = hodnoty.value(QStringLiteral("za_urcena1"));
@@ -159,8 +165,10 @@ ZhrnutiePonuky nacitaj_zhrnutie(const QString &subor)
 {
     ZhrnutiePonuky z;
     try {
+        // The value block and the composition's header; the specification
+        // that follows is not read.
         TPubStrGrid g;
-        g.LoadFromFile(subor);
+        g.LoadHeadFromFile(subor, SPECIFIKACIA);
         z = zhrnutie_ponuky(g);
     } catch (const EPubStrGridError &e) {
         z.chyba = e.Message();
@@ -173,18 +181,51 @@ ZhrnutiePonuky nacitaj_zhrnutie(const QString &subor)
     return z;
 }
 
+namespace {
+
+// Files the user may not read are listed too, as unreadable.
+QFileInfoList subory_ponuk(const QString &priecinok)
+{
+    const QDir d(priecinok);
+    if (!d.exists())
+        return {};
+    return d.entryInfoList({QStringLiteral("*.fcp")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace
+
 std::vector<ZhrnutiePonuky> zoznam_ponuk(const QString &priecinok)
 {
     std::vector<ZhrnutiePonuky> zoznam;
-    const QDir d(priecinok);
-    if (!d.exists())
-        return zoznam;
-    // Files the user may not read are listed too, as unreadable.
-    const QFileInfoList vsetky =
-        d.entryInfoList({QStringLiteral("*.fcp")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList vsetky = subory_ponuk(priecinok);
     zoznam.reserve(std::size_t(vsetky.size()));
     for (const QFileInfo &f : vsetky)
         zoznam.push_back(nacitaj_zhrnutie(f.absoluteFilePath()));
+    return zoznam;
+}
+
+std::vector<ZhrnutiePonuky> PamatZoznamuPonuk::zoznam(const QString &priecinok)
+{
+    std::vector<ZhrnutiePonuky> zoznam;
+    const QFileInfoList vsetky = subory_ponuk(priecinok);
+    zoznam.reserve(std::size_t(vsetky.size()));
+    QHash<QString, Zaznam> zaznamy;
+    zaznamy.reserve(vsetky.size());
+    for (const QFileInfo &f : vsetky) {
+        const QString cesta = f.absoluteFilePath();
+        const qint64 velkost = f.size();
+        const QDateTime zmena = f.lastModified();
+        const auto it = m_zaznamy.constFind(cesta);
+        if (it != m_zaznamy.constEnd() && it->velkost == velkost && it->zmena == zmena) {
+            zoznam.push_back(it->zhrnutie);
+        } else {
+            zoznam.push_back(nacitaj_zhrnutie(cesta));
+        }
+        if (zoznam.back().chyba.isEmpty())
+            zaznamy.insert(cesta, {velkost, zmena, zoznam.back()});
+    }
+    // Files gone from the folder are forgotten.
+    m_zaznamy = std::move(zaznamy);
     return zoznam;
 }
 

@@ -2,11 +2,13 @@
 
 // The quotes of a folder as a list: what each quote file says about itself,
 // read by the grid's file loader and a pure reader of the quote data grid,
-// never through the main window. A file that cannot be read is listed with
-// the reason.
+// never through the main window. Only a file's head is read, up to the
+// specification. A file that cannot be read is listed with the reason.
 
 #include "quote/stav_ponuky.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -59,12 +61,33 @@ enum class StlpecPonuky {
 QString nadpis_stlpca(StlpecPonuky stlpec);
 QString text_stlpca(const ZhrnutiePonuky &z, StlpecPonuky stlpec);
 
+// The named values of a quote data grid's value block, as the restore reads
+// them.
+QHash<QString, QString> hodnoty_ponuky(const TPubStrGrid &g);
 // What a loaded quote data grid says; chyba when it holds no quote.
 ZhrnutiePonuky zhrnutie_ponuky(const TPubStrGrid &g);
 // Loads the file and reads it; a failure is the entry's chyba.
 ZhrnutiePonuky nacitaj_zhrnutie(const QString &subor);
 // Every ".fcp" file of the folder, by file name; none for a missing folder.
 std::vector<ZhrnutiePonuky> zoznam_ponuk(const QString &priecinok);
+
+// zoznam_ponuk remembering each file's entry by its path, size and time of
+// change: a list read again (the find window reopened) reads only the files
+// that changed. Unreadable files are read again every time.
+class PamatZoznamuPonuk
+{
+public:
+    std::vector<ZhrnutiePonuky> zoznam(const QString &priecinok);
+
+private:
+    struct Zaznam
+    {
+        qint64 velkost = 0;
+        QDateTime zmena;
+        ZhrnutiePonuky zhrnutie;
+    };
+    QHash<QString, Zaznam> m_zaznamy;
+};
 
 // Lower case without diacritics: "Šťastný" gives "stastny".
 QString bez_diakritiky(const QString &text);

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <iterator>
+#include <vector>
+
 namespace fumora {
 
 namespace {
@@ -30,6 +33,12 @@ void nahrad(const QString &F, const QByteArray &obsah)
         throw EInOutError(chyba->dovod, F);
 }
 
+bool ma_bom(const QByteArray &obsah)
+{
+    return obsah.startsWith("\xEF\xBB\xBF") || obsah.startsWith("\xFF\xFE") ||
+           obsah.startsWith("\xFE\xFF");
+}
+
 // Text as a loaded list reads it: a byte-order mark names the encoding,
 // without one the file is Windows-1250.
 QString dekoduj(const QByteArray &obsah)
@@ -43,12 +52,45 @@ QString dekoduj(const QByteArray &obsah)
     return z_cp1250(obsah);
 }
 
+// The lines of a file, one at a time: Windows-1250 is decoded line by line;
+// a file with a byte-order mark (rare, and small) is decoded whole first.
+class Riadky
+{
+public:
+    explicit Riadky(const QByteArray &obsah)
+        : m_bom(ma_bom(obsah))
+        , m_cp1250(m_bom ? QByteArrayView() : QByteArrayView(obsah))
+    {
+        if (m_bom)
+            m_riadky = rozdel_riadky(dekoduj(obsah));
+        m_pocet = m_bom ? m_riadky.size() : pocet_riadkov(obsah);
+    }
+    qsizetype pocet() const { return m_pocet; }
+    bool dalsi()
+    {
+        if (!m_bom)
+            return m_cp1250.dalsi();
+        return ++m_k < m_riadky.size();
+    }
+    QStringView riadok() const { return m_bom ? QStringView(m_riadky.at(m_k)) : m_cp1250.riadok(); }
+
+private:
+    bool m_bom;
+    RiadkyCp1250 m_cp1250;
+    QStringList m_riadky;
+    qsizetype m_k = -1;
+    qsizetype m_pocet = 0;
+};
+
 } // namespace
 
-QStringList rozdel_polia(QStringView riadok, QChar d)
+namespace {
+
+// The fields of a line into polia, as rozdel_polia gives them.
+void polia_riadku(QStringView riadok, QChar d, std::vector<QString> &polia)
 {
     const QChar uvodzovka = QLatin1Char('"');
-    QStringList polia;
+    polia.clear();
     const qsizetype n = riadok.size();
     qsizetype i = 0;
     while (i < n) {
@@ -72,32 +114,43 @@ QStringList rozdel_polia(QStringView riadok, QChar d)
                 ++i;
             pole = riadok.mid(od, i - od).toString();
         }
-        polia.append(pole);
+        polia.push_back(std::move(pole));
         if (i < n && riadok.at(i) == d) {
             if (i + 1 == n)
-                polia.append(QString());
+                polia.emplace_back();
             ++i;
         }
     }
-    return polia;
+}
+
+} // namespace
+
+QStringList rozdel_polia(QStringView riadok, QChar d)
+{
+    std::vector<QString> polia;
+    polia_riadku(riadok, d, polia);
+    return QStringList(std::make_move_iterator(polia.begin()),
+                       std::make_move_iterator(polia.end()));
 }
 
 void nacitaj_subor_s_oddelovacom(TPubStrGrid &grid, const QString &F, QChar d)
 {
-    const QStringList riadky = rozdel_riadky(dekoduj(citaj(F)));
-    if (riadky.isEmpty())
+    const QByteArray obsah = citaj(F);
+    Riadky riadky(obsah);
+    if (riadky.pocet() == 0)
         return;
     AktualizaciaTabulky a(grid);
     grid.SetRowCount(
-        static_cast<int>(std::min<qsizetype>(riadky.size(), TPubStrGrid::MaxRiadkov + 1)));
-    for (qsizetype k = 0; k < riadky.size(); ++k) {
-        const QStringList polia = rozdel_polia(riadky.at(k), d);
+        static_cast<int>(std::min<qsizetype>(riadky.pocet(), TPubStrGrid::MaxRiadkov + 1)));
+    std::vector<QString> polia;
+    for (qsizetype k = 0; riadky.dalsi(); ++k) {
+        polia_riadku(riadky.riadok(), d, polia);
         if (k == 0)
             grid.SetColCount(
                 static_cast<int>(std::min<qsizetype>(polia.size(), TPubStrGrid::MaxStlpcov + 1)));
-        const qsizetype pocet = std::min<qsizetype>(polia.size(), grid.ColCount());
-        for (qsizetype j = 0; j < pocet; ++j)
-            grid.SetCell(static_cast<int>(j), static_cast<int>(k), polia.at(j));
+        // Fields beyond the columns are dropped; a row at a time.
+        polia.resize(std::min<size_t>(polia.size(), size_t(grid.ColCount())));
+        grid.NastavBunkyRiadku(static_cast<int>(k), 0, polia);
     }
 }
 
@@ -117,11 +170,13 @@ void uloz_tabulku_s_oddelovacom(TPubStrGrid &grid, const QString &F, QChar d)
 
 void nacitaj_csv_do_tabulky(TPubStrGrid &grid, const QString &F)
 {
-    const QStringList riadky = rozdel_riadky(z_cp1250(citaj(F)));
+    const QByteArray obsah = citaj(F);
+    RiadkyCp1250 riadky(obsah);
     AktualizaciaTabulky a(grid);
     const QChar bodkociarka = QLatin1Char(';');
-    for (qsizetype k = 0; k < riadky.size(); ++k) {
-        const QStringView riadok = riadky.at(k);
+    qsizetype k = 0;
+    for (; riadky.dalsi(); ++k) {
+        const QStringView riadok = riadky.riadok();
         if (k + 1 >= TPubStrGrid::MaxRiadkov)
             throw EPubStrGridError(QStringLiteral("Grid too large for operation"));
         int stlpec = 1;
@@ -132,14 +187,20 @@ void nacitaj_csv_do_tabulky(TPubStrGrid &grid, const QString &F)
             od = p + 1;
         }
     }
-    const int n = static_cast<int>(riadky.size());
+    const int n = static_cast<int>(k);
     if (grid.RowCount() <= n + 1)
         grid.SetRowCount(n + 2);
 }
 
 QStringList nacitaj_riadky(const QString &F)
 {
-    return rozdel_riadky(dekoduj(citaj(F)));
+    const QByteArray obsah = citaj(F);
+    Riadky riadky(obsah);
+    QStringList vysledok;
+    vysledok.reserve(riadky.pocet());
+    while (riadky.dalsi())
+        vysledok.append(riadky.riadok().toString());
+    return vysledok;
 }
 
 void uloz_tabulku_csv(TPubStrGrid &grid, const QString &F)

@@ -134,8 +134,12 @@ bool TPubStrGrid::NastavBunkyRiadku(int ARow, int prvy, std::vector<QString> &te
     const auto od = std::lower_bound(stary.begin(), stary.end(), prvy, podla);
     const auto doStlpca = std::lower_bound(od, stary.end(), po, podla);
 
+    // Exactly the cells the row will hold: a catalogue row fills a third of
+    // its columns, and room for all of them would be most of the memory.
+    const auto plnych = static_cast<size_t>(
+        std::count_if(texty.begin(), texty.end(), [](const QString &t) { return !t.isEmpty(); }));
     Riadok novy;
-    novy.reserve(static_cast<size_t>(od - stary.begin()) + texty.size() +
+    novy.reserve(static_cast<size_t>(od - stary.begin()) + plnych +
                  static_cast<size_t>(stary.end() - doStlpca));
     novy.insert(novy.end(), stary.begin(), od);
     const size_t zaciatokNovych = novy.size();

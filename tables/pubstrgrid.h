@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -270,6 +271,11 @@ public:
     void LoadFromFile(const QString &F);
     // The same from a file's bytes already read.
     void LoadFromBytes(const QByteArray &obsah);
+    // LoadFromFile up to the first cell of row poRiadok or beyond (the
+    // program writes cells row by row): a file's head is read, not all of
+    // it. True when it stopped there; false when the file ended first or
+    // does not exist.
+    bool LoadHeadFromFile(const QString &F, int poRiadok);
     void LoadFromFileUniCodePOVODNE(const QString &F) { LoadFromFile(F); }
     void LoadFromFileUniCode(const QString &F);
     // The lines of SaveToFile in UTF-8 without byte-order mark, backup included.
@@ -320,12 +326,24 @@ signals:
     // InsertRow and DeleteRow end cell editing first.
     void ukonciEditovanie();
 
-private:
+public:
+    // One stored text and its column.
     struct Bunka
     {
         int stlpec;
         QString text;
     };
+    // The texts a row stores, by column, beyond the counts too: a writer of
+    // the whole grid walks them without a lookup per cell. Valid until the
+    // grid next changes.
+    std::span<const Bunka> UlozeneBunky(int ARow) const
+    {
+        if (ARow < 0 || ARow >= static_cast<int>(m_riadky.size()))
+            return {};
+        return m_riadky[static_cast<size_t>(ARow)];
+    }
+
+private:
     using Riadok = std::vector<Bunka>; // sorted by column
 
     const QString *najdi(int ACol, int ARow) const;
@@ -341,6 +359,7 @@ private:
     void applyHCol();
     void applyHRow();
     void ulozRiadky(const QString &F, bool utf8);
+    bool nacitajRiadok(QStringView riadok, size_t k, int poRiadok);
 
     std::vector<Riadok> m_riadky; // index = row
     int m_colCount = 5;

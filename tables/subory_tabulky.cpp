@@ -132,54 +132,102 @@ void TPubStrGrid::LoadFromBytes(const QByteArray &obsah)
 {
     if (obsah.isEmpty())
         return;
-    const QString text = z_cp1250(obsah);
-    const std::vector<QStringView> riadky = riadky_textu(text);
     AktualizaciaTabulky a(*this);
-    const QChar bar = QLatin1Char('|');
-    for (size_t k = 0; k < riadky.size(); ++k) {
-        const QStringView riadok = riadky[k];
-        switch (k + 1) {
-        case 1:
-            if (riadok.isEmpty())
-                throw EPubStrGridError(QStringLiteral("Range check error: empty first line"));
-            m_cellDelimiter = riadok.at(0);
-            break;
-        case 2: {
-            const qsizetype p = riadok.indexOf(bar);
-            SetRowCount(naCele(p < 0 ? QStringView() : riadok.left(p)));
-            SetColCount(naCele(riadok.mid(p + 1)));
-            break;
-        }
-        case 3:
-            SetDefaultRowHeight(naCele(riadok));
-            break;
-        case 4:
-            m_caption1 = riadok.toString();
-            break;
-        case 5:
-            m_caption2 = riadok.toString();
-            break;
-        case 6:
-            m_caption2Placement = riadok == QLatin1String("Top") ? TCaption2Placement::cpTop
-                                                                 : TCaption2Placement::cpBottom;
-            break;
-        default:
-            if (riadok.startsWith(QLatin1String("Row"))) {
-                const int i = naCele(medzi(riadok, 4, u" Height: "));
-                SetRowHeights(i, naCele(za(riadok, u"Height: ")));
-            } else if (riadok.startsWith(QLatin1String("Column"))) {
-                const int j = naCele(medzi(riadok, 7, u" Width: "));
-                SetColWidths(j, naCele(za(riadok, u"Width: ")));
-            } else if (const qsizetype p1 = riadok.indexOf(bar); p1 >= 0) {
-                const int c = naCele(riadok.left(p1));
-                const QStringView zvysok = riadok.mid(p1 + 1);
-                const qsizetype p2 = zvysok.indexOf(bar);
-                const int r = naCele(p2 < 0 ? QStringView() : zvysok.left(p2));
-                SetCell(c, r, zvysok.mid(p2 + 1).toString());
-            }
-            break;
-        }
+    RiadkyCp1250 riadky(obsah);
+    for (size_t k = 0; riadky.dalsi(); ++k)
+        nacitajRiadok(riadky.riadok(), k, -1);
+}
+
+bool TPubStrGrid::LoadHeadFromFile(const QString &F, int poRiadok)
+{
+    const QString cesta = skutocna_cesta(F);
+    if (!QFileInfo::exists(cesta))
+        return false;
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EPubStrGridError(QStringLiteral("Cannot open file \"%1\". %2")
+                                   .arg(QDir::toNativeSeparators(F), f.errorString()));
+    AktualizaciaTabulky a(*this);
+    // Block by block, whole lines at a time: the last line of a block may
+    // go on in the next.
+    QByteArray obsah;
+    qint64 precitane = 0;
+    qsizetype blok = 4 * 1024;
+    size_t k = 0;
+    while (true) {
+        const qsizetype pred = obsah.size();
+        obsah.resize(pred + blok);
+        const qint64 n = f.read(obsah.data() + pred, blok);
+        if (n < 0 || f.error() != QFileDevice::NoError)
+            throw EPubStrGridError(QStringLiteral("Cannot read file \"%1\". %2")
+                                       .arg(QDir::toNativeSeparators(F), f.errorString()));
+        obsah.resize(pred + qsizetype(n));
+        precitane += n;
+        if (precitane > subory_tabulky::NajvacsiSubor)
+            throw EPubStrGridError(
+                QStringLiteral("File \"%1\" is too large").arg(QDir::toNativeSeparators(F)));
+        const bool koniec = n == 0;
+        const qsizetype po = koniec ? obsah.size() : obsah.lastIndexOf('\n') + 1;
+        RiadkyCp1250 riadky(QByteArrayView(obsah).first(po));
+        for (; riadky.dalsi(); ++k)
+            if (!nacitajRiadok(riadky.riadok(), k, poRiadok))
+                return true;
+        if (koniec)
+            return false;
+        obsah.remove(0, po);
+        blok = std::min<qsizetype>(2 * blok, 1024 * 1024);
     }
+}
+
+// Line k of a file in the grid's format; false, with nothing written, for
+// a cell of row poRiadok or beyond (none when poRiadok is negative).
+bool TPubStrGrid::nacitajRiadok(QStringView riadok, size_t k, int poRiadok)
+{
+    const QChar bar = QLatin1Char('|');
+    switch (k + 1) {
+    case 1:
+        if (riadok.isEmpty())
+            throw EPubStrGridError(QStringLiteral("Range check error: empty first line"));
+        m_cellDelimiter = riadok.at(0);
+        break;
+    case 2: {
+        const qsizetype p = riadok.indexOf(bar);
+        SetRowCount(naCele(p < 0 ? QStringView() : riadok.left(p)));
+        SetColCount(naCele(riadok.mid(p + 1)));
+        break;
+    }
+    case 3:
+        SetDefaultRowHeight(naCele(riadok));
+        break;
+    case 4:
+        m_caption1 = riadok.toString();
+        break;
+    case 5:
+        m_caption2 = riadok.toString();
+        break;
+    case 6:
+        m_caption2Placement = riadok == QLatin1String("Top") ? TCaption2Placement::cpTop
+                                                             : TCaption2Placement::cpBottom;
+        break;
+    default:
+        if (riadok.startsWith(QLatin1String("Row"))) {
+            const int i = naCele(medzi(riadok, 4, u" Height: "));
+            SetRowHeights(i, naCele(za(riadok, u"Height: ")));
+        } else if (riadok.startsWith(QLatin1String("Column"))) {
+            const int j = naCele(medzi(riadok, 7, u" Width: "));
+            SetColWidths(j, naCele(za(riadok, u"Width: ")));
+        } else if (const qsizetype p1 = riadok.indexOf(bar); p1 >= 0) {
+            const int c = naCele(riadok.left(p1));
+            const QStringView zvysok = riadok.mid(p1 + 1);
+            const qsizetype p2 = zvysok.indexOf(bar);
+            const int r = naCele(p2 < 0 ? QStringView() : zvysok.left(p2));
+            if (poRiadok >= 0 && r >= poRiadok)
+                return false;
+            SetCell(c, r, zvysok.mid(p2 + 1).toString());
+        }
+        break;
+    }
+    return true;
 }
 
 void TPubStrGrid::LoadFromFileUniCode(const QString &F)
@@ -267,12 +315,11 @@ void TPubStrGrid::SimplLoadFromFile(const QString &F)
 {
     const QByteArray obsah =
         subory_tabulky::citajSubor(F, QStringLiteral("File %1 not found").arg(F));
-    const QString text = z_cp1250(obsah);
-    const std::vector<QStringView> riadky = riadky_textu(text);
     AktualizaciaTabulky a(*this);
     const QChar ciarka = QLatin1Char(',');
-    for (size_t k = 0; k < riadky.size(); ++k) {
-        const QStringView riadok = riadky[k];
+    RiadkyCp1250 riadky(obsah);
+    for (size_t k = 0; riadky.dalsi(); ++k) {
+        const QStringView riadok = riadky.riadok();
         const qsizetype p1 = riadok.indexOf(ciarka);
         if (k == 0) {
             if (riadok.isEmpty())
@@ -378,6 +425,13 @@ void nahradSubor(const QString &F, const QByteArray &obsah,
     throw EPubStrGridError((chyba->vytvorenie ? QStringLiteral("Cannot create file \"%1\". %2")
                                               : QStringLiteral("Cannot write file \"%1\". %2"))
                                .arg(QDir::toNativeSeparators(F), chyba->dovod));
+}
+
+bool tvrdyOdkaz(const QString &F, const QString &odkaz)
+{
+    // A link to a symbolic link would follow the file's replacement.
+    const QString cesta = skutocna_cesta(F);
+    return !QFileInfo(cesta).isSymLink() && tvrdy_odkaz(cesta, skutocna_cesta(odkaz));
 }
 
 QString zmenPriponu(const QString &F, const QString &pripona)

@@ -30,6 +30,10 @@ QByteArray citajOtvoreny(QFile &f);
 // once the content is written, just before it replaces the file.
 void nahradSubor(const QString &F, const QByteArray &obsah,
                  const std::function<void()> &predNahradenim = {});
+// A second name odkaz for the file F, sharing its content: a backup of a
+// file about to be replaced costs neither time nor space. False where the
+// file system has no such links, odkaz exists or F is a symbolic link.
+bool tvrdyOdkaz(const QString &F, const QString &odkaz);
 // F with the extension of its name replaced; appended when it has none.
 QString zmenPriponu(const QString &F, const QString &pripona);
 

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -79,8 +80,8 @@ bool meno_v_priecinku(const QString &meno)
 // No text in the columns that go to the file.
 bool prazdny_riadok(const TPubStrGrid &g, int r)
 {
-    for (int c = 1; c < g.ColCount(); ++c)
-        if (!g.Cells(c, r).isEmpty())
+    for (const TPubStrGrid::Bunka &b : g.UlozeneBunky(r))
+        if (b.stlpec >= 1 && b.stlpec < g.ColCount())
             return false;
     return true;
 }
@@ -92,38 +93,88 @@ struct ChybaBehu
 
 // A text that cannot stand in a field of the catalogue's file: it would
 // split its line into other fields or other lines.
-bool rozdeli_pole(const QString &v)
+bool rozdeli_pole(QStringView v)
 {
-    return v.contains(QLatin1Char(';')) || v.contains(QLatin1Char('\r')) ||
-           v.contains(QLatin1Char('\n'));
+    return std::any_of(v.begin(), v.end(), [](QChar c) {
+        return c.unicode() <= u';' && (c == u';' || c == u'\r' || c == u'\n');
+    });
 }
 
-// The catalogue's file layout: columns 1 ... last of every row joined by ";".
-// The empty rows after the last one holding text (those a load leaves after
-// the last line) are not written, so the file does not grow with every run;
-// empty rows between elements stay. A text that would shift its line's
-// fields stops the write: the file keeps the layout of its heading.
-QByteArray text_katalogu(const TPubStrGrid &g)
+ChybaBehu chyba_pola(int c, int r)
+{
+    return ChybaBehu{QStringLiteral("Katalóg sa nezapísal: bunka >%1, %2< obsahuje "
+                                    "\";\" alebo koniec riadku.")
+                         .arg(c)
+                         .arg(r)};
+}
+
+// The rows the catalogue's file holds: those up to the last one holding text
+// (a load leaves empty rows after the last line; writing them would grow the
+// file with every run), the empty rows between elements included.
+int riadkov_katalogu(const TPubStrGrid &g)
 {
     int koniec = g.RowCount();
     while (koniec > 2 && prazdny_riadok(g, koniec - 1))
         --koniec;
-    QString t;
+    return koniec;
+}
+
+// The catalogue's file layout: columns 1 ... last of every row joined by ";",
+// each text encoded straight into the file's bytes. A text that would shift
+// its line's fields stops the write: the file keeps the layout of its heading.
+QByteArray text_katalogu(const TPubStrGrid &g)
+{
+    const int koniec = riadkov_katalogu(g);
+    const int stlpce = g.ColCount();
+    // Written in place: room is made per row for its separators and per
+    // text for its bytes.
+    QByteArray t;
+    qsizetype n = 0;
+    const auto miesto = [&t, &n](qsizetype kolko) {
+        if (n + kolko > t.size())
+            t.resize(std::max(2 * t.size(), n + kolko + 4096));
+        return t.data() + n;
+    };
     for (int r = 0; r < koniec; ++r) {
-        for (int c = 1; c < g.ColCount(); ++c) {
-            if (c > 1)
-                t += QLatin1Char(';');
-            const QString v = g.Cells(c, r);
-            if (rozdeli_pole(v))
-                throw ChybaBehu{QStringLiteral("Katalóg sa nezapísal: bunka >%1, %2< obsahuje "
-                                               "\";\" alebo koniec riadku.")
-                                    .arg(c)
-                                    .arg(r)};
-            t += v;
+        miesto(stlpce + 2);
+        int c = 1; // the next column of the line
+        for (const TPubStrGrid::Bunka &b : g.UlozeneBunky(r)) {
+            if (b.stlpec < 1)
+                continue;
+            if (b.stlpec >= stlpce)
+                break;
+            for (; c <= b.stlpec; ++c)
+                if (c > 1)
+                    t[n++] = ';';
+            char *z = miesto(b.text.size() + stlpce + 2);
+            const qsizetype od = n;
+            n += zapis_cp1250(b.text, z);
+            // Only these characters encode to these bytes.
+            for (qsizetype i = od; i < n; ++i)
+                if (t[i] <= ';' && (t[i] == ';' || t[i] == '\r' || t[i] == '\n'))
+                    throw chyba_pola(b.stlpec, r);
         }
-        t += QLatin1String("\r\n");
+        for (; c < stlpce; ++c)
+            if (c > 1)
+                t[n++] = ';';
+        t[n++] = '\r';
+        t[n++] = '\n';
     }
-    return do_cp1250(t);
+    t.resize(n);
+    return t;
+}
+
+// What text_katalogu would refuse, without writing anything.
+void over_polia(const TPubStrGrid &g)
+{
+    const int koniec = riadkov_katalogu(g);
+    for (int r = 0; r < koniec; ++r)
+        for (const TPubStrGrid::Bunka &b : g.UlozeneBunky(r)) {
+            if (b.stlpec >= g.ColCount())
+                break;
+            if (b.stlpec >= 1 && rozdeli_pole(b.text))
+                throw chyba_pola(b.stlpec, r);
+        }
 }
 
 // The catalogue grid's cells within its counts, to take back a run that
@@ -132,7 +183,7 @@ struct Snimka
 {
     int riadky = 0;
     int stlpce = 0;
-    std::vector<std::vector<QString>> bunky;
+    std::vector<std::vector<TPubStrGrid::Bunka>> bunky;
 };
 
 Snimka odfot(const TPubStrGrid &g)
@@ -140,8 +191,11 @@ Snimka odfot(const TPubStrGrid &g)
     Snimka s{g.RowCount(), g.ColCount(), {}};
     s.bunky.resize(size_t(s.riadky));
     for (int r = 0; r < s.riadky; ++r)
-        for (int c = 0; c < s.stlpce; ++c)
-            s.bunky[size_t(r)].push_back(g.Cells(c, r));
+        for (const TPubStrGrid::Bunka &b : g.UlozeneBunky(r)) {
+            if (b.stlpec >= s.stlpce)
+                break;
+            s.bunky[size_t(r)].push_back(b);
+        }
     return s;
 }
 
@@ -151,8 +205,12 @@ void obnov(TPubStrGrid &g, Snimka s)
     g.VymazOblast(0, 0, g.ColCount() - 1, g.RowCount() - 1);
     g.SetRowCount(s.riadky);
     g.SetColCount(s.stlpce);
-    for (int r = 0; r < s.riadky; ++r)
-        g.NastavBunkyRiadku(r, 0, s.bunky[size_t(r)]);
+    std::vector<QString> riadok(size_t(s.stlpce));
+    for (int r = 0; r < s.riadky; ++r) {
+        for (TPubStrGrid::Bunka &b : s.bunky[size_t(r)])
+            riadok[size_t(b.stlpec)] = std::move(b.text);
+        g.NastavBunkyRiadku(r, 0, riadok);
+    }
     g.EndUpdate();
 }
 
@@ -356,7 +414,22 @@ bool TForm_Update::aktualizuj()
         const QString zaloha =
             QStringLiteral("DB_Zaloha") + dnesny_datum_kod(m_prostredie) + QStringLiteral(".csv");
         pridaj(QStringLiteral("Zalohuj ") + zaloha);
-        const QByteArray pred = text_katalogu(T);
+        // The backup is the file the run replaces, as it stands; rendered
+        // from the grid only where that file cannot be read.
+        const QString subor = m_prostredie.subor(QStringLiteral("settings\\databaza.csv"));
+        QByteArray pred;
+        bool precitany = false;
+        if (QFileInfo(skutocna_cesta(subor)).isFile()) {
+            try {
+                pred = subory_tabulky::citajSubor(subor);
+                precitany = true;
+            } catch (const EPubStrGridError &) {
+            }
+        }
+        if (precitany)
+            over_polia(T);
+        else
+            pred = text_katalogu(T);
         snimka = odfot(T);
 
         QStringList riadky = ZoznamSuborovUPD.Lines();
@@ -399,11 +472,12 @@ bool TForm_Update::aktualizuj()
         // The day's first backup is the only way back to the catalogue from
         // before the day's merges: a later run the same day keeps it.
         const bool bolaZaloha = QFileInfo(cestaZalohy).isFile();
-        if (!bolaZaloha)
+        // The file about to be replaced keeps a second name, its bytes as
+        // they are; written from what was read where links do not work.
+        if (!bolaZaloha && !(precitany && subory_tabulky::tvrdyOdkaz(subor, cestaZalohy)))
             subory_tabulky::nahradSubor(cestaZalohy, pred);
         try {
-            subory_tabulky::nahradSubor(
-                m_prostredie.subor(QStringLiteral("settings\\databaza.csv")), po);
+            subory_tabulky::nahradSubor(subor, po);
         } catch (...) {
             // A failed run leaves no backup of its own behind.
             try {

@@ -8,6 +8,7 @@
 #include "okna/pouzivatel.h"
 #include "predaj/zakazka.h"
 #include "print/strana_cp.h"
+#include "print/udalosti_tlace.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
 
@@ -166,9 +167,10 @@ int pdf(const Zadanie &z, QTextStream &vystup, QTextStream &chyby, const QString
         return Zlyhanie;
     }
 
-    // Collected as the print command does; the switches as the print
-    // window's buttons set them, then the single ones.
-    o.op.TL_m_vytlacitClick();
+    // Collected as the print command does, without the window's preview no
+    // one would see; the switches as the print window's buttons set them,
+    // then the single ones.
+    priprav_tlac(o);
     prepinace();
 
     QString chyba;

@@ -14,11 +14,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <malloc.h>
 #include <memory>
 #include <random>
 
@@ -34,20 +43,19 @@ QString kod(int i)
     return QStringLiteral("%1").arg(100000 + (i * 7919) % 900000);
 }
 
-// A catalogue file: two header lines and kPrvkov elements of 31 fields.
+// A catalogue file: two header lines and n elements of 31 fields.
 struct Katalog
 {
-    Katalog()
+    explicit Katalog(int n = kPrvkov)
     {
         subor = dir.filePath(QStringLiteral("databaza.csv"));
-        QByteArray obsah;
         QStringList hlavicka;
         for (int c = 1; c <= 31; ++c)
             hlavicka << QStringLiteral("STLPEC_%1").arg(c);
         hlavicka[2] = QStringLiteral("SAP_KOD");
         obsah += do_cp1250(hlavicka.join(QLatin1Char(';'))) + "\r\n";
         obsah += do_cp1250(hlavicka.join(QLatin1Char(';')).toLower()) + "\r\n";
-        for (int i = 0; i < kPrvkov; ++i) {
+        for (int i = 0; i < n; ++i) {
             QStringList f(31);
             f[0] = QStringLiteral("TRIA");
             f[2] = kod(i);
@@ -68,12 +76,16 @@ struct Katalog
 
     QTemporaryDir dir;
     QString subor;
+    QByteArray obsah;
 };
 
-const Katalog &katalog()
+const Katalog &katalog(int n = kPrvkov)
 {
-    static const Katalog k;
-    return k;
+    static std::map<int, std::unique_ptr<Katalog>> katalogy;
+    auto &k = katalogy[n];
+    if (!k)
+        k = std::make_unique<Katalog>(n);
+    return *k;
 }
 
 // Codes to look up: mostly present, some missing (a full scan without an index).
@@ -207,6 +219,333 @@ void BM_Vyhladanie1000(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Vyhladanie1000)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------- against references
+
+// The reference a load is measured against: the file read and split into
+// lines and fields, each field copied out, as awk splits a line.
+size_t rozdel_subor(const QString &subor)
+{
+    QFile f(subor);
+    if (!f.open(QIODevice::ReadOnly))
+        std::abort();
+    const QByteArray obsah = f.readAll();
+    std::vector<std::string> polia;
+    size_t spolu = 0;
+    const char *d = obsah.constData();
+    const char *koniec = d + obsah.size();
+    while (d < koniec) {
+        const char *lf = static_cast<const char *>(memchr(d, '\n', size_t(koniec - d)));
+        const char *kr = lf ? lf : koniec;
+        const char *po = kr > d && kr[-1] == '\r' ? kr - 1 : kr;
+        polia.clear();
+        for (const char *z = d;;) {
+            const char *b = static_cast<const char *>(memchr(z, ';', size_t(po - z)));
+            const char *k = b ? b : po;
+            polia.emplace_back(z, size_t(k - z));
+            if (!b)
+                break;
+            z = b + 1;
+        }
+        spolu += polia.size();
+        d = kr + 1;
+    }
+    return spolu;
+}
+
+double sekundy(std::chrono::steady_clock::time_point od)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
+}
+
+std::map<int, double> nacitanie_podla_riadkov;
+
+// The catalogue load at 50 000 and 200 000 rows against the plain split of
+// the same file, both timed in every iteration: "pomer" is load / split,
+// "rast" (at the larger size) the load's growth from the smaller one.
+void BM_KatalogKRozdeleniu(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const QString subor = katalog(n).subor;
+    Prostredie prostredie(QDir::tempPath());
+    double nacitanie = 0;
+    double rozdelenie = 0;
+    for (auto _ : state) {
+        auto od = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(rozdel_subor(subor));
+        rozdelenie += sekundy(od);
+        // The load alone: the empty catalogue made and the full one freed
+        // outside the time.
+        auto db = std::make_unique<fumora::Katalog>(prostredie);
+        od = std::chrono::steady_clock::now();
+        db->otvorenie(subor);
+        const double t = sekundy(od);
+        if (!db->nacitana())
+            std::abort();
+        db.reset();
+        nacitanie += t;
+        state.SetIterationTime(t);
+    }
+    const double it = double(state.iterations());
+    nacitanie_podla_riadkov[n] = nacitanie / it;
+    state.counters["ms_rozdelenie"] = 1000 * rozdelenie / it;
+    state.counters["pomer"] = nacitanie / rozdelenie;
+    if (n == 200'000 && nacitanie_podla_riadkov.count(50'000))
+        state.counters["rast"] = nacitanie_podla_riadkov[n] / nacitanie_podla_riadkov[50'000];
+}
+BENCHMARK(BM_KatalogKRozdeleniu)
+    ->Arg(50'000)
+    ->Arg(200'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// kB from a line of /proc/self/status.
+double status_kb(const char *pole)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &riadok : f.readAll().split('\n'))
+        if (riadok.startsWith(pole))
+            return riadok.mid(qsizetype(strlen(pole))).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+// Peak memory of one catalogue load at 200 000 rows: the resident peak
+// reset before, the memory the process held before subtracted. "B_na_bajt"
+// is bytes per byte of the catalogue file; "MB_spicka" the process' peak.
+void BM_KatalogPamat(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const Katalog &k = katalog(n);
+    Prostredie prostredie(QDir::tempPath());
+    double naBajt = 0;
+    double spicka = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        if (FILE *f = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", f);
+            std::fclose(f);
+        }
+        const double pred = status_kb("VmRSS:");
+        fumora::Katalog db(prostredie);
+        db.otvorenie(k.subor);
+        if (!db.nacitana())
+            std::abort();
+        spicka = status_kb("VmHWM:");
+        naBajt = (spicka - pred) * 1024 / double(k.obsah.size());
+    }
+    state.counters["B_na_bajt"] = naBajt;
+    state.counters["MB_spicka"] = spicka / 1024;
+    state.counters["MB_suboru"] = double(k.obsah.size()) / (1024 * 1024);
+}
+BENCHMARK(BM_KatalogPamat)->Arg(200'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The update run end to end on 50 000 elements and 50 000 update rows (the
+// file read, merged, the backup and the catalogue written), against a
+// single-pass hash join written here that writes the same bytes; the join's
+// result is checked against the run's. "pomer" is run / join.
+QByteArray subor_aktualizacie()
+{
+    QByteArray b = "sap_kod;STLPEC_16;stlpec_17;STLPEC_8\r\n";
+    for (int i = 0; i < kPrvkov; ++i) {
+        const QString k = i % 10 == 9 ? QStringLiteral("n%1").arg(i) : kod(i);
+        const QStringList polia = {i % 2 ? QStringLiteral(" %1 ").arg(k) : k.toLower(),
+                                   QStringLiteral("%1,%2").arg(i % 900).arg(i % 100),
+                                   QStringLiteral("%1,5").arg(i % 1100),
+                                   QStringLiteral("Komínový prvok rúra %1 mm nerez DN %2")
+                                       .arg(i % 1000)
+                                       .arg(80 + i % 12 * 20)};
+        b += do_cp1250(polia.join(QLatin1Char(';'))) + "\r\n";
+    }
+    return b;
+}
+
+std::string_view orez(std::string_view s)
+{
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string velke(std::string_view s)
+{
+    std::string v(s);
+    for (char &c : v)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 32);
+    return v;
+}
+
+void polia_riadku(std::string_view riadok, std::vector<std::string_view> &polia)
+{
+    polia.clear();
+    for (size_t z = 0;;) {
+        const size_t b = riadok.find(';', z);
+        polia.push_back(
+            riadok.substr(z, b == std::string_view::npos ? std::string_view::npos : b - z));
+        if (b == std::string_view::npos)
+            return;
+        z = b + 1;
+    }
+}
+
+std::vector<std::string_view> riadky_suboru(std::string_view t)
+{
+    std::vector<std::string_view> r;
+    for (size_t z = 0; z < t.size();) {
+        size_t k = t.find('\n', z);
+        if (k == std::string_view::npos)
+            k = t.size();
+        r.push_back(t.substr(z, (k > z && t[k - 1] == '\r' ? k - 1 : k) - z));
+        z = k + 1;
+    }
+    return r;
+}
+
+QByteArray citaj(const QString &subor)
+{
+    QFile f(subor);
+    if (!f.open(QIODevice::ReadOnly))
+        std::abort();
+    return f.readAll();
+}
+
+void zapis(const QString &subor, const QByteArray &obsah)
+{
+    QFile f(subor);
+    if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size())
+        std::abort();
+}
+
+// Keys trimmed and in capitals, the update's value columns by heading,
+// changed fields replaced, new keys appended after the last line.
+QByteArray hash_join(const QString &katalogSubor, const QString &aktSubor, const QString &zaloha,
+                     const QString &vystup)
+{
+    const QByteArray k = citaj(katalogSubor);
+    const QByteArray a = citaj(aktSubor);
+    zapis(zaloha, k);
+    const std::vector<std::string_view> riadky = riadky_suboru({k.constData(), size_t(k.size())});
+    std::vector<std::vector<std::string>> zmeny(riadky.size());
+    std::unordered_map<std::string, size_t> index;
+    index.reserve(riadky.size());
+    std::vector<std::string_view> polia;
+    for (size_t r = 1; r < riadky.size(); ++r) {
+        polia_riadku(riadky[r], polia);
+        if (polia.size() > 2 && !polia[2].empty())
+            index.emplace(velke(orez(polia[2])), r);
+    }
+    const std::vector<std::string_view> upd = riadky_suboru({a.constData(), size_t(a.size())});
+    // Update columns 1, 2, 3 go to catalogue fields 15, 16, 7 (columns 16, 17, 8).
+    const int ciel[] = {-1, 15, 16, 7};
+    std::vector<std::vector<std::string>> nove;
+    for (size_t r = 1; r < upd.size(); ++r) {
+        polia_riadku(upd[r], polia);
+        const std::string kluc = velke(orez(polia[0]));
+        const auto it = index.find(kluc);
+        std::vector<std::string> *riadok;
+        if (it == index.end()) {
+            nove.emplace_back(31);
+            riadok = &nove.back();
+            (*riadok)[2] = std::string(orez(polia[0]));
+        } else {
+            std::vector<std::string> &z = zmeny[it->second];
+            if (z.empty()) {
+                std::vector<std::string_view> p;
+                polia_riadku(riadky[it->second], p);
+                z.assign(p.begin(), p.end());
+            }
+            riadok = &z;
+        }
+        for (int c = 1; c < 4 && size_t(c) < polia.size(); ++c) {
+            const std::string_view v = orez(polia[size_t(c)]);
+            if (!v.empty())
+                (*riadok)[size_t(ciel[c])] = std::string(v);
+        }
+    }
+    QByteArray out;
+    out.reserve(k.size() + k.size() / 8);
+    auto pridaj = [&out](const std::vector<std::string> &p) {
+        for (size_t i = 0; i < p.size(); ++i) {
+            if (i)
+                out += ';';
+            out.append(p[i].data(), qsizetype(p[i].size()));
+        }
+        out += "\r\n";
+    };
+    for (size_t r = 0; r < riadky.size(); ++r) {
+        if (zmeny[r].empty()) {
+            out.append(riadky[r].data(), qsizetype(riadky[r].size()));
+            out += "\r\n";
+        } else {
+            pridaj(zmeny[r]);
+        }
+    }
+    for (const auto &p : nove)
+        pridaj(p);
+    zapis(vystup, out);
+    return out;
+}
+
+void BM_AktualizaciaKHashJoinu(benchmark::State &state)
+{
+    const Katalog &k = katalog();
+    const QByteArray akt = subor_aktualizacie();
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(QStringLiteral("settings/TEMP")));
+    Prostredie prostredie(dir.path());
+    const QString db = prostredie.subor(QStringLiteral("settings\\databaza.csv"));
+    const QString temp = prostredie.subor(QStringLiteral("settings\\TEMP\\"));
+    const QString upd = temp + QStringLiteral("FUMORA_UP_1.csv");
+    double beh = 0;
+    double join = 0;
+    QByteArray vysledokJoinu;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const QString &z : QDir(temp).entryList({QStringLiteral("DB_Zaloha*")}))
+            QFile::remove(temp + z);
+        zapis(db, k.obsah);
+        zapis(upd, akt);
+        auto katalogDb = std::make_unique<fumora::Katalog>(prostredie);
+        katalogDb->otvorenie(db);
+        TForm_Update okno(prostredie);
+        okno.nastav_databazu(katalogDb.get(), nullptr);
+        TForm_Update::zoznam_aktualizacii(temp, okno.ZoznamSuborovUPD);
+        state.ResumeTiming();
+
+        auto od = std::chrono::steady_clock::now();
+        if (!okno.aktualizuj()) {
+            state.SkipWithError("aktualizuj zlyhalo");
+            return;
+        }
+        const double t = sekundy(od);
+        beh += t;
+        state.SetIterationTime(t);
+
+        state.PauseTiming();
+        const QByteArray vysledok = citaj(db);
+        zapis(upd, akt);
+        state.ResumeTiming();
+        od = std::chrono::steady_clock::now();
+        vysledokJoinu = hash_join(k.subor, upd, dir.filePath(QStringLiteral("zaloha.csv")),
+                                  dir.filePath(QStringLiteral("join.csv")));
+        join += sekundy(od);
+        if (vysledok != vysledokJoinu) {
+            state.SkipWithError("hash join zapísal iné bajty");
+            return;
+        }
+        state.PauseTiming();
+        okno.nastav_databazu(nullptr, nullptr);
+        katalogDb.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ms_join"] = 1000 * join / double(state.iterations());
+    state.counters["pomer"] = beh / join;
+}
+BENCHMARK(BM_AktualizaciaKHashJoinu)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

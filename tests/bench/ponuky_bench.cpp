@@ -1,15 +1,20 @@
 // "Nájsť ponuku" on a quotes folder of 1 000 quotes: every file read by the
-// grid loader and the quote reader, then the list filled; and the filter as
-// the user types.
+// grid loader and the quote reader, then the list filled (after the first
+// time from what the window remembers); the filter as the user types; and
+// the list of 10 000 quotes against reading their files.
 
 #include "quote/okno_najst_ponuku.h"
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 using namespace fumora;
 
@@ -55,9 +60,9 @@ void zapis_ponuku(const QString &subor, int i)
 
 struct Priecinok
 {
-    Priecinok()
+    explicit Priecinok(int n = kPonuk)
     {
-        for (int i = 0; i < kPonuk; ++i)
+        for (int i = 0; i < n; ++i)
             zapis_ponuku(dir.filePath(QStringLiteral("ponuka %1.fcp").arg(i)), i);
     }
     QTemporaryDir dir;
@@ -68,6 +73,54 @@ Priecinok &priecinok()
     static Priecinok p;
     return p;
 }
+
+double sekundy(std::chrono::steady_clock::time_point od)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
+}
+
+// What "cat" of the folder's files does: each read whole.
+qint64 citaj_subory(const QString &priecinok)
+{
+    qint64 spolu = 0;
+    const QFileInfoList subory = QDir(priecinok).entryInfoList(
+        {QStringLiteral("*.fcp")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    char blok[65536];
+    for (const QFileInfo &f : subory) {
+        QFile s(f.absoluteFilePath());
+        if (!s.open(QIODevice::ReadOnly))
+            std::abort();
+        for (qint64 n; (n = s.read(blok, sizeof blok)) > 0;)
+            spolu += n;
+    }
+    return spolu;
+}
+
+// The list "fumora-cli ponuky" prints, of 10 000 quote files, against
+// reading the same files whole, both timed in every iteration: "pomer" is
+// list / reading.
+void BM_Zoznam10000KCitaniu(benchmark::State &stav)
+{
+    static Priecinok p(10'000);
+    const QString cesta = p.dir.path();
+    double zoznam = 0;
+    double citanie = 0;
+    for (auto _ : stav) {
+        auto od = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(citaj_subory(cesta));
+        citanie += sekundy(od);
+        od = std::chrono::steady_clock::now();
+        const std::vector<ZhrnutiePonuky> z = zoznam_ponuk(cesta);
+        const double t = sekundy(od);
+        if (z.size() != 10'000 || !z.back().chyba.isEmpty())
+            std::abort();
+        zoznam += t;
+        stav.SetIterationTime(t);
+    }
+    stav.counters["ms_citanie"] = 1000 * citanie / double(stav.iterations());
+    stav.counters["pomer"] = zoznam / citanie;
+}
+BENCHMARK(BM_Zoznam10000KCitaniu)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_NacitanieZoznamu(benchmark::State &stav)
 {

@@ -613,3 +613,79 @@ TEST_F(ZivotnyCyklus, ObnovaPoHavarii)
 
 } // namespace
 } // namespace fumora
+
+namespace fumora {
+namespace {
+
+// What a whole quote file says, as the list read it before it read only
+// the head.
+ZhrnutiePonuky zhrnutie_celeho(const QString &subor)
+{
+    TPubStrGrid g;
+    g.LoadFromFile(subor);
+    ZhrnutiePonuky z = zhrnutie_ponuky(g);
+    z.subor = subor;
+    return z;
+}
+
+void porovnaj(const ZhrnutiePonuky &a, const ZhrnutiePonuky &b)
+{
+    EXPECT_EQ(a.subor, b.subor);
+    EXPECT_EQ(QStringList({a.cislo, a.nazov, a.zakaznik, a.zakaznik2, a.datum, a.platnost, a.system,
+                           a.dn, a.vyska, a.cena_s_DPH, a.chyba}),
+              QStringList({b.cislo, b.nazov, b.zakaznik, b.zakaznik2, b.datum, b.platnost, b.system,
+                           b.dn, b.vyska, b.cena_s_DPH, b.chyba}));
+}
+
+// The list reads the head of each file and says what the whole file says;
+// read again, it reads only the files whose size or time changed.
+TEST(ZoznamPonuk, HlavaAkoCelySuborAPamatPodlaVelkostiACasu)
+{
+    test::ProgramovyPriecinok p(true);
+    const QString priecinok = p.subor(QStringLiteral("ponuky"));
+    const std::vector<ZhrnutiePonuky> zoznam = zoznam_ponuk(priecinok);
+    ASSERT_EQ(zoznam.size(), 2u);
+    for (const ZhrnutiePonuky &z : zoznam) {
+        EXPECT_TRUE(z.chyba.isEmpty()) << z.chyba.toStdString();
+        EXPECT_FALSE(z.system.isEmpty());
+        porovnaj(z, zhrnutie_celeho(z.subor));
+    }
+
+    PamatZoznamuPonuk pamat;
+    const std::vector<ZhrnutiePonuky> prvy = pamat.zoznam(priecinok);
+    ASSERT_EQ(prvy.size(), 2u);
+    for (size_t i = 0; i < prvy.size(); ++i)
+        porovnaj(prvy[i], zoznam[i]);
+
+    // The same size and time: the entry remembered, not the file read.
+    const QString subor = zoznam[0].subor;
+    QFile f(subor);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QDateTime cas = f.fileTime(QFileDevice::FileModificationTime);
+    QByteArray obsah = f.readAll();
+    // The number's last digit, on the line after its name.
+    const qsizetype meno = obsah.indexOf("|cislo_ponuky\r\n");
+    ASSERT_GE(meno, 0);
+    const qsizetype koniec = obsah.indexOf("\r\n", meno + 15);
+    ASSERT_GT(koniec, 0);
+    obsah[koniec - 1] = obsah[koniec - 1] == '9' ? '8' : '9';
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(obsah), obsah.size());
+    ASSERT_TRUE(f.flush());
+    ASSERT_TRUE(f.setFileTime(cas, QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_EQ(pamat.zoznam(priecinok)[0].cislo, zoznam[0].cislo);
+
+    // A new time: read again. A file gone is gone from the list.
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(cas.addSecs(5), QFileDevice::FileModificationTime));
+    f.close();
+    const std::vector<ZhrnutiePonuky> treti = pamat.zoznam(priecinok);
+    EXPECT_NE(treti[0].cislo, zoznam[0].cislo);
+    porovnaj(treti[0], zhrnutie_celeho(subor));
+    ASSERT_TRUE(QFile::remove(zoznam[1].subor));
+    EXPECT_EQ(pamat.zoznam(priecinok).size(), 1u);
+}
+
+} // namespace
+} // namespace fumora

@@ -51,6 +51,61 @@ TEST(Kodovanie, Windows1250RoundTripAndSubstitute)
     EXPECT_EQ(do_cp1250(QStringLiteral("a☃b😀c")), QByteArray("a?b?c"));
 }
 
+// Every byte against the published code page (the five bytes it leaves
+// unused read as the C1 controls of the same value), and back.
+TEST(Kodovanie, EveryByteDecodesAsTheCodePageAndEncodesBack)
+{
+    const QString horna = QString::fromUtf8("€\u0081‚\u0083„…†‡\u0088‰Š‹ŚŤŽŹ"
+                                            "\u0090‘’“”•–—\u0098™š›śťžź"
+                                            "\u00a0ˇ˘Ł¤Ą¦§¨©Ş«¬\u00ad®Ż"
+                                            "°±˛ł´µ¶·¸ąş»Ľ˝ľż"
+                                            "ŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎ"
+                                            "ĐŃŇÓÔŐÖ×ŘŮÚŰÜÝŢß"
+                                            "ŕáâăäĺćçčéęëěíîď"
+                                            "đńňóôőö÷řůúűüýţ˙");
+    ASSERT_EQ(horna.size(), 128);
+    QByteArray bajty;
+    QString ocakavane;
+    for (int b = 0; b < 256; ++b) {
+        bajty += char(b);
+        ocakavane += b < 0x80 ? QChar(b) : horna.at(b - 0x80);
+    }
+    const QString text = z_cp1250(bajty);
+    ASSERT_EQ(text.size(), 256);
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(text.at(b), ocakavane.at(b)) << "byte " << b;
+    EXPECT_EQ(do_cp1250(text), bajty);
+
+    // Characters beside the code page's, near its ranges, become "?"; a
+    // surrogate pair is one character.
+    EXPECT_EQ(do_cp1250(QString::fromUtf8("\u00c0\u00ff\u02ff\u2015\u20ab\uffff")), "??????");
+    const char16_t dvojica[] = {u'a', 0xD83D, 0xDE00, u'b', 0xDC00, u'c'};
+    EXPECT_EQ(do_cp1250(QStringView(dvojica, 6)), "a?b?c");
+    // Into a buffer already holding bytes, and into a text being reused.
+    QByteArray buffer("x;");
+    pridaj_cp1250(buffer, QString::fromUtf8("ťa"));
+    EXPECT_EQ(buffer, "x;\x9d"
+                      "a");
+    QString znova = QStringLiteral("dlhší text");
+    const QString zdielany = znova;
+    z_cp1250(QByteArray("\x9e"), znova);
+    EXPECT_EQ(znova, QString::fromUtf8("ž"));
+    EXPECT_EQ(zdielany, QString::fromUtf8("dlhší text"));
+}
+
+TEST(Kodovanie, LinesOfBytesAreThoseOfTheText)
+{
+    for (const QByteArray &bajty : {QByteArray("a\r\nb\rc\nd\r\n"), QByteArray("a\r\n\r\nb"),
+                                    QByteArray("\r\r\n\n"), QByteArray("\x9e"), QByteArray()}) {
+        const QStringList ocakavane = rozdel_riadky(z_cp1250(bajty));
+        QStringList riadky;
+        for (RiadkyCp1250 r(bajty); r.dalsi();)
+            riadky << r.riadok().toString();
+        EXPECT_EQ(riadky, ocakavane) << bajty.toHex().constData();
+        EXPECT_EQ(pocet_riadkov(bajty), ocakavane.size()) << bajty.toHex().constData();
+    }
+}
+
 TEST(Kodovanie, LinesEndAtCrLfCrOrLf)
 {
     EXPECT_EQ(rozdel_riadky(QStringLiteral("a\r\nb\rc\nd\r\n")),

@@ -106,6 +106,87 @@ TEST(PubStrGrid, StorageIsIndependentOfTheCounts)
     EXPECT_THROW(g.SetRowCount(TPubStrGrid::MaxRiadkov + 1), EPubStrGridError);
 }
 
+// Rows hold only their own cells: a row written short, or with gaps, reads
+// empty beyond its end and in the gaps, and a later write there lands where
+// it should.
+TEST(PubStrGrid, RaggedRowsReadEmptyBeyondTheirCells)
+{
+    TPubStrGrid g;
+    g.SetColCount(32);
+    g.SetRowCount(4);
+    std::vector<QString> dlhy(32);
+    for (int c = 0; c < 32; ++c)
+        dlhy[size_t(c)] = QStringLiteral("d%1").arg(c);
+    std::vector<QString> kratky = {QStringLiteral("k0"), QString(), QStringLiteral("k2")};
+    std::vector<QString> prazdny(32);
+    g.NastavBunkyRiadku(1, 0, dlhy);
+    g.NastavBunkyRiadku(2, 0, kratky);
+    EXPECT_FALSE(g.NastavBunkyRiadku(3, 0, prazdny));
+    for (int c = 0; c < 40; ++c) {
+        EXPECT_EQ(g.Cells(c, 1), c < 32 ? QStringLiteral("d%1").arg(c) : QString()) << c;
+        EXPECT_EQ(g.Cells(c, 2), c == 0 || c == 2 ? QStringLiteral("k%1").arg(c) : QString()) << c;
+        EXPECT_EQ(g.Cells(c, 3), QString()) << c;
+    }
+    g.SetCell(31, 2, QStringLiteral("end"));
+    g.SetCell(1, 2, QStringLiteral("gap"));
+    EXPECT_EQ(bunky(g).filter(QStringLiteral(",2=")),
+              QStringList({"0,2=k0", "1,2=gap", "2,2=k2", "31,2=end"}));
+
+    // A file's lines with fewer fields than the first.
+    test::ProgramovyPriecinok p;
+    p.zapis("settings/g.csv", subor({"|", "3|4", "21", "", "", "Top", "0|1|a", "3|1|ď", "1|2|b"}));
+    TPubStrGrid h;
+    h.LoadFromFile(p.subor("settings/g.csv"));
+    EXPECT_EQ(bunky(h), QStringList({"0,1=a", t("3,1=ď"), "1,2=b"}));
+    EXPECT_EQ(h.Cells(2, 1), QString());
+    EXPECT_EQ(h.Cells(3, 2), QString());
+}
+
+// The head of a file reads as the whole file does, up to the first cell of
+// the row asked for; the file spans several blocks, and a line crosses each
+// block's end.
+TEST(PubStrGrid, LoadHeadStopsAtTheRowAndReadsAsTheWholeFile)
+{
+    test::ProgramovyPriecinok p;
+    TPubStrGrid zdroj;
+    zdroj.SetColCount(8);
+    zdroj.SetRowCount(3000);
+    zdroj.SetRowHeights(5, 40);
+    for (int r = 0; r < 3000; ++r)
+        for (int c = r % 3; c < 8; c += 2)
+            zdroj.SetCell(c, r, QStringLiteral("ťext %1 %2 ").arg(c).arg(r).repeated(1 + r % 4));
+    zdroj.SetAutoBackup(false);
+    const QString cesta = p.subor("settings/hlava.csv");
+    zdroj.SaveToFile(cesta);
+
+    for (const int po : {0, 1, 111, 2500, 3000}) {
+        SCOPED_TRACE(po);
+        TPubStrGrid cely;
+        cely.LoadFromFile(cesta);
+        TPubStrGrid hlava;
+        EXPECT_EQ(hlava.LoadHeadFromFile(cesta, po), po < 3000);
+        EXPECT_EQ(hlava.RowCount(), cely.RowCount());
+        EXPECT_EQ(hlava.RowHeights(5), 40);
+        for (int r = 0; r < 3001; ++r)
+            for (int c = 0; c < 9; ++c)
+                ASSERT_EQ(hlava.Cells(c, r), r < po ? cely.Cells(c, r) : QString())
+                    << c << "," << r;
+    }
+
+    // Errors before the row as the whole file gives them, none after it;
+    // a missing file is no error.
+    p.zapis("settings/zly.csv",
+            subor({"|", "3|4", "21", "", "", "Top", "0|1|a", "x|1|b", "1|200|c"}));
+    TPubStrGrid g;
+    EXPECT_THROW(g.LoadHeadFromFile(p.subor("settings/zly.csv"), 2), EPubStrGridError);
+    p.zapis("settings/zly2.csv",
+            subor({"|", "3|4", "21", "", "", "Top", "0|1|a", "0|5|b", "x|1|c"}));
+    TPubStrGrid h;
+    EXPECT_TRUE(h.LoadHeadFromFile(p.subor("settings/zly2.csv"), 2));
+    EXPECT_EQ(bunky(h), QStringList({"0,1=a"}));
+    EXPECT_FALSE(h.LoadHeadFromFile(p.subor("settings/nie.csv"), 2));
+}
+
 TEST(PubStrGrid, WriteStoresOnlyAChangedText)
 {
     TPubStrGrid g;

@@ -644,3 +644,86 @@ TEST(AktualizaciaDatabazy, IndexovaneZlucenieJeAkoPoRiadkoch)
 
 } // namespace
 } // namespace fumora
+
+namespace fumora {
+namespace {
+
+// The catalogue file as a run writes it, rendered cell by cell from the grid:
+// columns 1 ... ColCount-1 joined by ";", rows up to the last holding text.
+QByteArray vykreslene(const TPubStrGrid &g)
+{
+    int koniec = g.RowCount();
+    const auto prazdny = [&g](int r) {
+        for (int c = 1; c < g.ColCount(); ++c)
+            if (!g.Cells(c, r).isEmpty())
+                return false;
+        return true;
+    };
+    while (koniec > 2 && prazdny(koniec - 1))
+        --koniec;
+    QString t;
+    for (int r = 0; r < koniec; ++r) {
+        QStringList polia;
+        for (int c = 1; c < g.ColCount(); ++c)
+            polia << g.Cells(c, r);
+        t += polia.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    return do_cp1250(t);
+}
+
+// The bytes written, over grids a load cannot give: gaps, texts in column 0
+// and beyond the counts, trailing empty rows, characters outside the code
+// page. The backup is the file replaced, byte for byte.
+TEST(AktualizaciaDatabazy, ZapisanyKatalogBajtPoBajte)
+{
+    std::mt19937 g(11);
+    const auto nahodne = [&](int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(g);
+    };
+    const QStringList texty = {"", "", "", "x", "žltý", "Ď€", "a☃b", " 1,5 ", "😀"};
+    for (int kolo = 0; kolo < 12; ++kolo) {
+        SCOPED_TRACE(kolo);
+        Beh b;
+        b.katalog({prvok("A1", "1"), prvok("A2", "2"), prvok("A3", "3")});
+        // Not the canonical layout: the backup keeps it as it was.
+        b.p.zapis(kKatalog, b.p.citaj(kKatalog) + "\r\n;;\r\n");
+        const QByteArray povodny = b.p.citaj(kKatalog);
+        b.db().TL_nacitaj_databazuClick();
+        TPubStrGrid &T = b.app.katalog.TAB1;
+        T.SetRowCount(T.RowCount() + nahodne(4));
+        for (int i = 0; i < 40; ++i)
+            T.SetCell(nahodne(T.ColCount() + 3), 2 + nahodne(T.RowCount() + 2),
+                      texty.at(nahodne(texty.size())));
+        b.aktualizacia(QStringLiteral("FUMORA_UP_1.csv"),
+                       {"SAP_KOD;CENA_VO;NAZOV", "A2;7;ťava", "NOVY;8;"});
+        ASSERT_TRUE(b.f().aktualizuj());
+        EXPECT_EQ(b.p.citaj(kKatalog), vykreslene(T));
+        EXPECT_EQ(b.p.citaj(kUpd + QStringLiteral("DB_Zaloha260305.csv")), povodny);
+    }
+}
+
+} // namespace
+} // namespace fumora
+
+namespace fumora {
+namespace {
+
+// A catalogue reached through a symbolic link: the backup keeps the bytes
+// from before the run, not a name that follows the file's replacement.
+TEST(AktualizaciaDatabazy, ZalohaKataloguCezSymbolickyOdkaz)
+{
+    Beh b;
+    b.p.zapis(QStringLiteral("settings\\skutocny.csv"),
+              subor(hlavicky() + QStringList{prvok("A1", "1")}));
+    const QByteArray povodny = b.p.citaj(QStringLiteral("settings\\skutocny.csv"));
+    ASSERT_TRUE(
+        QFile::link(b.p.subor(QStringLiteral("settings\\skutocny.csv")), b.p.subor(kKatalog)));
+    b.aktualizacia(QStringLiteral("FUMORA_UP_1.csv"), {"SAP_KOD;CENA_VO", "A1;2"});
+    b.f().Show();
+    ASSERT_TRUE(b.f().aktualizuj());
+    EXPECT_NE(b.p.citaj(kKatalog), povodny);
+    EXPECT_EQ(b.p.citaj(kUpd + QStringLiteral("DB_Zaloha260305.csv")), povodny);
+}
+
+} // namespace
+} // namespace fumora
