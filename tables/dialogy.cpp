@@ -92,11 +92,11 @@ std::optional<QString> ZaznamDialogy::textovaOdpoved()
 {
     if (m_odpovede.empty())
         return std::nullopt;
-    Odpoved o = m_odpovede.front();
+    std::optional<QString> text;
+    if (auto *t = std::get_if<std::optional<QString>>(&m_odpovede.front()))
+        text = std::move(*t);
     m_odpovede.pop_front();
-    if (const auto *t = std::get_if<std::optional<QString>>(&o))
-        return *t;
-    return std::nullopt;
+    return text;
 }
 
 std::optional<QString> ZaznamDialogy::vstup(const QString &titulok, const QString &vyzva,
