@@ -18,10 +18,18 @@ const QStringList kVysky = {QStringLiteral("3"), QStringLiteral("5,5"), QStringL
 
 QString stav_ovladaca(const TOvladac &c)
 {
-    QStringList v{
-        c.Name(), QString::number(c.Visible()) + QString::number(c.Enabled()),
-        QStringLiteral("%1,%2,%3,%4").arg(c.Left()).arg(c.Top()).arg(c.Width()).arg(c.Height()),
-        c.Caption(), c.Hint()};
+    // A hidden component panel keeps the place of whichever rebuild last laid
+    // it out while shown; the next rebuild that shows it places it.
+    const bool skryty_panel = !c.Visible() && dynamic_cast<const TPanel *>(&c) &&
+                              c.Name().startsWith(QLatin1String("MASKA_panel"));
+    QStringList v{c.Name(), QString::number(c.Visible()) + QString::number(c.Enabled()),
+                  skryty_panel ? QStringLiteral("%1,%2").arg(c.Width()).arg(c.Height())
+                               : QStringLiteral("%1,%2,%3,%4")
+                                     .arg(c.Left())
+                                     .arg(c.Top())
+                                     .arg(c.Width())
+                                     .arg(c.Height()),
+                  c.Caption(), c.Hint()};
     if (const auto *x = dynamic_cast<const TCheckBox *>(&c))
         v << QString::number(x->Checked());
     if (const auto *x = dynamic_cast<const TRadioButton *>(&c))
