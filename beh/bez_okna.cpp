@@ -31,11 +31,13 @@ void zobraz_bez_prihlasenia(Aplikacia &app)
     o.Show();
 }
 
-BehBezOkna::BehBezOkna(const QString &cesta, Dialogy &dialogy, std::function<QDateTime()> hodiny)
+BehBezOkna::BehBezOkna(const QString &cesta, Dialogy &dialogy, std::function<QDateTime()> hodiny,
+                       std::shared_ptr<ZdielanyKatalog> katalog)
     : prostredie(cesta, std::move(hodiny), &dialogy)
     , platforma{QDir::tempPath()}
     , app(prostredie, platforma)
 {
+    app.katalog.zdielany = std::move(katalog);
     zobraz_bez_prihlasenia(app);
 }
 
@@ -48,11 +50,14 @@ QStringList tlacidla_systemov(const QString &cesta)
     return zostavenie::tlacidla_systemov(beh.okno());
 }
 
-zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
-                            const std::function<void(TFUMORA_systems &)> &po)
+namespace {
+
+zostavenie::Vysledok postav_na(const QString &cesta, const zostavenie::Zadanie &z,
+                               const std::function<void(TFUMORA_systems &)> &po,
+                               std::shared_ptr<ZdielanyKatalog> katalog)
 {
     ZaznamDialogy dialogy;
-    BehBezOkna beh(cesta, dialogy);
+    BehBezOkna beh(cesta, dialogy, {}, std::move(katalog));
     TFUMORA_systems &o = beh.okno();
 
     zostavenie::Vysledok r;
@@ -61,6 +66,24 @@ zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
         po(o);
     r.spravy = dialogy.spravy();
     return r;
+}
+
+} // namespace
+
+zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
+                            const std::function<void(TFUMORA_systems &)> &po)
+{
+    return postav_na(cesta, z, po, {});
+}
+
+Stavby::Stavby()
+    : m_katalog(std::make_shared<ZdielanyKatalog>())
+{}
+
+zostavenie::Vysledok Stavby::operator()(const QString &cesta, const zostavenie::Zadanie &z,
+                                        const std::function<void(TFUMORA_systems &)> &po) const
+{
+    return postav_na(cesta, z, po, m_katalog);
 }
 
 } // namespace fumora::beh
