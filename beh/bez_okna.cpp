@@ -4,6 +4,7 @@
 
 #include "beh/aplikacia.h"
 #include "okna/pouzivatel.h"
+#include "quote/zivotny_cyklus.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
 
@@ -79,6 +80,58 @@ zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
 Stavby::Stavby()
     : m_katalog(std::make_shared<ZdielanyKatalog>())
 {}
+
+namespace {
+
+// One thread's program, made at its first build.
+class BehVlakna
+{
+public:
+    explicit BehVlakna(std::shared_ptr<ZdielanyKatalog> katalog)
+        : m_katalog(std::move(katalog))
+    {}
+
+    zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
+                                const std::function<void(TFUMORA_systems &)> &po)
+    {
+        if (!m_beh || m_cesta != cesta) {
+            m_beh.reset();
+            m_dialogy.vymaz();
+            m_cesta = cesta;
+            m_beh = std::make_unique<BehBezOkna>(cesta, m_dialogy, nullptr, m_katalog);
+        } else {
+            // The assembly before goes as a user leaves it for a new one.
+            CP_vynulovat(m_beh->okno());
+        }
+        m_dialogy.vymaz();
+        TFUMORA_systems &o = m_beh->okno();
+        zostavenie::Vysledok r;
+        r.chyba = zostavenie::zostav(o, z, &r.dn);
+        if (po)
+            po(o);
+        r.spravy = m_dialogy.spravy();
+        return r;
+    }
+
+private:
+    std::shared_ptr<ZdielanyKatalog> m_katalog;
+    QString m_cesta;
+    ZaznamDialogy m_dialogy;
+    std::unique_ptr<BehBezOkna> m_beh;
+};
+
+} // namespace
+
+zostavenie::Postavy stavby_vlakien()
+{
+    return [katalog = std::make_shared<ZdielanyKatalog>()]() -> zostavenie::Postav {
+        auto beh = std::make_shared<BehVlakna>(katalog);
+        return [beh](const QString &cesta, const zostavenie::Zadanie &z,
+                     const std::function<void(TFUMORA_systems &)> &po) {
+            return beh->postav(cesta, z, po);
+        };
+    };
+}
 
 zostavenie::Vysledok Stavby::operator()(const QString &cesta, const zostavenie::Zadanie &z,
                                         const std::function<void(TFUMORA_systems &)> &po) const

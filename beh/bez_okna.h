@@ -70,4 +70,10 @@ private:
     std::shared_ptr<ZdielanyKatalog> m_katalog;
 };
 
+// The builds of a run's threads (zostavenie::Postavy), all on one catalogue
+// parsed once: each thread gets a headless program of its own, made on the
+// thread, and builds one assembly after another on it, each from a new quote
+// as a user would after the one before.
+zostavenie::Postavy stavby_vlakien();
+
 } // namespace fumora::beh

@@ -27,7 +27,7 @@ QStringList polia(const BunkaCennika &b)
 
 } // namespace
 
-Cennik zostav_cennik(const zostavenie::Postav &postav, const QString &cesta,
+Cennik zostav_cennik(const zostavenie::Postavy &postavy, const QString &cesta,
                      const QStringList &tlacidla, int od, int po,
                      const std::function<void(int, int)> &priebeh, int vlakien)
 {
@@ -36,8 +36,9 @@ Cennik zostav_cennik(const zostavenie::Postav &postav, const QString &cesta,
         // The button's DN list, as the basic settings offer it.
         QStringList ponuka;
         QString system;
+        // On a program of its own: the list is the one a new run offers.
         const zostavenie::Vysledok prieskum =
-            postav(cesta, {tlacidlo, {}, {}}, [&](TFUMORA_systems &o) {
+            postavy()(cesta, {tlacidlo, {}, {}}, [&](TFUMORA_systems &o) {
                 ponuka = o.SPC_CB_din.Items();
                 if (const auto *t = o.ovladac<TButton>(tlacidlo))
                     system = t->Caption();
@@ -62,17 +63,19 @@ Cennik zostav_cennik(const zostavenie::Postav &postav, const QString &cesta,
     const int spolu = int(c.bunky.size());
     paralelne(
         spolu, vlakien,
-        [&](int i) {
-            BunkaCennika &b = c.bunky[std::size_t(i)];
-            const zostavenie::Vysledok r = postav(
-                cesta, {b.tlacidlo, b.dn, QString::number(b.vyska)}, [&](TFUMORA_systems &o) {
-                    if (!o.SPC_nazov.Caption().isEmpty())
-                        b.system = o.SPC_nazov.Caption();
-                    b.cena_bez_dph = o.SPC_LA_cena_bez_DPH.Caption();
-                    b.cena_s_dph = o.SPC_LA_cena_s_DPH.Caption();
-                    b.hmotnost = o.SPC_LA_Hmotnost.Caption();
-                });
-            b.chyba = r.chyba;
+        [&]() -> std::function<void(int)> {
+            return [&c, &cesta, postav = postavy()](int i) {
+                BunkaCennika &b = c.bunky[std::size_t(i)];
+                const zostavenie::Vysledok r = postav(
+                    cesta, {b.tlacidlo, b.dn, QString::number(b.vyska)}, [&](TFUMORA_systems &o) {
+                        if (!o.SPC_nazov.Caption().isEmpty())
+                            b.system = o.SPC_nazov.Caption();
+                        b.cena_bez_dph = o.SPC_LA_cena_bez_DPH.Caption();
+                        b.cena_s_dph = o.SPC_LA_cena_s_DPH.Caption();
+                        b.hmotnost = o.SPC_LA_Hmotnost.Caption();
+                    });
+                b.chyba = r.chyba;
+            };
         },
         [&](int hotovo) {
             if (priebeh)

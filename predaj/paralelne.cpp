@@ -13,10 +13,20 @@ namespace fumora::predaj {
 void paralelne(int n, int vlakien, const std::function<void(int)> &prace,
                const std::function<void(int)> &hotovo)
 {
+    paralelne(
+        n, vlakien, [&prace] { return prace; }, hotovo);
+}
+
+void paralelne(int n, int vlakien, const std::function<std::function<void(int)>()> &pracovnik,
+               const std::function<void(int)> &hotovo)
+{
     if (vlakien <= 0)
         vlakien = int(std::max(1u, std::thread::hardware_concurrency()));
     vlakien = std::min(vlakien, n);
     if (vlakien <= 1) {
+        if (n <= 0)
+            return;
+        const std::function<void(int)> prace = pracovnik();
         for (int i = 0; i < n; ++i) {
             prace(i);
             if (hotovo)
@@ -31,8 +41,11 @@ void paralelne(int n, int vlakien, const std::function<void(int)> &prace,
     int hotovych = 0, skoncilo = 0;
     std::exception_ptr chyba;
     auto pracuj = [&] {
+        std::function<void(int)> prace;
         for (int i; (i = dalsi.fetch_add(1)) < n;) {
             try {
+                if (!prace)
+                    prace = pracovnik();
                 prace(i);
             } catch (...) {
                 const std::lock_guard<std::mutex> z(zamok);
@@ -45,6 +58,10 @@ void paralelne(int n, int vlakien, const std::function<void(int)> &prace,
                 ++hotovych;
             }
             zmena.notify_one();
+        }
+        try {
+            prace = {};
+        } catch (...) {
         }
         {
             const std::lock_guard<std::mutex> z(zamok);

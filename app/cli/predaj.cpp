@@ -270,7 +270,7 @@ int cennik(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
         return navrat;
 
     const predaj::Cennik c = predaj::zostav_cennik(
-        beh::Stavby{}, *cesta, v.tlacidla, od, po, [&](int hotovo, int spolu) {
+        beh::stavby_vlakien(), *cesta, v.tlacidla, od, po, [&](int hotovo, int spolu) {
             if (terminal) {
                 chyby << QStringLiteral("\rCenník: %1 / %2 zostáv").arg(hotovo).arg(spolu);
                 chyby.flush();

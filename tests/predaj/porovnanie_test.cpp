@@ -342,21 +342,21 @@ TEST_F(Porovnanie, ChybneZadanieSaOznami)
     EXPECT_FALSE(okno().TL_uloz_pdf.Enabled());
 }
 
-// The price list built side by side on one shared catalogue is, byte for
-// byte and in its order, the one built cell after cell, each on a catalogue
-// of its own; the progress counts up on the calling thread. The comparison
-// likewise.
+// The price list built side by side, one program a thread building cell
+// after cell on one shared catalogue, is, byte for byte and in its order, the
+// one built cell after cell each on a fresh program of its own; the progress
+// counts up on the calling thread. The comparison likewise.
 TEST(CennikVoVlaknach, RovnakyAkoPoJednom)
 {
     test::ProgramovyPriecinok p{true};
     const QStringList tlacidla = {QStringLiteral("TL_tria"), QStringLiteral("TL_OMNA_dvoj"),
                                   QStringLiteral("TL_KERAMA"), QStringLiteral("Button11")};
-    const predaj::Cennik po_jednom =
-        predaj::zostav_cennik(&beh::postav, p.cesta(), tlacidla, 7, 8, {}, 1);
+    const predaj::Cennik po_jednom = predaj::zostav_cennik(
+        [] { return zostavenie::Postav(&beh::postav); }, p.cesta(), tlacidla, 7, 8, {}, 1);
     QList<int> priebeh;
     const auto vlakno = std::this_thread::get_id();
     const predaj::Cennik vo_vlaknach = predaj::zostav_cennik(
-        beh::Stavby{}, p.cesta(), tlacidla, 7, 8,
+        beh::stavby_vlakien(), p.cesta(), tlacidla, 7, 8,
         [&](int hotovo, int spolu) {
             EXPECT_EQ(std::this_thread::get_id(), vlakno);
             EXPECT_EQ(spolu, int(po_jednom.bunky.size()));
