@@ -87,7 +87,7 @@ void Aplikacia::vytvor_okna()
     Form_Update = std::make_unique<TForm_Update>(m_prostredie);
     vytvorene(*Form_Update);
     Porovnanie =
-        std::make_unique<TPorovnanie>(*FUMORA_systems, tlacovy_formular.get(), &beh::postav);
+        std::make_unique<TPorovnanie>(*FUMORA_systems, tlacovy_formular.get(), beh::Stavby{});
     vytvorene(*Porovnanie);
     Najst_ponuku = std::make_unique<TNajst_ponuku>(m_prostredie);
     vytvorene(*Najst_ponuku);

@@ -4,6 +4,7 @@
 
 #include "beh/aplikacia.h"
 #include "okna/pouzivatel.h"
+#include "quote/zivotny_cyklus.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
 
@@ -31,11 +32,13 @@ void zobraz_bez_prihlasenia(Aplikacia &app)
     o.Show();
 }
 
-BehBezOkna::BehBezOkna(const QString &cesta, Dialogy &dialogy, std::function<QDateTime()> hodiny)
+BehBezOkna::BehBezOkna(const QString &cesta, Dialogy &dialogy, std::function<QDateTime()> hodiny,
+                       std::shared_ptr<ZdielanyKatalog> katalog)
     : prostredie(cesta, std::move(hodiny), &dialogy)
     , platforma{QDir::tempPath()}
     , app(prostredie, platforma)
 {
+    app.katalog.zdielany = std::move(katalog);
     zobraz_bez_prihlasenia(app);
 }
 
@@ -48,11 +51,14 @@ QStringList tlacidla_systemov(const QString &cesta)
     return zostavenie::tlacidla_systemov(beh.okno());
 }
 
-zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
-                            const std::function<void(TFUMORA_systems &)> &po)
+namespace {
+
+zostavenie::Vysledok postav_na(const QString &cesta, const zostavenie::Zadanie &z,
+                               const std::function<void(TFUMORA_systems &)> &po,
+                               std::shared_ptr<ZdielanyKatalog> katalog)
 {
     ZaznamDialogy dialogy;
-    BehBezOkna beh(cesta, dialogy);
+    BehBezOkna beh(cesta, dialogy, {}, std::move(katalog));
     TFUMORA_systems &o = beh.okno();
 
     zostavenie::Vysledok r;
@@ -61,6 +67,76 @@ zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
         po(o);
     r.spravy = dialogy.spravy();
     return r;
+}
+
+} // namespace
+
+zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
+                            const std::function<void(TFUMORA_systems &)> &po)
+{
+    return postav_na(cesta, z, po, {});
+}
+
+Stavby::Stavby()
+    : m_katalog(std::make_shared<ZdielanyKatalog>())
+{}
+
+namespace {
+
+// One thread's program, made at its first build.
+class BehVlakna
+{
+public:
+    explicit BehVlakna(std::shared_ptr<ZdielanyKatalog> katalog)
+        : m_katalog(std::move(katalog))
+    {}
+
+    zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
+                                const std::function<void(TFUMORA_systems &)> &po)
+    {
+        if (!m_beh || m_cesta != cesta) {
+            m_beh.reset();
+            m_dialogy.vymaz();
+            m_cesta = cesta;
+            m_beh = std::make_unique<BehBezOkna>(cesta, m_dialogy, nullptr, m_katalog);
+        } else {
+            // The assembly before goes as a user leaves it for a new one.
+            CP_vynulovat(m_beh->okno());
+        }
+        m_dialogy.vymaz();
+        TFUMORA_systems &o = m_beh->okno();
+        zostavenie::Vysledok r;
+        r.chyba = zostavenie::zostav(o, z, &r.dn);
+        if (po)
+            po(o);
+        r.spravy = m_dialogy.spravy();
+        return r;
+    }
+
+private:
+    std::shared_ptr<ZdielanyKatalog> m_katalog;
+    QString m_cesta;
+    ZaznamDialogy m_dialogy;
+    std::unique_ptr<BehBezOkna> m_beh;
+};
+
+} // namespace
+
+zostavenie::Postavy stavby_vlakien()
+{
+    return [katalog = std::make_shared<ZdielanyKatalog>()]() -> zostavenie::Postav {
+        auto beh = std::make_shared<BehVlakna>(katalog);
+        return [beh](const QString &cesta, const zostavenie::Zadanie &z,
+                     const std::function<void(TFUMORA_systems &)> &po) {
+            return beh->postav(cesta, z, po);
+        };
+    };
+}
+
+zostavenie::Vysledok Stavby::operator()(const QString &cesta, const zostavenie::Zadanie &z,
+                                        const std::function<void(TFUMORA_systems &)> &po) const
+{
+    return postav_na(cesta, z, po, m_katalog);
 }
 
 } // namespace fumora::beh

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace fumora::beh {
@@ -31,8 +32,10 @@ void zobraz_bez_prihlasenia(Aplikacia &app);
 class BehBezOkna
 {
 public:
-    // hodiny: the run's clock (empty: the system's).
-    BehBezOkna(const QString &cesta, Dialogy &dialogy, std::function<QDateTime()> hodiny = {});
+    // hodiny: the run's clock (empty: the system's); katalog: the parsed
+    // catalogue this program shares with others of the run (none: its own).
+    BehBezOkna(const QString &cesta, Dialogy &dialogy, std::function<QDateTime()> hodiny = {},
+               std::shared_ptr<ZdielanyKatalog> katalog = {});
     BehBezOkna(const BehBezOkna &) = delete;
     BehBezOkna &operator=(const BehBezOkna &) = delete;
 
@@ -52,5 +55,25 @@ QStringList tlacidla_systemov(const QString &cesta);
 // chosen). Dialogs are recorded, never shown.
 zostavenie::Vysledok postav(const QString &cesta, const zostavenie::Zadanie &z,
                             const std::function<void(TFUMORA_systems &)> &po = {});
+
+// Builds as postav does, each on a program of its own, all on one catalogue
+// parsed once: for the many builds of one run (the price list, the
+// comparison). Copies share the catalogue; calls may run on several threads.
+class Stavby
+{
+public:
+    Stavby();
+    zostavenie::Vysledok operator()(const QString &cesta, const zostavenie::Zadanie &z,
+                                    const std::function<void(TFUMORA_systems &)> &po = {}) const;
+
+private:
+    std::shared_ptr<ZdielanyKatalog> m_katalog;
+};
+
+// The builds of a run's threads (zostavenie::Postavy), all on one catalogue
+// parsed once: each thread gets a headless program of its own, made on the
+// thread, and builds one assembly after another on it, each from a new quote
+// as a user would after the one before.
+zostavenie::Postavy stavby_vlakien();
 
 } // namespace fumora::beh

@@ -759,7 +759,9 @@ void Aktivacia::prislusenstvo_keramika()
             1);
         o.dCB_uz2.setText(n);
         o.dCB_pris8.setText(n);
-        // The built height of the last rebuild.
+        // The built height of the last rebuild, where it is read.
+        if (dn2 || je("NOBILA STEEL"))
+            dokonci_prestavbu(o, katalog);
         const float postavena = cislo(o.program().prostredie(), o.SPC_vyska.Caption());
         if (dn2 && postavena <= 7.0f) {
             o.dCB_uz2.setText(QStringLiteral("2"));
@@ -860,9 +862,12 @@ void Aktivacia::prislusenstvo_kerama()
                   25)
                 .toLongLong() +
             1));
-        if (!o.SPC_DN2.Caption().isEmpty() &&
-            cislo(o.program().prostredie(), o.SPC_vyska.Caption()) <= 7.0f)
-            o.dCB_uz2.setText(QStringLiteral("2"));
+        if (!o.SPC_DN2.Caption().isEmpty()) {
+            // The built height of the last rebuild.
+            dokonci_prestavbu(o, katalog);
+            if (cislo(o.program().prostredie(), o.SPC_vyska.Caption()) <= 7.0f)
+                o.dCB_uz2.setText(QStringLiteral("2"));
+        }
         o.dCB_uz2.setHint(o.d_uzaver_izo2.Caption() + QStringLiteral(" (25kg) Pri ") + vp() +
                           QStringLiteral("m  ") + m65 + QStringLiteral("kg na meter = ") +
                           o.dCB_uz2.Text() + QStringLiteral(" ks"));
@@ -1215,7 +1220,12 @@ void Button1Click(TFUMORA_systems &okno, const Katalog &katalog)
 
 void Button11Click(TFUMORA_systems &okno, const Katalog &katalog)
 {
-    SPC_aktivuj_prvky(okno, katalog);
+    {
+        OdlozenaPrestavba odklad(okno, katalog);
+        SPC_aktivuj_prvky(okno, katalog);
+        // The click below rebuilds.
+        odklad.zahod();
+    }
     d_MeidingerClick(okno, katalog, &okno.Button11);
 }
 

@@ -328,6 +328,14 @@ void Katalog::otvorenie(const QString &subor)
         }
     }
     m_nahrata.reset();
+    if (zdielany)
+        if (const auto r = zdielany->najdi(subor, obsah)) {
+            nahraj(*r);
+            return;
+        }
+    std::shared_ptr<ZdielanyKatalog::Rozobrany> rozobrany;
+    if (zdielany)
+        rozobrany = std::make_shared<ZdielanyKatalog::Rozobrany>();
     const QString text = z_cp1250(obsah);
 
     QStringList kody;
@@ -353,6 +361,8 @@ void Katalog::otvorenie(const QString &subor)
                 }
                 kody << polia[3];
                 nazvy << polia[8];
+                if (rozobrany)
+                    rozobrany->riadky.emplace_back(polia.begin() + 1, polia.end());
                 polia[0] = k == 0 ? TAB1.Cells(0, 0) : QString::number(k - 1);
                 TAB1.NastavBunkyRiadku(k, 0, polia);
             }
@@ -373,8 +383,61 @@ void Katalog::otvorenie(const QString &subor)
     m_nacitana = !chyba;
     if (chyba)
         ShowMessage(m_prostredie, kNepodarilo);
-    else
+    else {
+        if (rozobrany) {
+            rozobrany->subor = subor;
+            rozobrany->obsah = obsah;
+            rozobrany->kody = kody;
+            rozobrany->nazvy = nazvy;
+            zdielany->uloz(std::move(rozobrany));
+        }
         m_nahrata = stav_po(subor, std::move(obsah), kody, nazvy);
+    }
+}
+
+// The same steps as the parse above, on rows parsed before.
+void Katalog::nahraj(const ZdielanyKatalog::Rozobrany &r)
+{
+    std::vector<QString> polia(kStlpcov + 1);
+    const int k = int(r.riadky.size());
+    TAB1.BeginUpdate();
+    for (int i = 0; i < k; ++i) {
+        TAB1.SetRowCount(i + 10);
+        polia[0] = i == 0 ? TAB1.Cells(0, 0) : QString::number(i - 1);
+        std::copy(r.riadky[std::size_t(i)].begin(), r.riadky[std::size_t(i)].end(),
+                  polia.begin() + 1);
+        TAB1.NastavBunkyRiadku(i, 0, polia);
+    }
+    if (k > 0)
+        TAB1.SetCell(0, k, QString::number(k - 1));
+    TAB1.EndUpdate();
+    oznam_zoznamy(r.kody, r.nazvy);
+    m_nacitana = true;
+    m_nahrata = Nahrata{r.subor,
+                        r.obsah,
+                        TAB1.Verzia(),
+                        TAB1.Col(),
+                        TAB1.Row(),
+                        TAB1.Selection(),
+                        TAB1.VlastneVyskyRiadkov(),
+                        TAB1.VlastneSirkyStlpcov(),
+                        r.kody,
+                        r.nazvy};
+}
+
+std::shared_ptr<const ZdielanyKatalog::Rozobrany>
+ZdielanyKatalog::najdi(const QString &subor, const QByteArray &obsah) const
+{
+    const std::lock_guard<std::mutex> z(m_zamok);
+    if (m_rozobrany && m_rozobrany->subor == subor && m_rozobrany->obsah == obsah)
+        return m_rozobrany;
+    return nullptr;
+}
+
+void ZdielanyKatalog::uloz(std::shared_ptr<const Rozobrany> r)
+{
+    const std::lock_guard<std::mutex> z(m_zamok);
+    m_rozobrany = std::move(r);
 }
 
 IndexStlpca &Katalog::index(int stlpec) const

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,33 @@ private:
     // Text -> its rows, ascending. Most texts stand in one row: kept inline.
     QHash<QString, QVarLengthArray<int, 1>> m_riadky;
     QList<QMetaObject::Connection> m_spojenia;
+};
+
+class Katalog;
+
+// The catalogue file as the last whole load parsed it, for the catalogues of
+// the headless programs of one run (the price list's cells, the comparison's
+// variants): one that reads the same bytes takes the parsed rows from here
+// instead of parsing them again. Read-only once stored; the catalogues may
+// be loaded on several threads at once.
+class ZdielanyKatalog
+{
+public:
+    struct Rozobrany
+    {
+        QString subor;
+        QByteArray obsah;
+        // Fields 1 ... of each line read; column 0 is the load's own.
+        std::vector<std::vector<QString>> riadky;
+        QStringList kody;
+        QStringList nazvy;
+    };
+    std::shared_ptr<const Rozobrany> najdi(const QString &subor, const QByteArray &obsah) const;
+    void uloz(std::shared_ptr<const Rozobrany> r);
+
+private:
+    mutable std::mutex m_zamok;
+    std::shared_ptr<const Rozobrany> m_rozobrany;
 };
 
 // The element catalogue of the run: line k of the file in row k of TAB1,
@@ -96,7 +124,11 @@ public:
     // window's quick-search lists.
     std::function<void(const QStringList &kody, const QStringList &nazvy)> zoznamy;
 
+    // Shared with the other headless programs of the run; none by default.
+    std::shared_ptr<ZdielanyKatalog> zdielany;
+
 private:
+    void nahraj(const ZdielanyKatalog::Rozobrany &r);
     Prostredie &m_prostredie;
     IndexStlpca &index(int stlpec) const;
     void oznam_zoznamy(const QStringList &kody, const QStringList &nazvy) const;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -403,8 +404,89 @@ void vrat_upravy(TFUMORA_systems &o, const Katalog &db, const std::vector<RucnaU
 
 } // namespace
 
+namespace {
+
+// What a component click does after its exclusions.
+void prestavba_kliku(TFUMORA_systems &o, const Katalog &katalog)
+{
+    o.prestavba_caka = false;
+    spc_MaskaToSPEC(o, katalog);
+    SPC_prepocitaj_tabulku(o, katalog);
+    Utriedit_tabulku_specifikacie(o);
+}
+
+// A click asks for its rebuild. The rebuild's first step, the required
+// height, depends on nothing else a click sets: it is taken at once, so
+// that what reads it in the meantime reads what the rebuild would write.
+void poziadaj_o_prestavbu(TFUMORA_systems &o)
+{
+    o.prestavba_caka = true;
+    const QString typ = o.SPC_typ.Caption();
+    if (typ == QLatin1String("NEREZ") || typ == QLatin1String("KERAMIKA"))
+        o.SPC_vyska_pozadovana.setCaption(o.SPC_CB_vyska.Text());
+}
+
+// The exclusions of a click tick other components from code: their clicks
+// leave the rebuild to this one.
+struct Odklad
+{
+    TFUMORA_systems &o;
+    explicit Odklad(TFUMORA_systems &okno)
+        : o(okno)
+    {
+        ++o.odklad_prestavby;
+    }
+    ~Odklad() { --o.odklad_prestavby; }
+    Odklad(const Odklad &) = delete;
+    Odklad &operator=(const Odklad &) = delete;
+};
+
+} // namespace
+
+OdlozenaPrestavba::OdlozenaPrestavba(TFUMORA_systems &okno, const Katalog &katalog)
+    : m_okno(okno)
+    , m_katalog(katalog)
+{
+    ++m_okno.odklad_prestavby;
+}
+
+OdlozenaPrestavba::~OdlozenaPrestavba()
+{
+    if (!m_koniec)
+        --m_okno.odklad_prestavby;
+    // Left by a failure: what is asked for goes with it, as the failure
+    // stopped the operation.
+    if (m_okno.odklad_prestavby == 0)
+        m_okno.prestavba_caka = false;
+}
+
+void OdlozenaPrestavba::dokonci()
+{
+    if (m_koniec)
+        return;
+    m_koniec = true;
+    if (--m_okno.odklad_prestavby == 0 && m_okno.prestavba_caka)
+        prestavba_kliku(m_okno, m_katalog);
+}
+
+void OdlozenaPrestavba::zahod()
+{
+    if (m_koniec)
+        return;
+    m_koniec = true;
+    if (--m_okno.odklad_prestavby == 0)
+        m_okno.prestavba_caka = false;
+}
+
+void dokonci_prestavbu(TFUMORA_systems &okno, const Katalog &katalog)
+{
+    if (okno.prestavba_caka)
+        prestavba_kliku(okno, katalog);
+}
+
 void spc_MaskaToSPEC(TFUMORA_systems &okno, const Katalog &katalog)
 {
+    ++okno.prestavby;
     Zostava z{okno, katalog, okno.otvoreny_system};
     TFUMORA_systems &o = okno;
 
@@ -471,6 +553,7 @@ void d_MeidingerClick(TFUMORA_systems &okno, const Katalog &katalog, TOvladac *S
 {
     TFUMORA_systems &o = okno;
     const QString &system = o.otvoreny_system;
+    std::optional<Odklad> odklad(std::in_place, o);
     // A rule fires for its own sender only, and only while that one is ticked.
     auto je = [Sender](const TOvladac &c) {
         return Sender == &c && zaskrtnute(&c);
@@ -524,9 +607,11 @@ void d_MeidingerClick(TFUMORA_systems &okno, const Katalog &katalog, TOvladac *S
     o.d_izo_z902.setChecked(o.d_napo90_2.Checked());
     o.d_izo_z452.setChecked(o.d_napo45_2.Checked());
 
-    spc_MaskaToSPEC(o, katalog);
-    SPC_prepocitaj_tabulku(o, katalog);
-    Utriedit_tabulku_specifikacie(o);
+    odklad.reset();
+    if (o.odklad_prestavby > 0)
+        poziadaj_o_prestavbu(o);
+    else
+        prestavba_kliku(o, katalog);
 }
 
 void MASKA_TL_vygenerovat_zostavuClick(TFUMORA_systems &okno, const Katalog &katalog)
@@ -561,10 +646,14 @@ void MASKA_TL_vygenerovat_zostavuClick(TFUMORA_systems &okno, const Katalog &kat
     // whose activation changes no tick would see the previous build's height.
     o.SPC_vyska_pozadovana.setCaption(o.SPC_CB_vyska.Text());
     // The second activation places what the first one's rebuilds moved.
-    SPC_aktivuj_prvky(o, katalog);
-    SPC_aktivuj_prvky(o, katalog);
-    for (int i = 0; i < 4; ++i)
-        spc_MaskaToSPEC(o, katalog);
+    {
+        OdlozenaPrestavba odklad(o, katalog);
+        SPC_aktivuj_prvky(o, katalog);
+        SPC_aktivuj_prvky(o, katalog);
+        // The rebuild below stands for those the ticks asked for.
+        odklad.zahod();
+    }
+    spc_MaskaToSPEC(o, katalog);
     SPC_prepocitaj_tabulku(o, katalog);
     SPC_prepocitaj_tabulku(o, katalog);
     Utriedit_tabulku_specifikacie(o);

@@ -22,6 +22,34 @@ void spc_MaskaToSPEC(TFUMORA_systems &okno, const Katalog &katalog);
 // sets raise it again (nested), as the controls do.
 void d_MeidingerClick(TFUMORA_systems &okno, const Katalog &katalog, TOvladac *Sender);
 
+// Ticks set from code raise the component click, and each click rebuilds
+// the specification. While one of these lives, the clicks only ask for the
+// rebuild; the operation that ticks runs it once at its end (dokonci), or
+// lets a rebuild of its own that follows stand for it (zahod). Nested ones
+// leave it to the outermost.
+class OdlozenaPrestavba
+{
+public:
+    OdlozenaPrestavba(TFUMORA_systems &okno, const Katalog &katalog);
+    ~OdlozenaPrestavba();
+    OdlozenaPrestavba(const OdlozenaPrestavba &) = delete;
+    OdlozenaPrestavba &operator=(const OdlozenaPrestavba &) = delete;
+
+    // The outermost runs the rebuild, recalculation and tidy-up asked for.
+    void dokonci();
+    // The outermost forgets what was asked for.
+    void zahod();
+
+private:
+    TFUMORA_systems &m_okno;
+    const Katalog &m_katalog;
+    bool m_koniec = false;
+};
+
+// What reads the specification or its totals between ticks runs the rebuild
+// asked for first, and reads what the click would have left.
+void dokonci_prestavbu(TFUMORA_systems &okno, const Katalog &katalog);
+
 // "Vytvoriť komínovú zostavu": nothing without a DN and a height.
 void MASKA_TL_vygenerovat_zostavuClick(TFUMORA_systems &okno, const Katalog &katalog);
 

@@ -464,7 +464,18 @@ void SPC_nacitaj_masku(TFUMORA_systems &okno)
                     QStringLiteral("Chyba: Modul sa nenašiel: ") + system);
     } else {
         try {
-            nacitaj_csv_do_tabulky(okno.spec_TABULKA, maska);
+            // Every system choice reads the mask; the generator's rows choose
+            // the same system again and again.
+            QFile f(maska);
+            const QByteArray obsah = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            OblastShell::NahrataMaska &m = okno.nahrata_maska;
+            if (obsah.isEmpty() || m.subor != maska || m.obsah != obsah ||
+                m.verzia != okno.spec_TABULKA.Verzia()) {
+                m = {};
+                nacitaj_csv_do_tabulky(okno.spec_TABULKA, maska);
+                if (!obsah.isEmpty())
+                    m = {maska, obsah, okno.spec_TABULKA.Verzia()};
+            }
         } catch (const std::exception &e) {
             // The rows read before the failure stay, as with a short mask.
             zaloguj_chybu(okno.program().prostredie(), QStringLiteral("Maska sa nedá načítať: ") +

@@ -89,4 +89,9 @@ struct Vysledok
 using Postav = std::function<Vysledok(const QString &cesta, const Zadanie &z,
                                       const std::function<void(TFUMORA_systems &)> &po)>;
 
+// The builds of one thread for work that builds many assemblies side by
+// side: called once on each thread that builds, and the Postav it returns is
+// called on that thread only, one build after another.
+using Postavy = std::function<Postav()>;
+
 } // namespace fumora::zostavenie

@@ -26,6 +26,14 @@ struct OblastShell : Oblast
     // The mask of the open chimney system.
     TPubStrGrid spec_TABULKA;
     TMriezka spec_TABULKA_ovladac{r, QStringLiteral("spec_TABULKA"), spec_TABULKA, &fumora_panel};
+    // The mask file as last read into spec_TABULKA and the grid's version
+    // after it: the same bytes into an unchanged grid give the same grid.
+    struct NahrataMaska
+    {
+        QString subor;
+        QByteArray obsah;
+        quint64 verzia = 0;
+    } nahrata_maska;
     // Pipe slots: code and length of the running-metre elements (slot 4 the
     // clip element).
     FUMORA_OVLADAC(TEdit, BM_p1, &fumora_panel);

@@ -278,6 +278,13 @@ public:
     // Depth of the component click handler's nested calls (a tick set from
     // code raises the click again); the outermost call reports failures.
     int hlbka_kliku = 0;
+    // While above 0, a click asks for its rebuild of the specification
+    // instead of running it; the operation that ticks runs it once
+    // (engine/maska_spec.h).
+    int odklad_prestavby = 0;
+    bool prestavba_caka = false;
+    // Full rebuilds of the specification so far.
+    quint64 prestavby = 0;
 };
 
 } // namespace fumora

@@ -1,4 +1,5 @@
 #include "predaj/cennik.h"
+#include "predaj/paralelne.h"
 
 #include "okna/hlavne_okno.h"
 #include "tables/funkcie.h"
@@ -26,19 +27,18 @@ QStringList polia(const BunkaCennika &b)
 
 } // namespace
 
-Cennik zostav_cennik(const zostavenie::Postav &postav, const QString &cesta,
+Cennik zostav_cennik(const zostavenie::Postavy &postavy, const QString &cesta,
                      const QStringList &tlacidla, int od, int po,
-                     const std::function<void(int, int)> &priebeh)
+                     const std::function<void(int, int)> &priebeh, int vlakien)
 {
     Cennik c;
-    const int vysok = po >= od ? po - od + 1 : 0;
-    int hotovo = 0, spolu = 0;
     for (const QString &tlacidlo : tlacidla) {
         // The button's DN list, as the basic settings offer it.
         QStringList ponuka;
         QString system;
+        // On a program of its own: the list is the one a new run offers.
         const zostavenie::Vysledok prieskum =
-            postav(cesta, {tlacidlo, {}, {}}, [&](TFUMORA_systems &o) {
+            postavy()(cesta, {tlacidlo, {}, {}}, [&](TFUMORA_systems &o) {
                 ponuka = o.SPC_CB_din.Items();
                 if (const auto *t = o.ovladac<TButton>(tlacidlo))
                     system = t->Caption();
@@ -53,12 +53,21 @@ Cennik zostav_cennik(const zostavenie::Postav &postav, const QString &cesta,
                 tlacidlo, prieskum.chyba.value_or(QStringLiteral("žiadne DN")));
             continue;
         }
-        spolu += int(ponuka.size()) * vysok;
-        for (const QString &dn : ponuka) {
-            for (int v = od; v <= po; ++v) {
-                BunkaCennika b{tlacidlo, system, dn, v, {}, {}, {}, {}, system};
-                const zostavenie::Vysledok r =
-                    postav(cesta, {tlacidlo, dn, QString::number(v)}, [&](TFUMORA_systems &o) {
+        for (const QString &dn : ponuka)
+            for (int v = od; v <= po; ++v)
+                c.bunky.push_back({tlacidlo, system, dn, v, {}, {}, {}, {}, system});
+    }
+
+    // Each cell on a program of its own: they run side by side and each
+    // writes only its own cell.
+    const int spolu = int(c.bunky.size());
+    paralelne(
+        spolu, vlakien,
+        [&]() -> std::function<void(int)> {
+            return [&c, &cesta, postav = postavy()](int i) {
+                BunkaCennika &b = c.bunky[std::size_t(i)];
+                const zostavenie::Vysledok r = postav(
+                    cesta, {b.tlacidlo, b.dn, QString::number(b.vyska)}, [&](TFUMORA_systems &o) {
                         if (!o.SPC_nazov.Caption().isEmpty())
                             b.system = o.SPC_nazov.Caption();
                         b.cena_bez_dph = o.SPC_LA_cena_bez_DPH.Caption();
@@ -66,12 +75,12 @@ Cennik zostav_cennik(const zostavenie::Postav &postav, const QString &cesta,
                         b.hmotnost = o.SPC_LA_Hmotnost.Caption();
                     });
                 b.chyba = r.chyba;
-                c.bunky.push_back(b);
-                if (priebeh)
-                    priebeh(++hotovo, spolu);
-            }
-        }
-    }
+            };
+        },
+        [&](int hotovo) {
+            if (priebeh)
+                priebeh(hotovo, spolu);
+        });
     return c;
 }
 

@@ -32,11 +32,14 @@ struct Cennik
     QStringList chyby;
 };
 
-// priebeh gets the cells done and the cells known so far (the count grows as
-// each button's DN list is read).
-Cennik zostav_cennik(const zostavenie::Postav &postav, const QString &cesta,
+// The cells are built on vlakien threads (0: one per core), each thread's
+// one after another on the builds postavy gives it; the cells and their
+// order do not depend on it. priebeh gets the cells done and all the cells,
+// on the calling thread, once every button's DN list is read.
+Cennik zostav_cennik(const zostavenie::Postavy &postavy, const QString &cesta,
                      const QStringList &tlacidla, int od, int po,
-                     const std::function<void(int hotovo, int spolu)> &priebeh = {});
+                     const std::function<void(int hotovo, int spolu)> &priebeh = {},
+                     int vlakien = 0);
 
 // The CSV text: the header line, then one line a built cell; semicolons,
 // decimal comma.

@@ -1,4 +1,5 @@
 #include "predaj/porovnanie.h"
+#include "predaj/paralelne.h"
 
 #include "okna/hlavne_okno.h"
 #include "okna/program.h"
@@ -76,14 +77,15 @@ std::optional<QString> nastav(TFUMORA_systems &o, const Variant &v)
 
 std::vector<Variant> porovnaj(const zostavenie::Postav &postav, const QString &cesta,
                               const QString &vyska, const QString &dn, const QStringList &tlacidla,
-                              const std::function<void(int, TFUMORA_systems &)> &po)
+                              const std::function<void(int, TFUMORA_systems &)> &po, int vlakien)
 {
-    std::vector<Variant> varianty;
+    std::vector<Variant> varianty(std::size_t(tlacidla.size()));
     // Each price is read in the run that built it.
-    std::vector<float> ceny;
-    for (int i = 0; i < tlacidla.size(); ++i) {
-        Variant v;
-        float cena = 0.0f;
+    std::vector<float> ceny(varianty.size(), 0.0f);
+    // Each variant on a program of its own, side by side.
+    paralelne(int(tlacidla.size()), vlakien, [&](int i) {
+        Variant &v = varianty[std::size_t(i)];
+        float &cena = ceny[std::size_t(i)];
         v.tlacidlo = tlacidla.at(i);
         const zostavenie::Vysledok r =
             postav(cesta, {v.tlacidlo, dn, vyska, true}, [&](TFUMORA_systems &o) {
@@ -108,9 +110,7 @@ std::vector<Variant> porovnaj(const zostavenie::Postav &postav, const QString &c
         v.spravy = r.spravy;
         v.dn = r.dn;
         v.ine_dn = !r.dn.isEmpty() && r.dn != dn;
-        varianty.push_back(v);
-        ceny.push_back(cena);
-    }
+    });
 
     float najnizsia = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < varianty.size(); ++i)

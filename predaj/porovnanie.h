@@ -35,11 +35,13 @@ struct Variant
     bool postavena() const { return !chyba; }
 };
 
-// Builds each button's variant on a window of its own (postav). po sees
-// each built window, with its index in tlacidla.
+// Builds each button's variant on a window of its own (postav), on vlakien
+// threads (0: one per core). po sees each built window, with its index in
+// tlacidla, on the thread that built it.
 std::vector<Variant> porovnaj(const zostavenie::Postav &postav, const QString &cesta,
                               const QString &vyska, const QString &dn, const QStringList &tlacidla,
-                              const std::function<void(int, TFUMORA_systems &)> &po = {});
+                              const std::function<void(int, TFUMORA_systems &)> &po = {},
+                              int vlakien = 0);
 
 // Sets the basic settings of a variant on o, as zostavenie::Zadanie::nastavenia.
 std::optional<QString> nastav(TFUMORA_systems &o, const Variant &v);

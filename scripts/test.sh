@@ -19,4 +19,4 @@ cmake --build "$root/build-asan" -j "$jobs"
 # every state at three scale factors, run in the plain build; under the
 # sanitizers they would take most of the run. The package is the plain build's.
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" \
-     -E 'DodaneDataVysky|KazdyStavBezPrekrytiaAOrezania|Balik')
+     -E 'DodaneDataVysky|ZlateZostavy|KazdyStavBezPrekrytiaAOrezania|Balik')

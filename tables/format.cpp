@@ -10,9 +10,13 @@ FormatNastavenia &format_nastavenia()
 
 void nastav_format_procesu()
 {
+    // Every window sets it, headless programs on other threads too: once it
+    // holds, it is only read.
     auto &f = format_nastavenia();
-    f.desatinny_oddelovac = QLatin1Char(',');
-    f.oddelovac_datumu = QLatin1Char('.');
+    if (f.desatinny_oddelovac != QLatin1Char(','))
+        f.desatinny_oddelovac = QLatin1Char(',');
+    if (f.oddelovac_datumu != QLatin1Char('.'))
+        f.oddelovac_datumu = QLatin1Char('.');
 }
 
 QString kratky_datum(const QDate &datum)

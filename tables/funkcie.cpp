@@ -271,8 +271,8 @@ void zapis_riadky(const QString &subor, const QStringList &riadky)
 
 void pripis_riadok(const QString &subor, const QString &text)
 {
-    if (!QFileInfo::exists(skutocna_cesta(subor)))
-        vytvor_prazdny_subor(subor);
+    // Appending creates a missing file. Emptying one first would drop a line
+    // another program of the run (a price list's cell) has just added.
     zapis(subor, QIODevice::WriteOnly | QIODevice::Append, do_cp1250(text) + koniecRiadku);
 }
 

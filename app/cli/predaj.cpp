@@ -181,7 +181,7 @@ int porovnaj(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
 
     std::vector<QJsonObject> hodnoty(v.tlacidla.size());
     const std::vector<predaj::Variant> varianty =
-        predaj::porovnaj(&beh::postav, *cesta, *v.vyska, *v.dn, v.tlacidla,
+        predaj::porovnaj(beh::Stavby{}, *cesta, *v.vyska, *v.dn, v.tlacidla,
                          [&](int i, TFUMORA_systems &o) { hodnoty[i] = hodnoty_json(o); });
 
     bool vsetky = true;
@@ -269,8 +269,8 @@ int cennik(const Zadanie &z, QTextStream &vystup, QTextStream &chyby,
     if (!cesta)
         return navrat;
 
-    const predaj::Cennik c =
-        predaj::zostav_cennik(&beh::postav, *cesta, v.tlacidla, od, po, [&](int hotovo, int spolu) {
+    const predaj::Cennik c = predaj::zostav_cennik(
+        beh::stavby_vlakien(), *cesta, v.tlacidla, od, po, [&](int hotovo, int spolu) {
             if (terminal) {
                 chyby << QStringLiteral("\rCenník: %1 / %2 zostáv").arg(hotovo).arg(spolu);
                 chyby.flush();

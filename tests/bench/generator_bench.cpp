@@ -31,6 +31,7 @@ void BM_Generator(benchmark::State &state)
     test::vypln_omna_riadky(t, kRiadkov);
 
     TGenerator::Beh beh;
+    const quint64 pred = app.FUMORA_systems->prestavby;
     for (auto _ : state) {
         beh = g.generovaťClick();
         benchmark::DoNotOptimize(t.Cells(TGenerator::PrvyVysledok, kRiadkov));
@@ -40,10 +41,13 @@ void BM_Generator(benchmark::State &state)
         return;
     }
     state.SetItemsProcessed(state.iterations() * kRiadkov);
+    // On one core: the goal is 2 000 rows a second.
     state.counters["riadkov_za_s"] =
         benchmark::Counter(double(kRiadkov), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["prestavieb_na_riadok"] =
+        double(app.FUMORA_systems->prestavby - pred) / double(state.iterations() * kRiadkov);
 }
-BENCHMARK(BM_Generator)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Generator)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 } // namespace
 

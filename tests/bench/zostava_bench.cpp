@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace fumora;
@@ -76,12 +77,17 @@ void klikni(benchmark::State &state, TButton TFUMORA_systems::*tlacidlo, const c
         state.SkipWithError("the assembly was not built");
         return;
     }
+    const quint64 pred = o.prestavby;
     for (auto _ : state) {
         // A user's click toggles the box, which raises its click.
         c.setChecked(!c.Checked());
         benchmark::DoNotOptimize(o.Tabulka_specifikacie.RowCount());
     }
     state.counters["riadkov"] = o.Tabulka_specifikacie.RowCount() - 1;
+    // The goal is one.
+    state.counters["prestavieb_na_klik"] =
+        double(o.prestavby - pred) /
+        double(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 void BM_KlikTria(benchmark::State &state)
@@ -121,6 +127,45 @@ void BM_ZostavenieTria50000(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ZostavenieTria50000)->Unit(benchmark::kMillisecond);
+
+// The build command alone on the bundled data, and the full rebuilds of the
+// specification it runs: the goal is one. The two-flue OMNA's activations
+// read the built height between their ticks, which takes a rebuild each.
+void zostavenie(benchmark::State &state, TButton TFUMORA_systems::*tlacidlo, const char *dn)
+{
+    Zostava z(tlacidlo, QString::fromUtf8(dn), false);
+    TFUMORA_systems &o = *z.app.FUMORA_systems;
+    if (o.Tabulka_specifikacie.Cells(1, 1).isEmpty()) {
+        state.SkipWithError("the assembly was not built");
+        return;
+    }
+    const quint64 pred = o.prestavby;
+    for (auto _ : state) {
+        MASKA_TL_vygenerovat_zostavuClick(o, z.app.katalog);
+        benchmark::DoNotOptimize(o.Tabulka_specifikacie.RowCount());
+    }
+    state.counters["prestavieb_na_zostavenie"] =
+        double(o.prestavby - pred) /
+        double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
+void BM_ZostavenieOmna200(benchmark::State &state)
+{
+    zostavenie(state, &TFUMORA_systems::TL_OMNA, "200");
+}
+BENCHMARK(BM_ZostavenieOmna200)->Unit(benchmark::kMillisecond);
+
+void BM_ZostavenieTria150(benchmark::State &state)
+{
+    zostavenie(state, &TFUMORA_systems::TL_tria, "150");
+}
+BENCHMARK(BM_ZostavenieTria150)->Unit(benchmark::kMillisecond);
+
+void BM_ZostavenieOmnaDvoj(benchmark::State &state)
+{
+    zostavenie(state, &TFUMORA_systems::TL_OMNA_dvoj, "160180");
+}
+BENCHMARK(BM_ZostavenieOmnaDvoj)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

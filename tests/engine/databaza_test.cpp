@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <memory>
 #include <random>
 
 namespace fumora {
@@ -349,6 +350,55 @@ TEST_F(Katalog, IndexRovnakyAkoPrehladavanie)
             ASSERT_EQ(d.PrvokToIndex(nazov, 8), vNazve > 0 ? vNazve : 1) << "step " << krok;
         }
     }
+}
+
+// A catalogue that takes another program's parse of the same bytes is the
+// one its own parse gives, rows left over from a longer load included; other
+// bytes are parsed anew, and a load that broke off is never shared.
+TEST_F(Katalog, ZdielaneRozobratieAkoVlastne)
+{
+    const auto zdielany = std::make_shared<ZdielanyKatalog>();
+    katalog().zdielany = zdielany;
+    QTemporaryDir z1, z2;
+    ZaznamPlatforma pl1{z1.path()}, pl2{z2.path()};
+    Aplikacia vlastny{p.prostredie(), pl1}, zdielajuci{p.prostredie(), pl2};
+    vlastny.vytvor_okna();
+    zdielajuci.vytvor_okna();
+    zdielajuci.katalog.zdielany = zdielany;
+    auto zapis = [this](const QStringList &riadky) {
+        p.zapis(QStringLiteral("settings\\databaza.csv"),
+                test::cp1250(riadky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    };
+    auto rovnake = [&] {
+        const TPubStrGrid &a = vlastny.katalog.TAB1, &b = zdielajuci.katalog.TAB1;
+        ASSERT_EQ(a.RowCount(), b.RowCount());
+        for (int r = 0; r < a.RowCount(); ++r)
+            for (int c = 0; c < 32; ++c)
+                ASSERT_EQ(a.Cells(c, r), b.Cells(c, r)) << c << "," << r;
+        EXPECT_EQ(vlastny.FUMORA_systems->CB_zoznam_KOD.Items(),
+                  zdielajuci.FUMORA_systems->CB_zoznam_KOD.Items());
+        EXPECT_EQ(vlastny.katalog.nacitana(), zdielajuci.katalog.nacitana());
+    };
+
+    zapis(QStringList{hlavicky()} + kody(2, 99, QStringLiteral("P")));
+    vlastny.Databaza->TL_nacitaj_databazuClick();
+    zdielajuci.Databaza->TL_nacitaj_databazuClick();
+    rovnake();
+    // Parsed by the fixture's program, taken by the one with the longer grid.
+    zapis(QStringList{hlavicky()} + kody(2, 49, QStringLiteral("Q")));
+    db().TL_nacitaj_databazuClick();
+    vlastny.Databaza->TL_nacitaj_databazuClick();
+    zdielajuci.Databaza->TL_nacitaj_databazuClick();
+    rovnake();
+    EXPECT_EQ(zdielajuci.katalog.TAB1.Cells(3, 55), QStringLiteral("P55"));
+    EXPECT_EQ(zdielajuci.katalog.PrvokToIndex(QStringLiteral("Q49"), 3), 49);
+    // A line with too many fields: both break off alike, nothing is shared.
+    zapis({hlavicky(), prvok(QStringLiteral("R1")),
+           riadok_katalogu({{3, "ZLY"}}, 35) + QStringLiteral(";x")});
+    vlastny.Databaza->TL_nacitaj_databazuClick();
+    zdielajuci.Databaza->TL_nacitaj_databazuClick();
+    rovnake();
+    EXPECT_FALSE(zdielajuci.katalog.nacitana());
 }
 
 } // namespace

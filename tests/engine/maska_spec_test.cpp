@@ -5,6 +5,7 @@
 
 #include "beh/linux_platforma.h"
 #include "engine/systemy.h"
+#include "engine/zostavenie.h"
 #include "okna/pouzivatel.h"
 #include "okna/prihlasenie.h"
 #include "quote/zivotny_cyklus.h"
@@ -512,6 +513,75 @@ TEST_F(DodaneData, DalsiSystemAkoVNovomPrograme)
         CP_vynulovat(o);
         zostav(o, druha);
         EXPECT_EQ(vysledok(o), ciste[i]);
+    }
+}
+
+// One user action, one full rebuild: the build command, whose activations
+// tick many components, a tick whose exclusions tick others, a count. What
+// reads the specification between ticks still reads what the ticks built.
+TEST_F(DodaneData, JednaPrestavbaNaUkon)
+{
+    ASSERT_TRUE(app.spusti());
+    TFUMORA_systems &o = *app.FUMORA_systems;
+    using pouzivatel::klik;
+    ok(klik(o, QStringLiteral("TL_CP_vytvorit")));
+    const QStringList tlacidla = zostavenie::tlacidla_systemov(o);
+    ASSERT_GT(tlacidla.size(), 15);
+    for (const QString &tlacidlo : tlacidla) {
+        SCOPED_TRACE(tlacidlo.toStdString());
+        CP_vynulovat(o);
+        ok(klik(o, QStringLiteral("TL_CP_vytvorit")));
+        ok(klik(o, tlacidlo));
+        const bool kombi = tlacidlo == QLatin1String("TL_KOMBI");
+        if (kombi) {
+            ok(pouzivatel::vyber(o, QStringLiteral("SPC_CB_dinOMNA"),
+                                 o.SPC_CB_dinOMNA.Items().value(1)));
+            ok(pouzivatel::vyber(o, QStringLiteral("SPC_CB_dinVENTA"),
+                                 o.SPC_CB_dinVENTA.Items().value(1)));
+        } else {
+            ok(pouzivatel::vyber(o, QStringLiteral("SPC_CB_din"), o.SPC_CB_din.Items().value(1)));
+        }
+        ok(pouzivatel::pis(o, QStringLiteral("SPC_CB_vyska"), QStringLiteral("8")));
+        auto prestavby = [&o](const std::function<void()> &ukon) {
+            const quint64 pred = o.prestavby;
+            ukon();
+            return o.prestavby - pred;
+        };
+        const quint64 zostavenie =
+            prestavby([&] { ok(klik(o, QStringLiteral("MASKA_TL_vygenerovat_zostavu"))); });
+        // Two flues and NOBILA STEEL: each of the two activations reads the
+        // built height between its ticks, and gets it from a rebuild.
+        const bool cita_vysku =
+            QStringList{"TL_KERAMA_DVOJ",    "TL_KOMBI",         "TL_NOBILASTEEL_1",
+                        "TL_NOBILASTEEL_1L", "TL_NOBILASTEEL_2", "TL_OMNANOBILAN_dvoj",
+                        "TL_OMNA_dvoj"}
+                .contains(tlacidlo);
+        EXPECT_EQ(zostavenie, cita_vysku ? 3u : 1u);
+        ASSERT_FALSE(zostavenie::specifikacia_prazdna(o));
+
+        // The connection first: ticking it unticks the other one.
+        TOvladac *prvok = o.d_napo45.Visible() && o.d_napo45.Enabled() ? &o.d_napo45 : nullptr;
+        TComboBox *pocet = nullptr;
+        for (TPanel *panel : o.panely_sucasti())
+            for (TOvladac *c : panel->deti()) {
+                if (!c->Visible() || !c->Enabled() || pouzivatel::nedosiahnutelny(o, *c))
+                    continue;
+                if (!prvok && dynamic_cast<TCheckBox *>(c))
+                    prvok = c;
+                auto *cb = dynamic_cast<TComboBox *>(c);
+                if (!pocet && cb && cb->Name().startsWith(QLatin1String("dCB")) &&
+                    cb->Items().size() > 1)
+                    pocet = cb;
+            }
+        ASSERT_TRUE(prvok);
+        EXPECT_EQ(prestavby([&] { ok(klik(o, prvok->Name())); }), 1u)
+            << prvok->Name().toStdString();
+        if (pocet) {
+            const QString ina =
+                pocet->Items().value((pocet->ItemIndex() + 1) % int(pocet->Items().size()));
+            EXPECT_EQ(prestavby([&] { ok(pouzivatel::vyber(o, pocet->Name(), ina)); }), 1u)
+                << pocet->Name().toStdString();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "okna/pouzivatel.h"
 #include "predaj/cennik.h"
 #include "predaj/okno_porovnanie.h"
+#include "predaj/porovnanie.h"
 #include "print/platno.h"
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
@@ -15,6 +16,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -337,6 +340,59 @@ TEST_F(Porovnanie, ChybneZadanieSaOznami)
                      QStringLiteral("Výška >8.5< nie je číslo v metroch (napr. 8 alebo 8,5).")}));
     EXPECT_TRUE(okno().varianty().empty());
     EXPECT_FALSE(okno().TL_uloz_pdf.Enabled());
+}
+
+// The price list built side by side, one program a thread building cell
+// after cell on one shared catalogue, is, byte for byte and in its order, the
+// one built cell after cell each on a fresh program of its own; the progress
+// counts up on the calling thread. The comparison likewise.
+TEST(CennikVoVlaknach, RovnakyAkoPoJednom)
+{
+    test::ProgramovyPriecinok p{true};
+    const QStringList tlacidla = {QStringLiteral("TL_tria"), QStringLiteral("TL_OMNA_dvoj"),
+                                  QStringLiteral("TL_KERAMA"), QStringLiteral("Button11")};
+    const predaj::Cennik po_jednom = predaj::zostav_cennik(
+        [] { return zostavenie::Postav(&beh::postav); }, p.cesta(), tlacidla, 7, 8, {}, 1);
+    QList<int> priebeh;
+    const auto vlakno = std::this_thread::get_id();
+    const predaj::Cennik vo_vlaknach = predaj::zostav_cennik(
+        beh::stavby_vlakien(), p.cesta(), tlacidla, 7, 8,
+        [&](int hotovo, int spolu) {
+            EXPECT_EQ(std::this_thread::get_id(), vlakno);
+            EXPECT_EQ(spolu, int(po_jednom.bunky.size()));
+            priebeh << hotovo;
+        },
+        3);
+    ASSERT_GT(po_jednom.bunky.size(), 20u);
+    EXPECT_EQ(predaj::cennik_csv(vo_vlaknach), predaj::cennik_csv(po_jednom));
+    EXPECT_EQ(vo_vlaknach.chyby, po_jednom.chyby);
+    EXPECT_EQ(vo_vlaknach.chyby.size(), 1); // Button11 is no system button
+    EXPECT_EQ(vo_vlaknach.verzia_databazy, po_jednom.verzia_databazy);
+    QList<int> poradie;
+    for (int i = 1; i <= int(po_jednom.bunky.size()); ++i)
+        poradie << i;
+    EXPECT_EQ(priebeh, poradie);
+
+    auto text = [](const std::vector<predaj::Variant> &v) {
+        QStringList t;
+        for (const predaj::Variant &x : v)
+            t << QStringList{x.tlacidlo,
+                             x.system,
+                             x.dn,
+                             x.cena_bez_dph,
+                             x.hmotnost,
+                             x.vyska,
+                             QString::number(x.rozdiel),
+                             x.chyba.value_or(QString())}
+                     .join(QLatin1Char('|'));
+        return t;
+    };
+    const QStringList varianty = {QStringLiteral("TL_tria"), QStringLiteral("TL_mona"),
+                                  QStringLiteral("TL_OMNA"), QStringLiteral("TL_PYRA")};
+    EXPECT_EQ(text(predaj::porovnaj(beh::Stavby{}, p.cesta(), QStringLiteral("8"),
+                                    QStringLiteral("150"), varianty, {}, 4)),
+              text(predaj::porovnaj(&beh::postav, p.cesta(), QStringLiteral("8"),
+                                    QStringLiteral("150"), varianty, {}, 1)));
 }
 
 } // namespace
