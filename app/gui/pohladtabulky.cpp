@@ -231,8 +231,12 @@ void PohladTabulky::nasledujAktualnu(int ACol, int ARow)
     if (!i.isValid())
         return;
     m_synchronizuje = true;
+    // A list chosen by rows shows the whole row, also when the grid moved.
     if (i != currentIndex())
-        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+        selectionModel()->setCurrentIndex(i, selectionBehavior() == SelectRows
+                                                 ? QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows
+                                                 : QItemSelectionModel::ClearAndSelect);
     scrollTo(i);
     m_synchronizuje = false;
 }

@@ -167,6 +167,8 @@ TEST_F(NajstPohlad, VybranaPonukaUkazujeSvojStav)
     ASSERT_EQ(model.zoznam.Cells(int(StlpecPonuky::Cislo), 1), u("1"));
     EXPECT_EQ(stav->currentText(), u("Odoslaná"));
     EXPECT_EQ(pripomenut->text(), u("Pripomenúť …"));
+    // The chosen row shows whole, not only its first cell.
+    EXPECT_TRUE(t->selectionModel()->isRowSelected(1, {}));
 
     const QRect druhy = t->visualRect(t->model()->index(2, int(StlpecPonuky::Cislo)));
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, druhy.center());
