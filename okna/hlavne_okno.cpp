@@ -294,7 +294,8 @@ void TFUMORA_systems::inicializacia_FUMORA()
 
     TL_m_vytvorit.setEnabled(true);
     TL_m_Otvorit.setEnabled(true);
-    TL_m_zavriet.setEnabled(true);
+    // Nothing to close yet: disabled like "Uložiť".
+    TL_m_zavriet.setEnabled(false);
     TL_m_ulozit.setEnabled(false);
     TL_m_ulozit_ako.setEnabled(false);
     TL_m_vytlacit.setEnabled(false);

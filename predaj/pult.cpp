@@ -149,6 +149,7 @@ bool CP_zmen_stav(TFUMORA_systems &o, const ZmenaStavu &zmena)
     if (!je_otvorena(o) || zmena.prazdna())
         return false;
     nastav_stav(o.CP_Hodnoty, zmena, o.program().prostredie().dnes());
+    oznac_stav_v_menu(o);
     return CP_ulozit(o);
 }
 
@@ -373,6 +374,8 @@ void zapoj_pult(TFUMORA_systems &okno, Ttlacovy_formular &t, TNajst_ponuku *hlad
     for (const auto &[polozka, stav] : stavy)
         polozka->OnClick = [&o, s = stav] {
             nastav_stav_menu(o, s);
+            // The click's own tick gives way to the state the quote holds.
+            oznac_stav_v_menu(o);
         };
     o.TL_m_pripomenut.OnClick = [&o] {
         if (!je_otvorena(o))

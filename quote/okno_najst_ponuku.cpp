@@ -18,7 +18,7 @@ TNajst_ponuku::TNajst_ponuku(Prostredie &prostredie)
     , m_prostredie(prostredie)
 {
     setCaption(QStringLiteral("Nájsť ponuku"));
-    setBounds(0, 0, 1000, 540);
+    setBounds(0, 0, 1180, 540);
     setMinSize(640, 360);
     setNaStredObrazovky(true);
 
@@ -31,7 +31,7 @@ TNajst_ponuku::TNajst_ponuku(Prostredie &prostredie)
     CB_filter_stavu.setItems(QStringList{QStringLiteral("Všetky stavy")} + nazvy_stavov());
     CB_filter_stavu.setItemIndex(0);
     LA_pocet.setBounds(600, 12, 200, 16);
-    LV_ponuky.setBounds(8, 40, 984, 352);
+    LV_ponuky.setBounds(8, 40, 1164, 352);
     LA_nastav_stav.setCaption(QStringLiteral("Vybraná ponuka:"));
     LA_nastav_stav.setBounds(8, 406, 100, 16);
     CB_nastav_stav.setBounds(112, 402, 150, 24);
@@ -41,12 +41,12 @@ TNajst_ponuku::TNajst_ponuku(Prostredie &prostredie)
     TL_nastav_stav.setBounds(270, 400, 110, 28);
     TL_pripomenut.setCaption(QStringLiteral("Pripomenúť …"));
     TL_pripomenut.setBounds(388, 400, 110, 28);
-    LA_otvorene.setBounds(8, 440, 984, 16);
-    LA_stavy.setBounds(8, 462, 984, 16);
+    LA_otvorene.setBounds(8, 440, 1164, 16);
+    LA_stavy.setBounds(8, 462, 1164, 16);
     TL_otvorit.setCaption(QStringLiteral("Otvoriť"));
-    TL_otvorit.setBounds(812, 500, 86, 28);
+    TL_otvorit.setBounds(992, 500, 86, 28);
     TL_zavriet.setCaption(QStringLiteral("Zavrieť"));
-    TL_zavriet.setBounds(906, 500, 86, 28);
+    TL_zavriet.setBounds(1086, 500, 86, 28);
 
     // The title row stays fixed: the grid keeps one data row below it even
     // when nothing is listed.
@@ -55,7 +55,10 @@ TNajst_ponuku::TNajst_ponuku(Prostredie &prostredie)
     zoznam.SetFixedCols(0);
     zoznam.SetFixedRows(1);
     zoznam.SetOptions(zoznam.Options() | goRowSelect | goFixedRowClick);
-    const int sirky[kStlpcov] = {50, 170, 160, 76, 170, 90, 64, 64, 90, 100, 90, 110, 170};
+    // Together within the window's width on a 1366 px screen: the dates and
+    // marks whole, names shortened with their whole text on hovering; the
+    // file name gives way on screen.
+    const int sirky[kStlpcov] = {44, 120, 120, 78, 162, 60, 60, 70, 80, 96, 92, 80, 130};
     for (int c = 0; c < kStlpcov; ++c) {
         zoznam.SetCell(c, 0, nadpis_stlpca(StlpecPonuky(c)));
         zoznam.SetColWidths(c, sirky[c]);
@@ -90,6 +93,9 @@ TNajst_ponuku::TNajst_ponuku(Prostredie &prostredie)
     TL_otvorit.OnClick = [this] {
         otvor_vybranu();
     };
+    // The state strip speaks of the chosen quote, whichever row that is.
+    QObject::connect(&zoznam, &TPubStrGrid::aktualnaBunkaZmenena, &zoznam,
+                     [this](int, int) { ukaz_vybranu(); });
     TL_zavriet.OnClick = [this] {
         Close();
     };
@@ -181,13 +187,30 @@ void TNajst_ponuku::ukaz()
     zoznam.EndUpdate();
     if (!m_zobrazene.empty())
         zoznam.MoveTo(0, 1);
+    // "z" takes the genitive: "1 z 1 ponuky", "2 z 5 ponúk".
     LA_pocet.setCaption(
-        QStringLiteral("%1 z %2 ponúk").arg(m_zobrazene.size()).arg(m_ponuky.size()));
+        QStringLiteral("%1 z %2 %3")
+            .arg(m_zobrazene.size())
+            .arg(m_ponuky.size())
+            .arg(m_ponuky.size() == 1 ? QStringLiteral("ponuky") : QStringLiteral("ponúk")));
     LA_otvorene.setCaption(text_otvorenych(m_pult));
     LA_stavy.setCaption(text_stavov(m_pult));
     TL_otvorit.setEnabled(!m_zobrazene.empty());
     TL_nastav_stav.setEnabled(!m_zobrazene.empty());
     TL_pripomenut.setEnabled(!m_zobrazene.empty());
+    ukaz_vybranu();
+}
+
+void TNajst_ponuku::ukaz_vybranu()
+{
+    const ZhrnutiePonuky *z = vybrana();
+    const bool citatelna = z && z->chyba.isEmpty();
+    CB_nastav_stav.setItemIndex(citatelna ? int(z->stav) : 0);
+    const QString pripomenut = citatelna ? z->pripomenut : QString();
+    TL_pripomenut.setCaption(pripomenut.isEmpty()
+                                 ? QStringLiteral("Pripomenúť …")
+                                 : QStringLiteral("Pripomenúť %1 …").arg(pripomenut));
+    TL_pripomenut.setHint(citatelna ? z->poznamka : QString());
 }
 
 const ZhrnutiePonuky *TNajst_ponuku::vybrana() const

@@ -76,6 +76,8 @@ public:
 private:
     Prostredie &m_prostredie;
     void ukaz();
+    // The state box and the follow-up button of the chosen quote.
+    void ukaz_vybranu();
 
     void zmen_vybranu(const ZmenaStavu &zmena);
     QString m_priecinok;

@@ -77,6 +77,13 @@ bool je_otvoreny(StavPonuky stav)
     return stav == StavPonuky::Rozpracovana || stav == StavPonuky::Odoslana;
 }
 
+QString s_poctom(qint64 pocet, const QString &jeden, const QString &dva_az_styri,
+                 const QString &viac)
+{
+    const QString &slovo = pocet == 1 ? jeden : pocet >= 2 && pocet <= 4 ? dva_az_styri : viac;
+    return QStringLiteral("%1 %2").arg(pocet).arg(slovo);
+}
+
 QString text_datumu(const QDate &d)
 {
     return d.toString(QStringLiteral("dd.MM.yyyy"));

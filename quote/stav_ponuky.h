@@ -43,6 +43,11 @@ StavPonuky stav_z_hodnoty(const QString &hodnota);
 // Still waiting for the customer's answer.
 bool je_otvoreny(StavPonuky stav);
 
+// A count with its noun as Slovak agrees them: "1 komín", "2 komíny" (2 to
+// 4), "5 komínov" (and 0).
+QString s_poctom(qint64 pocet, const QString &jeden, const QString &dva_az_styri,
+                 const QString &viac);
+
 // Dates as the quote's date fields write them.
 QString text_datumu(const QDate &d);
 QDate datum_z_textu(const QString &text);

@@ -4,6 +4,7 @@
 #include "okna/hlavne_okno.h"
 #include "okna/program.h"
 #include "quote/ponuka_subor.h"
+#include "quote/stav_ponuky.h"
 #include "quote/sucty.h"
 #include "quote/zamok_ponuky.h"
 #include "quote/zoznam_ponuk.h"
@@ -30,6 +31,21 @@ const QString kNovaCP = QStringLiteral("Nová CP");
 const QString kFilter = QStringLiteral("Cenová ponuka (*.fcp)");
 const QString kPripona = QStringLiteral("fcp");
 
+// Ticks while a quote is open, whose state its value list holds.
+void oznac_stav(TFUMORA_systems &o, bool otvorena)
+{
+    const StavPonuky stav = stav_z_hodnoty(o.CP_Hodnoty.Values(kluc_stavu::stav));
+    const std::pair<TMenuItem *, StavPonuky> polozky[] = {
+        {&o.TL_m_stav_rozpracovana, StavPonuky::Rozpracovana},
+        {&o.TL_m_stav_odoslana, StavPonuky::Odoslana},
+        {&o.TL_m_stav_prijata, StavPonuky::Prijata},
+        {&o.TL_m_stav_zamietnuta, StavPonuky::Zamietnuta},
+        {&o.TL_m_stav_objednana, StavPonuky::Objednana},
+    };
+    for (const auto &[polozka, s] : polozky)
+        polozka->setChecked(otvorena && s == stav);
+}
+
 void menu_otvorenej_ponuky(TFUMORA_systems &o, bool otvorena)
 {
     o.TL_m_vytvorit.setEnabled(!otvorena);
@@ -39,6 +55,7 @@ void menu_otvorenej_ponuky(TFUMORA_systems &o, bool otvorena)
                          &o.TL_m_pripomenut, &o.TL_m_odoslat_email, &o.TL_m_pridat_do_zakazky,
                          &o.TL_m_vytlacit_zakazku, &o.TL_m_objednat})
         m->setEnabled(otvorena);
+    oznac_stav(o, otvorena);
 }
 
 void zaloguj_udalost(const Prostredie &p, const QString &sprava)
@@ -304,6 +321,11 @@ void zmaz_obnovu(TFUMORA_systems &o)
 }
 
 } // namespace
+
+void oznac_stav_v_menu(TFUMORA_systems &o)
+{
+    oznac_stav(o, je_otvorena(o));
+}
 
 int dalsie_cislo(const QString &priecinok)
 {

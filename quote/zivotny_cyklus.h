@@ -51,6 +51,10 @@ void CP_vynulovat(TFUMORA_systems &okno);
 // restored as an unsaved quote under its own name; declined, it goes.
 void obnov_po_havarii(TFUMORA_systems &okno);
 
+// The quote menu's "Stav ponuky" ticks the open quote's state (none while
+// no quote is open).
+void oznac_stav_v_menu(TFUMORA_systems &okno);
+
 // The start panel's buttons, the quote menu, the summary panel's buttons,
 // "späť", op.CP_vynulovat and op.CP_ulozit.
 void zapoj_zivotny_cyklus(TFUMORA_systems &okno);

@@ -9,6 +9,7 @@
 #include "predaj/zakazka.h"
 #include "print/strana_cp.h"
 #include "print/udalosti_tlace.h"
+#include "quote/stav_ponuky.h"
 #include "tables/dialogy.h"
 #include "tables/prostredie.h"
 
@@ -143,9 +144,10 @@ int pdf(const Zadanie &z, QTextStream &vystup, QTextStream &chyby, const QString
             chyby << QStringLiteral("PDF >%1< sa nedá zapísať: %2\n").arg(subor, chyba);
             return Zlyhanie;
         }
-        vystup << QStringLiteral("%1: zákazka %2, %3 komínov, %4 str.\n")
-                      .arg(subor, zakazka->nazov)
-                      .arg(zakazka->ponuky.size())
+        vystup << QStringLiteral("%1: zákazka %2, %3, %4 str.\n")
+                      .arg(subor, zakazka->nazov,
+                           s_poctom(qint64(zakazka->ponuky.size()), QStringLiteral("komín"),
+                                    QStringLiteral("komíny"), QStringLiteral("komínov")))
                       .arg(rozloz_zakazku(*zakazka).size());
         return Hotovo;
     }

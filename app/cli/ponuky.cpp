@@ -4,6 +4,7 @@
 #include "app/cli/beh.h"
 #include "app/cli/prikazy.h"
 #include "app/cli/tabulka.h"
+#include "quote/stav_ponuky.h"
 #include "quote/zoznam_ponuk.h"
 
 #include <QDate>
@@ -63,11 +64,10 @@ QString ponuky_text(const std::vector<const ZhrnutiePonuky *> &zoznam)
             bunky << r.at(c).leftJustified(sirky[std::size_t(c)]);
         text += bunky.join(QStringLiteral("  ")).trimmed() + QLatin1Char('\n');
     }
-    const auto n = zoznam.size();
-    const QString slovo = n == 1             ? QStringLiteral("ponuka")
-                          : n >= 2 && n <= 4 ? QStringLiteral("ponuky")
-                                             : QStringLiteral("ponúk");
-    return text + QStringLiteral("%1 %2\n").arg(n).arg(slovo);
+    return text +
+           s_poctom(qint64(zoznam.size()), QStringLiteral("ponuka"), QStringLiteral("ponuky"),
+                    QStringLiteral("ponúk")) +
+           QLatin1Char('\n');
 }
 
 } // namespace

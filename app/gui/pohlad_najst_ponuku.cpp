@@ -91,6 +91,9 @@ PohladNajstPonuku::PohladNajstPonuku(TNajst_ponuku &model, QWidget *parent)
     m_tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (auto *d = qobject_cast<DelegatBunky *>(m_tabulka->itemDelegate()))
         d->nastavOrezavanie(true);
+    // The file name is the least needed: it gives way, so that every
+    // column is in view without scrolling sideways.
+    m_tabulka->nastavPoddajnyStlpec(int(StlpecPonuky::Subor), 48);
     m_tabulka->installEventFilter(this);
     m_tabulka->viewport()->installEventFilter(this);
 
@@ -134,9 +137,11 @@ PohladNajstPonuku::PohladNajstPonuku(TNajst_ponuku &model, QWidget *parent)
         });
 
     m_pozorovatel = model.ovladace().prihlas([this](TOvladac &) { nasleduj(); });
+    // Within the screen with its frame, which is not known before the first
+    // showing.
     QSize velkost(model.Width(), model.Height());
     if (const QScreen *s = QGuiApplication::primaryScreen())
-        velkost = velkost.boundedTo(s->availableGeometry().size());
+        velkost = velkost.boundedTo(s->availableGeometry().size() - QSize(8, 40));
     resize(velkost);
     nasleduj();
 }
@@ -199,6 +204,7 @@ void PohladNajstPonuku::nasleduj()
           std::pair{m_pripomenut, &m_model.TL_pripomenut},
           std::pair{m_otvorit, &m_model.TL_otvorit}, std::pair{m_zavriet, &m_model.TL_zavriet}}) {
         t->setText(m->Caption());
+        t->setToolTip(m->Hint());
         t->setEnabled(m->Enabled());
     }
     if (m_model.Visible() && !isVisible()) {

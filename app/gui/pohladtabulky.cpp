@@ -150,7 +150,38 @@ void PohladTabulky::obnovVzhlad()
            m_grid->VlastneSirkyStlpcov());
     nastav(verticalHeader(), m_grid->DefaultRowHeight(), m_vlastneRiadky,
            m_grid->VlastneVyskyRiadkov());
+    rozlozPoddajny();
     viewport()->update();
+}
+
+void PohladTabulky::nastavPoddajnyStlpec(int stlpec, int najmenej)
+{
+    m_poddajny = stlpec;
+    m_poddajnyNajmenej = std::max(najmenej, 0);
+    obnovVzhlad();
+}
+
+void PohladTabulky::rozlozPoddajny()
+{
+    QHeaderView *h = horizontalHeader();
+    if (m_poddajny < 0 || m_poddajny >= h->count())
+        return;
+    int ostatne = 0;
+    for (int c = 0; c < h->count(); ++c)
+        if (c != m_poddajny && !h->isSectionHidden(c))
+            ostatne += h->sectionSize(c);
+    const int sirka = std::max(m_poddajnyNajmenej, viewport()->width() - ostatne);
+    if (h->sectionSize(m_poddajny) != sirka)
+        h->resizeSection(m_poddajny, sirka);
+}
+
+bool PohladTabulky::viewportEvent(QEvent *event)
+{
+    // The visible width changes with the window and with the vertical
+    // scroll bar coming and going.
+    if (event->type() == QEvent::Resize)
+        rozlozPoddajny();
+    return QTableView::viewportEvent(event);
 }
 
 void PohladTabulky::posunVlastne(QList<int> &vlastne, int prvy, int posun)
@@ -200,8 +231,12 @@ void PohladTabulky::nasledujAktualnu(int ACol, int ARow)
     if (!i.isValid())
         return;
     m_synchronizuje = true;
+    // A list chosen by rows shows the whole row, also when the grid moved.
     if (i != currentIndex())
-        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+        selectionModel()->setCurrentIndex(i, selectionBehavior() == SelectRows
+                                                 ? QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows
+                                                 : QItemSelectionModel::ClearAndSelect);
     scrollTo(i);
     m_synchronizuje = false;
 }

@@ -46,9 +46,14 @@ public:
 
     TPubStrGrid *grid() const { return m_grid; }
     ModelTabulky *modelTabulky() const { return m_model; }
+    // A column that takes what the others leave of the visible width, never
+    // less than najmenej: it gives way in a narrow view and fills a wide
+    // one, so the columns fit without scrolling sideways; -1 for none.
+    void nastavPoddajnyStlpec(int stlpec, int najmenej);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
@@ -59,12 +64,15 @@ private:
     void nasledujAktualnu(int ACol, int ARow);
     void nasledujVyber();
     void ukonciEditovanie();
+    void rozlozPoddajny();
 
     TPubStrGrid *m_grid;
     ModelTabulky *m_model;
     QList<int> m_vlastneRiadky;
     QList<int> m_vlastneStlpce;
     bool m_synchronizuje = false;
+    int m_poddajny = -1;
+    int m_poddajnyNajmenej = 0;
 };
 
 } // namespace fumora

@@ -3,10 +3,15 @@
 
 #include "tests/app/stavy_okna.h"
 
+#include "quote/stav_ponuky.h"
+#include "quote/zivotny_cyklus.h"
+#include "quote/zoznam_ponuk.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -409,6 +414,58 @@ TEST_F(HlavneOkno, TabulatorVZakladnychNastaveniach)
         if (s.o().op.CP_vynulovat)
             s.o().op.CP_vynulovat();
     }
+}
+
+// "Stav ponuky" ticks the open quote's state and moves the tick with a
+// state chosen by a click in the submenu; with no quote open nothing is
+// ticked and "Zavrieť" is disabled like "Uložiť".
+TEST_F(HlavneOkno, MenuStavuPonukyAZavriet)
+{
+    const auto akcia = [this](const char *meno) {
+        return s.pohlad().findChild<QAction *>(QLatin1String(meno));
+    };
+    const char *stavy[] = {"TL_m_stav_rozpracovana", "TL_m_stav_odoslana", "TL_m_stav_prijata",
+                           "TL_m_stav_zamietnuta", "TL_m_stav_objednana"};
+    const auto zaskrtnute = [&] {
+        QStringList z;
+        for (const char *meno : stavy) {
+            QAction *a = akcia(meno);
+            EXPECT_TRUE(a && a->isCheckable()) << meno;
+            if (a && a->isChecked())
+                z << a->text();
+        }
+        return z;
+    };
+    ASSERT_TRUE(akcia("TL_m_zavriet") && akcia("TL_m_ulozit"));
+    EXPECT_FALSE(akcia("TL_m_zavriet")->isEnabled());
+    EXPECT_FALSE(akcia("TL_m_ulozit")->isEnabled());
+    EXPECT_EQ(zaskrtnute(), QStringList());
+
+    const QString subor = s.p.subor(QStringLiteral("ponuky\\Vzor 1 - TRIA DN 150.fcp"));
+    ASSERT_TRUE(CP_otvorit_subor(s.o(), subor));
+    s.obnov();
+    EXPECT_TRUE(akcia("TL_m_zavriet")->isEnabled());
+    EXPECT_EQ(zaskrtnute(), QStringList({QStringLiteral("Rozpracovaná")}));
+
+    auto *menu = s.pohlad().findChild<QMenu *>(QStringLiteral("TL_m_stav"));
+    ASSERT_TRUE(menu);
+    menu->popup(s.pohlad().mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const QPoint bod = menu->actionGeometry(akcia("TL_m_stav_prijata")).center();
+    QTest::mouseMove(menu, bod);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, bod);
+    s.obnov();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(zaskrtnute(), QStringList({QStringLiteral("Prijatá")}));
+    EXPECT_EQ(nacitaj_zhrnutie(subor).stav, StavPonuky::Prijata);
+
+    // Opened again, the file's state is ticked; closed, nothing is.
+    ASSERT_TRUE(s.klik(QStringLiteral("TL_m_zavriet")));
+    EXPECT_EQ(zaskrtnute(), QStringList());
+    EXPECT_FALSE(akcia("TL_m_zavriet")->isEnabled());
+    ASSERT_TRUE(CP_otvorit_subor(s.o(), subor));
+    s.obnov();
+    EXPECT_EQ(zaskrtnute(), QStringList({QStringLiteral("Prijatá")}));
 }
 
 } // namespace

@@ -267,7 +267,7 @@ TEST_F(Spustenie, OvladaceATypyPouzivatela)
         // The same for everyone: quote commands with no quote open, switches.
         EXPECT_TRUE(o.TL_m_vytvorit.Enabled());
         EXPECT_TRUE(o.TL_m_Otvorit.Enabled());
-        EXPECT_TRUE(o.TL_m_zavriet.Enabled());
+        EXPECT_FALSE(o.TL_m_zavriet.Enabled());
         EXPECT_FALSE(o.TL_m_ulozit.Enabled());
         EXPECT_FALSE(o.TL_m_ulozit_ako.Enabled());
         EXPECT_FALSE(o.TL_m_ulozit_ako.Visible());

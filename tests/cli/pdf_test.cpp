@@ -167,7 +167,7 @@ TEST_F(Pdf, Zakazka)
     const QString subor = vystup(QStringLiteral("zakazka.pdf"));
     const Beh b = pdf({QStringLiteral("--zakazka"), QStringLiteral("Dom"), subor});
     ASSERT_EQ(b.navrat, cli::Hotovo) << b.chyby.toStdString();
-    EXPECT_THAT(b.vystup.toStdString(), HasSubstr(": zákazka Dom, 2 komínov, 3 str."));
+    EXPECT_THAT(b.vystup.toStdString(), HasSubstr(": zákazka Dom, 2 komíny, 3 str."));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (!pdftotext.isEmpty()) {
         QProcess text;

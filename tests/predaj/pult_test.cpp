@@ -481,5 +481,16 @@ TEST_F(Pult, Objednavka)
     EXPECT_EQ(platforma.programy.last().last(), u("mailto:") + u(FUMORA_OBJEDNAVKY));
 }
 
+// Counts in the desk's messages agree with their noun.
+TEST(PocetSlovom, SlovenskaZhoda)
+{
+    const std::pair<qint64, const char *> pripady[] = {
+        {0, "0 komínov"}, {1, "1 komín"},   {2, "2 komíny"},
+        {4, "4 komíny"},  {5, "5 komínov"}, {11, "11 komínov"},
+    };
+    for (const auto &[n, text] : pripady)
+        EXPECT_EQ(s_poctom(n, u("komín"), u("komíny"), u("komínov")), u(text));
+}
+
 } // namespace
 } // namespace fumora

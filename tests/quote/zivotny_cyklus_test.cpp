@@ -46,7 +46,8 @@ TEST_F(ZivotnyCyklus, NovaPonuka)
     p.zapis(u("ponuky\\Nová CP 3.fcp"), "x");
     p.nastavCas(QDateTime(QDate(2027, 1, 31), QTime(9, 0)));
     spusti();
-    EXPECT_EQ(menu(), QList<bool>({true, true, false, false, true, false})) << "at start";
+    // Nothing to close at start: "Zavrieť" is disabled as with no quote open.
+    EXPECT_EQ(menu(), ziadna()) << "at start";
     klik("TL_CP_vytvorit");
 
     EXPECT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 4"));
