@@ -4,6 +4,7 @@
 #include "okna/hlavne_okno.h"
 #include "okna/program.h"
 #include "quote/okno_najst_ponuku.h"
+#include "quote/stav_ponuky.h"
 #include "quote/zivotny_cyklus.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
@@ -96,6 +97,12 @@ void CP_kopirovat_ako_novu(TFUMORA_systems &o)
         ShowMessage(o.program().prostredie(),
                     QStringLiteral("Pri vytvaraní cenovej ponuky nastala chyba."));
     }
+    // A copy is a new offer: not yet sent, no follow-up, in no job.
+    for (const QString &k : {kluc_stavu::stav, kluc_stavu::datum, kluc_stavu::pripomenut,
+                             kluc_stavu::poznamka, kluc_stavu::zakazka})
+        if (!o.CP_Hodnoty.Values(k).isEmpty())
+            o.CP_Hodnoty.setValues(k, QString());
+    oznac_stav_v_menu(o);
     o.ponuka_ulozena = false;
 }
 

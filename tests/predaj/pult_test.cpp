@@ -104,7 +104,16 @@ TEST_F(Pult, StavVSubore)
     otvor(kVzor1);
     EXPECT_EQ(stav_otvorenej(o()), StavPonuky::Odoslana);
     EXPECT_EQ(o().CP_Hodnoty.Values(u("zakazka")), u("Dom Horváth"));
+    // A copy as a new quote is a new offer: in work, no follow-up, no job.
+    ASSERT_TRUE(pouzivatel::klik(o(), u("TL_m_kopirovat_ako_novu")).ok());
+    EXPECT_EQ(stav_otvorenej(o()), StavPonuky::Rozpracovana);
+    EXPECT_TRUE(o().TL_m_stav_rozpracovana.Checked());
+    for (const char *k : {"stav_datum", "pripomenut", "pripomenut_poznamka", "zakazka"})
+        EXPECT_TRUE(o().CP_Hodnoty.Values(u(k)).isEmpty()) << k;
+    // Closing the copy unsaved leaves the original as it was.
+    p.dialogy().odpovedz(Tlacidlo::No);
     CP_zavriet(o());
+    EXPECT_EQ(hodnoty_suboru(ponuka(kVzor1)).value(u("stav")), u("Odoslaná"));
 
     const QByteArray novy = p.citaj(u("ponuky\\") + kVzor1);
     TPubStrGrid stara;
