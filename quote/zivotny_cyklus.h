@@ -51,6 +51,21 @@ void CP_vynulovat(TFUMORA_systems &okno);
 // restored as an unsaved quote under its own name; declined, it goes.
 void obnov_po_havarii(TFUMORA_systems &okno);
 
+// A batch of builds on the window for the guard's lifetime (the generator's
+// run): no recovery copy is written, as no row's quote is the user's, and
+// dalsie_cislo is found once for all the new quotes, which are never saved.
+class DavkaZostav
+{
+public:
+    explicit DavkaZostav(TFUMORA_systems &okno);
+    ~DavkaZostav();
+    DavkaZostav(const DavkaZostav &) = delete;
+    DavkaZostav &operator=(const DavkaZostav &) = delete;
+
+private:
+    TFUMORA_systems &m_okno;
+};
+
 // The start panel's buttons, the quote menu, the summary panel's buttons,
 // "späť", op.CP_vynulovat and op.CP_ulozit.
 void zapoj_zivotny_cyklus(TFUMORA_systems &okno);
