@@ -27,46 +27,6 @@ constexpr int kStlpcov = 31;
 // taller change (a sort, a bulk rewrite) is cheaper to rebuild from.
 constexpr int kNajviacRiadkovNaZmenu = 256;
 
-// The lines of a text, split as rozdel_riadky splits them (CR LF, CR or LF;
-// a final line end starts no line), one at a time as views into the text.
-class Riadky
-{
-public:
-    explicit Riadky(QStringView text)
-        : m_text(text)
-    {}
-    bool dalsi()
-    {
-        const qsizetype n = m_text.size();
-        if (m_zaciatok >= n)
-            return false;
-        if (m_cr < m_zaciatok)
-            m_cr = najdi(u'\r');
-        if (m_lf < m_zaciatok)
-            m_lf = najdi(u'\n');
-        const qsizetype koniec = std::min(m_cr, m_lf);
-        m_riadok = m_text.mid(m_zaciatok, koniec - m_zaciatok);
-        m_zaciatok = koniec + 1;
-        if (koniec == m_cr && m_zaciatok < n && m_text.at(m_zaciatok) == u'\n')
-            ++m_zaciatok;
-        return true;
-    }
-    QStringView riadok() const { return m_riadok; }
-
-private:
-    qsizetype najdi(char16_t znak) const
-    {
-        const qsizetype i = m_text.indexOf(znak, m_zaciatok);
-        return i < 0 ? m_text.size() : i;
-    }
-
-    QStringView m_text;
-    QStringView m_riadok;
-    qsizetype m_zaciatok = 0;
-    qsizetype m_cr = -1;
-    qsizetype m_lf = -1;
-};
-
 // Texts that repeat down a column (system, unit, material, marks, prices)
 // share one copy: a catalogue loads with far fewer allocations and takes less
 // memory. A column that keeps showing new texts (codes, names) stops adding
@@ -336,10 +296,16 @@ void Katalog::otvorenie(const QString &subor)
     std::shared_ptr<ZdielanyKatalog::Rozobrany> rozobrany;
     if (zdielany)
         rozobrany = std::make_shared<ZdielanyKatalog::Rozobrany>();
-    const QString text = z_cp1250(obsah);
 
+    // Counted first (a scan for line ends): the rows and lists then grow
+    // without copies and without room they never use.
+    const qsizetype riadkov = pocet_riadkov(obsah);
     QStringList kody;
     QStringList nazvy;
+    kody.reserve(riadkov);
+    nazvy.reserve(riadkov);
+    if (rozobrany)
+        rozobrany->riadky.reserve(std::size_t(riadkov));
     bool chyba = false;
     std::array<SpolocneTexty, kStlpcov> texty;
     // Column 0 and the fields; emptied again by every row written from it.
@@ -348,10 +314,12 @@ void Katalog::otvorenie(const QString &subor)
     {
         // One reset for the views instead of a repaint per cell.
         TAB1.BeginUpdate();
+        TAB1.RezervujRiadky(int(std::min<qsizetype>(riadkov + 2, TPubStrGrid::MaxRiadkov)));
         try {
             // Column 0 of row k+1 holds k. It goes to the grid with the
             // fields of that row, and by itself where the load stops.
-            for (Riadky r(text); r.dalsi(); ++k) {
+            // Decoded a line at a time: the file is never held whole as text.
+            for (RiadkyCp1250 r(obsah); r.dalsi(); ++k) {
                 TAB1.SetRowCount(k + 10);
                 if (!rozdel_riadok(r.riadok(), polia, texty)) {
                     zaloguj_chybu(m_prostredie,
