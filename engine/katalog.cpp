@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
+#include <cstring>
 #include <vector>
 
 namespace fumora {
@@ -57,12 +57,26 @@ private:
     static constexpr size_t kNajviac = 4096;
 
     // Fields are short: a plain multiplicative hash beats a general one.
+    // Fields are short: four characters a multiply, the tail gathered in a
+    // register, then mixed so that every character reaches the low bits.
     static size_t hash(QStringView v)
     {
-        size_t h = 1469598103934665603ULL;
-        for (const char16_t c : std::u16string_view(v.utf16(), size_t(v.size())))
-            h = (h ^ c) * 1099511628211ULL;
-        return h ^ (h >> 29);
+        const char16_t *d = v.utf16();
+        size_t n = size_t(v.size());
+        quint64 h = 0x9E3779B97F4A7C15ULL ^ n;
+        for (; n >= 4; d += 4, n -= 4) {
+            quint64 w;
+            std::memcpy(&w, d, 8);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
+            h ^= h >> 32;
+        }
+        quint64 w = 0;
+        for (size_t k = 0; k < n; ++k)
+            w |= quint64(d[k]) << (16 * k);
+        h ^= w;
+        h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDULL;
+        h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ULL;
+        return size_t(h ^ (h >> 33));
     }
 
     // The slot holding v, or the free slot where it would go. Open
