@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
+#include <cstring>
 #include <vector>
 
 namespace fumora {
@@ -26,46 +26,6 @@ constexpr int kStlpcov = 31;
 // Index maintenance follows changes this many rows tall cell by cell; a
 // taller change (a sort, a bulk rewrite) is cheaper to rebuild from.
 constexpr int kNajviacRiadkovNaZmenu = 256;
-
-// The lines of a text, split as rozdel_riadky splits them (CR LF, CR or LF;
-// a final line end starts no line), one at a time as views into the text.
-class Riadky
-{
-public:
-    explicit Riadky(QStringView text)
-        : m_text(text)
-    {}
-    bool dalsi()
-    {
-        const qsizetype n = m_text.size();
-        if (m_zaciatok >= n)
-            return false;
-        if (m_cr < m_zaciatok)
-            m_cr = najdi(u'\r');
-        if (m_lf < m_zaciatok)
-            m_lf = najdi(u'\n');
-        const qsizetype koniec = std::min(m_cr, m_lf);
-        m_riadok = m_text.mid(m_zaciatok, koniec - m_zaciatok);
-        m_zaciatok = koniec + 1;
-        if (koniec == m_cr && m_zaciatok < n && m_text.at(m_zaciatok) == u'\n')
-            ++m_zaciatok;
-        return true;
-    }
-    QStringView riadok() const { return m_riadok; }
-
-private:
-    qsizetype najdi(char16_t znak) const
-    {
-        const qsizetype i = m_text.indexOf(znak, m_zaciatok);
-        return i < 0 ? m_text.size() : i;
-    }
-
-    QStringView m_text;
-    QStringView m_riadok;
-    qsizetype m_zaciatok = 0;
-    qsizetype m_cr = -1;
-    qsizetype m_lf = -1;
-};
 
 // Texts that repeat down a column (system, unit, material, marks, prices)
 // share one copy: a catalogue loads with far fewer allocations and takes less
@@ -97,12 +57,26 @@ private:
     static constexpr size_t kNajviac = 4096;
 
     // Fields are short: a plain multiplicative hash beats a general one.
+    // Fields are short: four characters a multiply, the tail gathered in a
+    // register, then mixed so that every character reaches the low bits.
     static size_t hash(QStringView v)
     {
-        size_t h = 1469598103934665603ULL;
-        for (const char16_t c : std::u16string_view(v.utf16(), size_t(v.size())))
-            h = (h ^ c) * 1099511628211ULL;
-        return h ^ (h >> 29);
+        const char16_t *d = v.utf16();
+        size_t n = size_t(v.size());
+        quint64 h = 0x9E3779B97F4A7C15ULL ^ n;
+        for (; n >= 4; d += 4, n -= 4) {
+            quint64 w;
+            std::memcpy(&w, d, 8);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
+            h ^= h >> 32;
+        }
+        quint64 w = 0;
+        for (size_t k = 0; k < n; ++k)
+            w |= quint64(d[k]) << (16 * k);
+        h ^= w;
+        h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDULL;
+        h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ULL;
+        return size_t(h ^ (h >> 33));
     }
 
     // The slot holding v, or the free slot where it would go. Open
@@ -336,10 +310,16 @@ void Katalog::otvorenie(const QString &subor)
     std::shared_ptr<ZdielanyKatalog::Rozobrany> rozobrany;
     if (zdielany)
         rozobrany = std::make_shared<ZdielanyKatalog::Rozobrany>();
-    const QString text = z_cp1250(obsah);
 
+    // Counted first (a scan for line ends): the rows and lists then grow
+    // without copies and without room they never use.
+    const qsizetype riadkov = pocet_riadkov(obsah);
     QStringList kody;
     QStringList nazvy;
+    kody.reserve(riadkov);
+    nazvy.reserve(riadkov);
+    if (rozobrany)
+        rozobrany->riadky.reserve(std::size_t(riadkov));
     bool chyba = false;
     std::array<SpolocneTexty, kStlpcov> texty;
     // Column 0 and the fields; emptied again by every row written from it.
@@ -348,10 +328,12 @@ void Katalog::otvorenie(const QString &subor)
     {
         // One reset for the views instead of a repaint per cell.
         TAB1.BeginUpdate();
+        TAB1.RezervujRiadky(int(std::min<qsizetype>(riadkov + 2, TPubStrGrid::MaxRiadkov)));
         try {
             // Column 0 of row k+1 holds k. It goes to the grid with the
             // fields of that row, and by itself where the load stops.
-            for (Riadky r(text); r.dalsi(); ++k) {
+            // Decoded a line at a time: the file is never held whole as text.
+            for (RiadkyCp1250 r(obsah); r.dalsi(); ++k) {
                 TAB1.SetRowCount(k + 10);
                 if (!rozdel_riadok(r.riadok(), polia, texty)) {
                     zaloguj_chybu(m_prostredie,

@@ -3,7 +3,9 @@
 #include "engine/zostavenie.h"
 #include "generator/okno_generator.h"
 #include "okna/hlavne_okno.h"
+#include "okna/program.h"
 #include "quote/zivotny_cyklus.h"
+#include "tables/davka_logu.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/funkcie_tabulky.h"
@@ -314,6 +316,8 @@ TGenerator::Beh TGenerator::generovaťClick()
     LA_stav.setCaption(QString());
 
     try {
+        const DavkaZostav davka(o);
+        const DavkaLogu log(o.program().prostredie());
         for (int r = 1; r < g.RowCount(); ++r) {
             b.posledny_riadok = r;
             const QString system = g.Cells(System, r);

@@ -26,6 +26,7 @@
 #include "okna/zoznam_hodnot.h"
 
 #include <memory>
+#include <optional>
 
 #include <QSet>
 
@@ -71,6 +72,11 @@ public:
     // Held while this run owns the recovery copy: a copy whose owner still
     // runs is never offered or removed by another run.
     std::shared_ptr<void> zamok_obnovy;
+    // A batch of builds owns the window (quote/zivotny_cyklus.h DavkaZostav):
+    // its rows' quotes are nobody's work to recover, and the quotes folder
+    // does not change between them, so its next number is found once.
+    bool davka_zostav = false;
+    std::optional<int> cislo_davky;
     QString otvoreny_system;
     bool ponuka_ulozena = false;
     // The installer was started: the quote was saved (or dropped by the

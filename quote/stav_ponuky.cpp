@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 namespace fumora {
 
 namespace {
@@ -60,9 +62,20 @@ const QStringList &nazvy_stavov()
 
 std::optional<StavPonuky> stav_z_nazvu(const QString &text)
 {
-    const QString hladany = bez_diakritiky(text.trimmed());
-    for (StavPonuky s : kStavy)
-        if (bez_diakritiky(nazov_stavu(s)) == hladany)
+    // The names' folded forms once: a list of thousands of quotes reads a
+    // state from each.
+    static const std::vector<std::pair<StavPonuky, QString>> zlozene = [] {
+        std::vector<std::pair<StavPonuky, QString>> z;
+        for (StavPonuky s : kStavy)
+            z.emplace_back(s, bez_diakritiky(nazov_stavu(s)));
+        return z;
+    }();
+    const QString orezany = text.trimmed();
+    if (orezany.isEmpty())
+        return std::nullopt; // no state is named so
+    const QString hladany = bez_diakritiky(orezany);
+    for (const auto &[s, nazov] : zlozene)
+        if (nazov == hladany)
             return s;
     return std::nullopt;
 }

@@ -278,7 +278,7 @@ const QString kObnovaInfo = QStringLiteral("settings\\obnova.txt");
 // was last saved.
 void uloz_obnovu(TFUMORA_systems &o)
 {
-    if (!je_otvorena(o) ||
+    if (!je_otvorena(o) || o.davka_zostav ||
         (o.ponuka_ulozena && !o.obsah_pri_ulozeni.isEmpty() && !zmenena_od_ulozenia(o)))
         return;
     if (!o.zamok_obnovy) {
@@ -398,7 +398,9 @@ void obnov_po_havarii(TFUMORA_systems &o)
 
 void nova_identita(TFUMORA_systems &o)
 {
-    const int n = dalsie_cislo(o.cesta_ponuky);
+    if (o.davka_zostav && !o.cislo_davky)
+        o.cislo_davky = dalsie_cislo(o.cesta_ponuky);
+    const int n = o.davka_zostav ? *o.cislo_davky : dalsie_cislo(o.cesta_ponuky);
     o.cislo_ponuky_label.setCaption(QString::number(n));
     o.nazov_cenovej_ponuky = kNovaCP + QLatin1Char(' ') + QString::number(n);
     o.nazov_cenovej_ponuky_vygenerovany = o.nazov_cenovej_ponuky;
@@ -423,11 +425,26 @@ void nova_identita(TFUMORA_systems &o)
     o.Datum_platnosti.setText(kratky_datum(dnes.addDays(31)));
 }
 
+DavkaZostav::DavkaZostav(TFUMORA_systems &okno)
+    : m_okno(okno)
+{
+    m_okno.davka_zostav = true;
+    m_okno.cislo_davky.reset();
+}
+
+DavkaZostav::~DavkaZostav()
+{
+    m_okno.davka_zostav = false;
+    m_okno.cislo_davky.reset();
+}
+
 void CP_vytvorit(TFUMORA_systems &o)
 {
     o.VlastnaCena = false;
     try {
-        nacitaj_obrazky_tlacidiel_systemov(o);
+        // A batch's later quotes find the pictures its first one loaded.
+        if (!o.davka_zostav || !o.cislo_davky)
+            nacitaj_obrazky_tlacidiel_systemov(o);
         zobraz_volbu_systemu(o);
 
         nova_identita(o);

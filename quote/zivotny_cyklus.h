@@ -55,6 +55,21 @@ void obnov_po_havarii(TFUMORA_systems &okno);
 // no quote is open).
 void oznac_stav_v_menu(TFUMORA_systems &okno);
 
+// A batch of builds on the window for the guard's lifetime (the generator's
+// run): no recovery copy is written, as no row's quote is the user's, and
+// dalsie_cislo is found once for all the new quotes, which are never saved.
+class DavkaZostav
+{
+public:
+    explicit DavkaZostav(TFUMORA_systems &okno);
+    ~DavkaZostav();
+    DavkaZostav(const DavkaZostav &) = delete;
+    DavkaZostav &operator=(const DavkaZostav &) = delete;
+
+private:
+    TFUMORA_systems &m_okno;
+};
+
 // The start panel's buttons, the quote menu, the summary panel's buttons,
 // "späť", op.CP_vynulovat and op.CP_ulozit.
 void zapoj_zivotny_cyklus(TFUMORA_systems &okno);

@@ -136,20 +136,35 @@ ZhrnutiePonuky zhrnutie_ponuky(const TPubStrGrid &g)
         z.chyba = QStringLiteral("nie je to cenová ponuka");
         return z;
     }
-    const QHash<QString, QString> hodnoty = hodnoty_ponuky(g);
-    z.cislo = hodnoty.value(QStringLiteral("cislo_ponuky"));
-    z.nazov = hodnoty.value(QStringLiteral("nazov_cenovej_ponuky"));
-    z.zakaznik = hodnoty.value(QStringLiteral("za_urcena1"));
-    z.zakaznik2 = hodnoty.value(QStringLiteral("za_urcena2"));
-    z.datum = hodnoty.value(QStringLiteral("datum_dna"));
-    z.platnost = hodnoty.value(QStringLiteral("datum_platnosti"));
-    z.cena_s_DPH = hodnoty.value(QStringLiteral("cena_koncova_s_DPH"));
-    z.cena_bez_DPH = hodnoty.value(QStringLiteral("cena_koncova_bez_DPH"));
-    z.stav = stav_z_hodnoty(hodnoty.value(kluc_stavu::stav));
-    z.stav_datum = hodnoty.value(kluc_stavu::datum);
-    z.pripomenut = hodnoty.value(kluc_stavu::pripomenut);
-    z.poznamka = hodnoty.value(kluc_stavu::poznamka);
-    z.zakazka = hodnoty.value(kluc_stavu::zakazka);
+    // The pairs as hodnoty_ponuky reads them (a later one wins), each key
+    // the list shows straight into its field: no table of all the pairs.
+    QString stav;
+    const std::pair<QString, QString *> polia[] = {
+        {QStringLiteral("cislo_ponuky"), &z.cislo},
+        {QStringLiteral("nazov_cenovej_ponuky"), &z.nazov},
+        {QStringLiteral("za_urcena1"), &z.zakaznik},
+        {QStringLiteral("za_urcena2"), &z.zakaznik2},
+        {QStringLiteral("datum_dna"), &z.datum},
+        {QStringLiteral("datum_platnosti"), &z.platnost},
+        {QStringLiteral("cena_koncova_s_DPH"), &z.cena_s_DPH},
+        {QStringLiteral("cena_koncova_bez_DPH"), &z.cena_bez_DPH},
+        {kluc_stavu::stav, &stav},
+        {kluc_stavu::datum, &z.stav_datum},
+        {kluc_stavu::pripomenut, &z.pripomenut},
+        {kluc_stavu::poznamka, &z.poznamka},
+        {kluc_stavu::zakazka, &z.zakazka},
+    };
+    for (int r = PRVY_PAR; r <= POSLEDNY_CITANY_PAR; ++r) {
+        const QString kluc = g.Cells(2, r);
+        if (kluc.isEmpty())
+            continue;
+        for (const auto &[k, pole] : polia)
+            if (k == kluc) {
+                *pole = g.Cells(3, r);
+                break;
+            }
+    }
+    z.stav = stav_z_hodnoty(stav);
     z.system = g.Cells(2, HLAVICKA + 1);
     z.dn = g.Cells(5, HLAVICKA + 1);
     if (const QString dn2 = g.Cells(6, HLAVICKA + 1); !dn2.isEmpty())
@@ -168,7 +183,12 @@ ZhrnutiePonuky nacitaj_zhrnutie(const QString &subor)
         // The value block and the composition's header; the specification
         // that follows is not read.
         TPubStrGrid g;
-        g.LoadHeadFromFile(subor, SPECIFIKACIA);
+        // Of those, only the cells zhrnutie_ponuky reads are kept.
+        g.LoadHeadFromFile(subor, SPECIFIKACIA, [](int c, int r) {
+            return (r == 1 && c == 1) ||
+                   (r >= PRVY_PAR && r <= POSLEDNY_CITANY_PAR && (c == 2 || c == 3)) ||
+                   (r == HLAVICKA + 1 && c >= 2 && c <= 6);
+        });
         z = zhrnutie_ponuky(g);
     } catch (const EPubStrGridError &e) {
         z.chyba = e.Message();

@@ -1,5 +1,6 @@
 #include "tables/funkcie.h"
 
+#include "tables/davka_logu.h"
 #include "tables/format.h"
 #include "tables/kodovanie.h"
 #include "tables/nahradenie.h"
@@ -13,6 +14,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -77,11 +80,69 @@ void citaj(const QString &subor, int n, QString &text)
     text = z_cp1250(riadok);
 }
 
+// Lines held back by DavkaLogu, per run: its guards and each log's bytes,
+// in the order the logs were first written.
+struct OdlozenyLog
+{
+    int davok = 0;
+    std::vector<std::pair<QString, QByteArray>> subory;
+    // The last log's name as written by the caller, the folder it was
+    // below and its entry: the path is found once, not for every line.
+    QString relativna;
+    QString cesta;
+    qsizetype posledny = -1;
+};
+
+std::mutex zamokOdlozenych;
+std::map<const Prostredie *, OdlozenyLog> odlozene;
+
+constexpr qsizetype kNajviacOdlozenych = 1 << 20;
+
+void vypis(std::vector<std::pair<QString, QByteArray>> subory)
+{
+    for (const auto &[subor, obsah] : subory)
+        try {
+            zapis(subor, QIODevice::WriteOnly | QIODevice::Append, obsah);
+        } catch (const EInOutError &) {
+            // as zaloguj_chybu: a log that cannot be written breaks nothing
+        }
+}
+
 void zapisLog(const Prostredie &p, const QString &relativna, const QString &sprava)
 {
     const QDateTime teraz = p.teraz();
-    pripis_riadok(p.subor(relativna), kratky_datum(teraz.date()) + QStringLiteral(" - ") +
-                                          dlhy_cas(teraz.time()) + QStringLiteral(" : ") + sprava);
+    const QString riadok = kratky_datum(teraz.date()) + QStringLiteral(" - ") +
+                           dlhy_cas(teraz.time()) + QStringLiteral(" : ") + sprava;
+    std::vector<std::pair<QString, QByteArray>> plne;
+    {
+        std::unique_lock<std::mutex> z(zamokOdlozenych);
+        const auto it = odlozene.find(&p);
+        if (it == odlozene.end()) {
+            z.unlock();
+            pripis_riadok(p.subor(relativna), riadok);
+            return;
+        }
+        OdlozenyLog &o = it->second;
+        auto &s = o.subory;
+        if (o.posledny < 0 || o.relativna != relativna || o.cesta != p.cesta()) {
+            const QString subor = p.subor(relativna);
+            auto f = std::find_if(s.begin(), s.end(),
+                                  [&subor](const auto &x) { return x.first == subor; });
+            if (f == s.end())
+                f = s.insert(s.end(), {subor, QByteArray()});
+            o.posledny = f - s.begin();
+            o.relativna = relativna;
+            o.cesta = p.cesta();
+        }
+        QByteArray &obsah = s[std::size_t(o.posledny)].second;
+        pridaj_cp1250(obsah, riadok);
+        obsah += koniecRiadku;
+        if (obsah.size() >= kNajviacOdlozenych) {
+            plne.swap(s);
+            o.posledny = -1;
+        }
+    }
+    vypis(std::move(plne));
 }
 
 bool jeCifra(QChar c)
@@ -284,6 +345,27 @@ void citaj_prvy_riadok(const QString &subor, QString &text)
 void citaj_riadok(const QString &subor, int n, QString &text)
 {
     citaj(subor, n, text);
+}
+
+DavkaLogu::DavkaLogu(const Prostredie &p)
+    : m_prostredie(p)
+{
+    const std::lock_guard<std::mutex> z(zamokOdlozenych);
+    ++odlozene[&p].davok;
+}
+
+DavkaLogu::~DavkaLogu()
+{
+    std::vector<std::pair<QString, QByteArray>> subory;
+    {
+        const std::lock_guard<std::mutex> z(zamokOdlozenych);
+        const auto it = odlozene.find(&m_prostredie);
+        if (--it->second.davok > 0)
+            return;
+        subory = std::move(it->second.subory);
+        odlozene.erase(it);
+    }
+    vypis(std::move(subory));
 }
 
 void zapis_chybu(const Prostredie &p, const QString &sprava)

@@ -151,16 +151,29 @@ void z_cp1250(QByteArrayView bajty, QString &text)
 
 bool RiadkyCp1250::dalsi()
 {
+    if (!dalsiBajty())
+        return false;
+    z_cp1250(m_bajtyRiadku, m_riadok);
+    return true;
+}
+
+bool RiadkyCp1250::dalsiBajty()
+{
     const qsizetype n = m_bajty.size();
     if (m_zaciatok >= n)
         return false;
     const qsizetype koniec = koniec_riadku(m_bajty, m_zaciatok);
     m_bajtyRiadku = m_bajty.sliced(m_zaciatok, koniec - m_zaciatok);
-    z_cp1250(m_bajtyRiadku, m_riadok);
     m_zaciatok = koniec + 1;
     if (koniec < n && m_bajty[koniec] == '\r' && m_zaciatok < n && m_bajty[m_zaciatok] == '\n')
         ++m_zaciatok;
     return true;
+}
+
+QStringView RiadkyCp1250::dekoduj()
+{
+    z_cp1250(m_bajtyRiadku, m_riadok);
+    return m_riadok;
 }
 
 qsizetype pocet_riadkov(QByteArrayView bajty)

@@ -46,6 +46,11 @@ public:
     {}
     // The next line; false after the last.
     bool dalsi();
+    // The next line's bytes alone, not decoded: a reader that needs few of
+    // the lines decodes those (dekoduj). False after the last.
+    bool dalsiBajty();
+    // The line dalsiBajty reached, decoded; valid as riadok().
+    QStringView dekoduj();
     // Valid until the next dalsi().
     QStringView riadok() const { return m_riadok; }
     QByteArrayView bajty() const { return m_bajtyRiadku; }

@@ -160,6 +160,12 @@ bool TPubStrGrid::NastavBunkyRiadku(int ARow, int prvy, std::vector<QString> &te
     return true;
 }
 
+void TPubStrGrid::RezervujRiadky(int riadkov)
+{
+    if (riadkov > 0)
+        m_riadky.reserve(static_cast<size_t>(std::min(riadkov, MaxRiadkov)));
+}
+
 // The cells of a row within columns 0 ... poStlpec-1.
 TPubStrGrid::Riadok TPubStrGrid::kopiaRiadku(int ARow, int poStlpec) const
 {

@@ -173,6 +173,9 @@ public:
     // texts are moved into the grid: texty is left holding empty texts.
     // Returns whether any stored text changed.
     bool NastavBunkyRiadku(int ARow, int prvy, std::vector<QString> &texty);
+    // Room for the texts of rows 0 ... riadkov-1, so that a load of a known
+    // number of lines grows the grid without copying it.
+    void RezervujRiadky(int riadkov);
     QString GetColumnTitle(int C) const { return Cells(C, 0); }
     void SetColumnTitle(int C, const QString &title) { SetCell(C, 0, title); }
 
@@ -274,8 +277,11 @@ public:
     // LoadFromFile up to the first cell of row poRiadok or beyond (the
     // program writes cells row by row): a file's head is read, not all of
     // it. True when it stopped there; false when the file ended first or
-    // does not exist.
-    bool LoadHeadFromFile(const QString &F, int poRiadok);
+    // does not exist. With bunka, only the cells it accepts are stored (the
+    // others still checked as the whole load checks them): a reader that
+    // needs a few cells of the head spares the rest.
+    bool LoadHeadFromFile(const QString &F, int poRiadok,
+                          const std::function<bool(int ACol, int ARow)> &bunka = {});
     void LoadFromFileUniCodePOVODNE(const QString &F) { LoadFromFile(F); }
     void LoadFromFileUniCode(const QString &F);
     // The lines of SaveToFile in UTF-8 without byte-order mark, backup included.
@@ -359,7 +365,8 @@ private:
     void applyHCol();
     void applyHRow();
     void ulozRiadky(const QString &F, bool utf8);
-    bool nacitajRiadok(QStringView riadok, size_t k, int poRiadok);
+    bool nacitajRiadok(QStringView riadok, size_t k, int poRiadok,
+                       const std::function<bool(int, int)> &bunka = {});
 
     std::vector<Riadok> m_riadky; // index = row
     int m_colCount = 5;

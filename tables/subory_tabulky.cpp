@@ -57,6 +57,37 @@ QStringView za(QStringView riadok, QStringView znacka)
     return p < 0 ? QStringView() : riadok.mid(p + znacka.size());
 }
 
+// A cell line "c|r|text" whose c and r are plain decimal numbers, as every
+// save writes them, read from its bytes: its numbers and where its text
+// starts. Anything else (and a number too long to be sure of) is left to
+// the full reading.
+struct BunkaRiadku
+{
+    int stlpec;
+    int riadok;
+    qsizetype text;
+};
+
+std::optional<BunkaRiadku> jednoducha_bunka(QByteArrayView b)
+{
+    qsizetype i = 0;
+    auto cislo = [&b, &i](int &v) {
+        const qsizetype od = i;
+        v = 0;
+        while (i < b.size() && i - od < 9 && b[i] >= '0' && b[i] <= '9')
+            v = v * 10 + (b[i++] - '0');
+        if (i == od || i >= b.size() || b[i] != '|')
+            return false;
+        ++i;
+        return true;
+    };
+    BunkaRiadku v{};
+    if (!cislo(v.stlpec) || !cislo(v.riadok))
+        return std::nullopt;
+    v.text = i;
+    return v;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the grid's formats
@@ -138,7 +169,8 @@ void TPubStrGrid::LoadFromBytes(const QByteArray &obsah)
         nacitajRiadok(riadky.riadok(), k, -1);
 }
 
-bool TPubStrGrid::LoadHeadFromFile(const QString &F, int poRiadok)
+bool TPubStrGrid::LoadHeadFromFile(const QString &F, int poRiadok,
+                                   const std::function<bool(int, int)> &bunka)
 {
     const QString cesta = skutocna_cesta(F);
     if (!QFileInfo::exists(cesta))
@@ -169,9 +201,23 @@ bool TPubStrGrid::LoadHeadFromFile(const QString &F, int poRiadok)
         const bool koniec = n == 0;
         const qsizetype po = koniec ? obsah.size() : obsah.lastIndexOf('\n') + 1;
         RiadkyCp1250 riadky(QByteArrayView(obsah).first(po));
-        for (; riadky.dalsi(); ++k)
-            if (!nacitajRiadok(riadky.riadok(), k, poRiadok))
+        QString text;
+        for (; riadky.dalsiBajty(); ++k) {
+            // Past the six lines of the head, a cell's line is decoded only
+            // for the text it stores.
+            if (k >= 6)
+                if (const auto b = jednoducha_bunka(riadky.bajty())) {
+                    if (poRiadok >= 0 && b->riadok >= poRiadok)
+                        return true;
+                    if (!bunka || bunka(b->stlpec, b->riadok)) {
+                        z_cp1250(riadky.bajty().sliced(b->text), text);
+                        SetCell(b->stlpec, b->riadok, text);
+                    }
+                    continue;
+                }
+            if (!nacitajRiadok(riadky.dekoduj(), k, poRiadok, bunka))
                 return true;
+        }
         if (koniec)
             return false;
         obsah.remove(0, po);
@@ -181,7 +227,8 @@ bool TPubStrGrid::LoadHeadFromFile(const QString &F, int poRiadok)
 
 // Line k of a file in the grid's format; false, with nothing written, for
 // a cell of row poRiadok or beyond (none when poRiadok is negative).
-bool TPubStrGrid::nacitajRiadok(QStringView riadok, size_t k, int poRiadok)
+bool TPubStrGrid::nacitajRiadok(QStringView riadok, size_t k, int poRiadok,
+                                const std::function<bool(int, int)> &bunka)
 {
     const QChar bar = QLatin1Char('|');
     switch (k + 1) {
@@ -223,7 +270,8 @@ bool TPubStrGrid::nacitajRiadok(QStringView riadok, size_t k, int poRiadok)
             const int r = naCele(p2 < 0 ? QStringView() : zvysok.left(p2));
             if (poRiadok >= 0 && r >= poRiadok)
                 return false;
-            SetCell(c, r, zvysok.mid(p2 + 1).toString());
+            if (!bunka || bunka(c, r))
+                SetCell(c, r, zvysok.mid(p2 + 1).toString());
         }
         break;
     }
@@ -401,11 +449,21 @@ QByteArray citajOtvoreny(QFile &f)
     // size, and read(NajvacsiSubor + 1) would take that much memory for a
     // file of a few bytes.
     QByteArray obsah;
-    if (!f.isSequential())
-        obsah.reserve(qsizetype(std::clamp<qint64>(f.size() - f.pos() + 1, 0, NajvacsiSubor + 1)));
-    char blok[65536];
     qint64 n = 0;
-    while (obsah.size() <= NajvacsiSubor && (n = f.read(blok, sizeof blok)) > 0)
+    if (!f.isSequential()) {
+        // Straight into the buffer: a catalogue read again on every system
+        // choice is not copied a second time.
+        const qsizetype velkost =
+            qsizetype(std::clamp<qint64>(f.size() - f.pos() + 1, 1, NajvacsiSubor + 1));
+        obsah.resize(velkost);
+        qsizetype precitane = 0;
+        while (precitane < velkost &&
+               (n = f.read(obsah.data() + precitane, velkost - precitane)) > 0)
+            precitane += qsizetype(n);
+        obsah.resize(precitane);
+    }
+    char blok[65536];
+    while (n >= 0 && obsah.size() <= NajvacsiSubor && (n = f.read(blok, sizeof blok)) > 0)
         obsah.append(blok, qsizetype(n));
     if (n < 0 || f.error() != QFileDevice::NoError)
         throw EPubStrGridError(QStringLiteral("Cannot read file \"%1\". %2")

@@ -6,8 +6,10 @@
 #include "beh/linux_platforma.h"
 #include "okna/pouzivatel.h"
 #include "tables/kodovanie.h"
+#include "tests/support/generator_riadky.h"
 #include "tests/support/testsupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -252,6 +254,47 @@ TEST_F(Generator, Beh)
                            o.SPC_LA_Hmotnost_v.Caption(), o.SPC_DN1.Caption(),
                            o.SPC_meno_specifikacie.Text(), o.SPC_LA_cena_bez_DPH.Caption()}));
     EXPECT_NE(o.SPC_LA_cena_s_DPH.Caption(), QString());
+}
+
+// 1 000 rows of every OMNA kind give the bytes, and the error log the lines,
+// they gave before the run was made faster (SHA-256 below, from a folder
+// with no log); the run leaves no recovery copy: none of its quotes is the
+// user's.
+TEST_F(Generator, TisicRiadkovAkoPredtym)
+{
+    test::vypln_omna_riadky(tab(), 1'000);
+    gen().spracujUdalosti = {};
+    const TGenerator::Beh b = gen().generovaťClick();
+    EXPECT_EQ(b.zostavy, 1'000);
+    EXPECT_TRUE(b.zastavene.isEmpty()) << b.zastavene.toStdString();
+    gen().uloz(p.subor(u("vysledok.csv")));
+    EXPECT_EQ(QCryptographicHash::hash(p.citaj(u("vysledok.csv")), QCryptographicHash::Sha256)
+                  .toHex()
+                  .toStdString(),
+              "02b9381ab12b649996d0d71bf1a01e6ebf36e4b4b1568e582943215f525feac4");
+    EXPECT_FALSE(QFileInfo::exists(p.subor(u("settings/obnova.fcp"))));
+    EXPECT_FALSE(QFileInfo::exists(p.subor(u("settings/obnova.txt"))));
+    // The activations' log lines stay, in their order: held during the run
+    // and written once.
+    EXPECT_EQ(QCryptographicHash::hash(p.citaj(u("settings/lo_er.txt")), QCryptographicHash::Sha256)
+                  .toHex()
+                  .toStdString(),
+              "2beb470acfaa4fd7a65e14cd719bd0e763939a514ba342fc8e518007a6a943ea");
+
+    // The user's own build after the run keeps its recovery copy.
+    for (const auto &[akcia, meno, hodnota] :
+         std::initializer_list<std::tuple<int, const char *, const char *>>{
+             {0, "TL_CP_vytvorit", ""},
+             {0, "TL_OMNA", ""},
+             {1, "SPC_CB_din", "160"},
+             {2, "SPC_CB_vyska", "8"},
+             {0, "MASKA_TL_vygenerovat_zostavu", ""}}) {
+        const pouzivatel::Vysledok v = akcia == 0   ? pouzivatel::klik(okno(), u(meno))
+                                       : akcia == 1 ? pouzivatel::vyber(okno(), u(meno), u(hodnota))
+                                                    : pouzivatel::pis(okno(), u(meno), u(hodnota));
+        ASSERT_TRUE(v.ok()) << meno << ": " << v.chyba.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(p.subor(u("settings/obnova.fcp"))));
 }
 
 // A table opened after a run: no figures or status of the table it

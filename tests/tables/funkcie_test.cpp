@@ -1,3 +1,4 @@
+#include "tables/davka_logu.h"
 #include "tables/format.h"
 #include "tables/funkcie.h"
 #include "tests/support/testsupport.h"
@@ -366,6 +367,35 @@ TEST(Logy, OneLineOfDateTimeAndMessageAppended)
                                       "02.01.2026 - 08:05:09 : druhá\r\n")));
     EXPECT_EQ(p.citaj(QStringLiteral("settings/lo_ev.txt")),
               QByteArray("02.01.2026 - 08:05:09 : Otvoren\xfd syst\xe9m TRIA\r\n"));
+}
+
+// Held by nested guards: nothing written until the outer one ends, then the
+// same lines with their own times, in order, each log in one piece; another
+// run's log is not held.
+TEST(Logy, HeldInABatchAndWrittenAtItsEnd)
+{
+    test::ProgramovyPriecinok p;
+    test::ProgramovyPriecinok iny;
+    {
+        const DavkaLogu davka(p.prostredie());
+        {
+            const DavkaLogu vnutorna(p.prostredie());
+            zapis_chybu(p.prostredie(), u("prvá"));
+        }
+        p.nastavCas(QDateTime(QDate(2026, 1, 2), QTime(8, 5, 9)));
+        zapis_udalost(p.prostredie(), u("udalosť"));
+        zapis_chybu(p.prostredie(), u("druhá"));
+        zapis_chybu(iny.prostredie(), u("iný beh"));
+        EXPECT_FALSE(QFile::exists(p.subor(QStringLiteral("settings/lo_er.txt"))));
+        EXPECT_FALSE(QFile::exists(p.subor(QStringLiteral("settings/lo_ev.txt"))));
+        EXPECT_EQ(logy(iny), test::cp1250(u("05.03.2026 - 10:15:30 : iný beh\r\n")));
+    }
+    EXPECT_EQ(logy(p), test::cp1250(u("05.03.2026 - 10:15:30 : prvá\r\n"
+                                      "02.01.2026 - 08:05:09 : druhá\r\n")));
+    EXPECT_EQ(p.citaj(QStringLiteral("settings/lo_ev.txt")),
+              test::cp1250(u("02.01.2026 - 08:05:09 : udalosť\r\n")));
+    zapis_chybu(p.prostredie(), u("po dávke"));
+    EXPECT_TRUE(logy(p).endsWith(test::cp1250(u(" : po dávke\r\n"))));
 }
 
 TEST(Logy, MissingSettingsFolderReachesTheCaller)
