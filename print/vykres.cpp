@@ -189,7 +189,10 @@ void kresli_vykres(TlacovePlatno &p, const Vykres &v, double x, double y, double
     const double popisy = std::min(std::max(kresba * 0.5, kresba - mierkaMiesto - 2 - stohy),
                                    kresba - mierkaMiesto - 2 - 3);
     const double volne = kresba - popisy - 2 - mierkaMiesto; // left for the stacks
-    const double pol = std::clamp(double(v.sirka) * mierka / 2, 1.5, std::max(1.5, volne / 2));
+    // A tall chimney to scale is a hairline: the stacks keep a few
+    // millimetres across where the room allows, so their parts can be told apart.
+    const double pol = std::clamp(double(v.sirka) * mierka / 2, std::clamp(volne / 4, 1.5, 3.0),
+                                  std::max(1.5, volne / 2));
     const double osX = x + popisy + 2 + pol; // the stacks' middle
     const auto Y = [&](double mm) {
         return dole - mm * mierka;
