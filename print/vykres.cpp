@@ -312,12 +312,15 @@ void kresli_vykres(TlacovePlatno &p, const Vykres &v, double x, double y, double
                         koniec);
         p.NastavFont(pismo, {}, 6);
         zy += 3.6;
-        for (const QString &r : zoznamMaterialu) {
-            if (zy + kRiadok > spodok) {
-                p.vypis_text_po(zx, zy - kRiadok, QStringLiteral("…"), koniec);
+        // Where the rest does not fit, the last line that does says so, in
+        // its own place rather than over the line above.
+        for (qsizetype i = 0; i < zoznamMaterialu.size(); ++i) {
+            if (zy + kRiadok > spodok)
                 break;
-            }
-            p.vypis_text_po(zx, zy, r, koniec);
+            const bool dalsie = i + 1 < zoznamMaterialu.size() && zy + 2 * kRiadok > spodok;
+            p.vypis_text_po(zx, zy, dalsie ? QStringLiteral("…") : zoznamMaterialu[i], koniec);
+            if (dalsie)
+                break;
             zy += kRiadok;
         }
     }
