@@ -180,16 +180,27 @@ void kresli_vykres(TlacovePlatno &p, const Vykres &v, double x, double y, double
     const QString navrchu = QStringLiteral("%1 m").arg(cislo_na_text(float(v.vyska / 1000.0)));
     p.NastavFont(pismo, TFontStyles{fsBold}, 6);
     // Right of the stacks: the connections' room, the scale and its labels.
-    const double mierkaMiesto = 14 + 2.5 + std::max(p.sirka_textu(navrchu), 8.0) + 0.5;
+    // In a narrow pane the connections' room shrinks first, so the stacks
+    // always keep a place between the captions and the scale.
+    const double popisMierky = 2.5 + std::max(p.sirka_textu(navrchu), 8.0) + 0.5;
+    const double spoj = std::clamp(kresba - popisMierky - 2 - 6, 6.0, 14.0);
+    const double mierkaMiesto = spoj + popisMierky;
     const double najvyssie =
         std::max({v.vyska, v.vyska_stohu(Stoh::Plast), v.vyska_stohu(Stoh::Prieduch2), 1000.0});
     const double mierka = std::max(0.0, dole - hore) / najvyssie; // drawing mm per chimney mm
     // The captions take what the stacks at their scale leave, at least half.
     const double stohy = std::max(3.0, double(v.sirka) * mierka) + 4;
-    const double popisy = std::min(std::max(kresba * 0.5, kresba - mierkaMiesto - 2 - stohy),
-                                   kresba - mierkaMiesto - 2 - 3);
+    double popisy = std::min(std::max(kresba * 0.5, kresba - mierkaMiesto - 2 - stohy),
+                             kresba - mierkaMiesto - 2 - 3);
+    // Captions a few letters wide say nothing: they go to the list instead.
+    const bool bezPopisov = popisy < 10;
+    if (bezPopisov)
+        popisy = 0;
     const double volne = kresba - popisy - 2 - mierkaMiesto; // left for the stacks
-    const double pol = std::clamp(double(v.sirka) * mierka / 2, 1.5, std::max(1.5, volne / 2));
+    // A tall chimney to scale is a hairline: the stacks keep a few
+    // millimetres across where the room allows, so their parts can be told apart.
+    const double pol = std::clamp(double(v.sirka) * mierka / 2, std::clamp(volne / 4, 1.5, 3.0),
+                                  std::max(1.5, volne / 2));
     const double osX = x + popisy + 2 + pol; // the stacks' middle
     const auto Y = [&](double mm) {
         return dole - mm * mierka;
@@ -228,7 +239,7 @@ void kresli_vykres(TlacovePlatno &p, const Vykres &v, double x, double y, double
                 p.Obdlznik_vypln(x2 - 1.2, stred - 0.8, x2, stred + 0.8, Qt::black, Qt::darkGray);
             if (d.uhol) {
                 // The connection leaves to the right through the shell, at its angle.
-                const double dl = 8, od = osX + pol;
+                const double dl = std::max(2.0, spoj - 6), od = osX + pol;
                 const bool sikmo = d.uhol < 60;
                 const double dx = sikmo ? dl * 0.7071 : dl, dy = sikmo ? dl * 0.7071 : 0;
                 p.Kresli_Ciaru(x2, stred, od + dx, stred + dy, Qt::black);
@@ -264,7 +275,7 @@ void kresli_vykres(TlacovePlatno &p, const Vykres &v, double x, double y, double
     double posledny = 1e9;
     for (const Popis &c : zoPopisy) {
         const double yp = std::min(c.y - kRiadok / 2, posledny - kRiadok);
-        if (yp < hore - 2) {
+        if (bezPopisov || yp < hore - 2) {
             bezMiesta << c.text;
             continue;
         }
@@ -274,7 +285,7 @@ void kresli_vykres(TlacovePlatno &p, const Vykres &v, double x, double y, double
     }
 
     // The scale: whole metres, and the reached height.
-    const double sx = osX + pol + 14;
+    const double sx = osX + pol + spoj;
     p.Kresli_Ciaru(sx, Y(0), sx, Y(v.vyska), Qt::black);
     p.NastavFont(pismo, {}, 6);
     for (int m = 0; m * 1000.0 <= v.vyska + 0.5; ++m) {
@@ -301,12 +312,15 @@ void kresli_vykres(TlacovePlatno &p, const Vykres &v, double x, double y, double
                         koniec);
         p.NastavFont(pismo, {}, 6);
         zy += 3.6;
-        for (const QString &r : zoznamMaterialu) {
-            if (zy + kRiadok > spodok) {
-                p.vypis_text_po(zx, zy - kRiadok, QStringLiteral("…"), koniec);
+        // Where the rest does not fit, the last line that does says so, in
+        // its own place rather than over the line above.
+        for (qsizetype i = 0; i < zoznamMaterialu.size(); ++i) {
+            if (zy + kRiadok > spodok)
                 break;
-            }
-            p.vypis_text_po(zx, zy, r, koniec);
+            const bool dalsie = i + 1 < zoznamMaterialu.size() && zy + 2 * kRiadok > spodok;
+            p.vypis_text_po(zx, zy, dalsie ? QStringLiteral("…") : zoznamMaterialu[i], koniec);
+            if (dalsie)
+                break;
             zy += kRiadok;
         }
     }

@@ -6,6 +6,7 @@
 #include "quote/ponuka_subor.h"
 #include "quote/stav_ponuky.h"
 #include "quote/sucty.h"
+#include "quote/udalosti_specifikacie.h"
 #include "quote/zamok_ponuky.h"
 #include "quote/zoznam_ponuk.h"
 #include "tables/dialogy.h"
@@ -131,6 +132,10 @@ void zobraz_volbu_systemu(TFUMORA_systems &o)
 void zobraz_otvorenu(TFUMORA_systems &o, const QString &subor)
 {
     o.StatusBar1.setPanel(5, subor);
+    // The quote's table in the view of a built one: the working columns the
+    // file carries stay hidden until the column switch shows them.
+    o.zobr_celu_tabulku = false;
+    Stlpce_zobraz_skry(o);
 
     for (TOvladac *p : std::initializer_list<TOvladac *>{
              &o.Panel_maska_specifikacie, &o.Panel_hlavicka, &o.Panel_sumar, &o.Panel_specifikacia,

@@ -111,6 +111,7 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     QWidget *vykres = plocha(nullptr, "oblast_vykres");
     m_delenie->addWidget(vykres);
     m_pravy = new QWidget;
+    m_pravy->setObjectName(QStringLiteral("oblast_pravy"));
     auto *pravyStlpec = new QVBoxLayout(m_pravy);
     pravyStlpec->setContentsMargins(0, 0, 0, 0);
     pravyStlpec->setSpacing(2);
@@ -119,6 +120,8 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     QWidget *sumar = plocha(nullptr, "oblast_sumar");
     m_sumar = posuvna(sumar, "oblast_sumar_posun");
     pravyStlpec->addWidget(m_sumar);
+    // Without the component list the summary stands at the top.
+    pravyStlpec->addStretch(0);
     m_delenie->addWidget(m_pravy);
     m_delenie->setCollapsible(1, true);
     // The table takes the width the window has over what the areas need.
@@ -162,6 +165,10 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
         {priebeh, priebeh, {&okno.ProgressBar1}, D::Vyplna, nullptr, nullptr},
         {drzak, nullptr, {&okno.Panel_maska_specifikacie}, D::Navrh, nullptr, nullptr},
     };
+    // The drawing keeps room for the chimney, its scale and a few captions.
+    for (OblastOkna &a : oblasti)
+        if (a.plocha == vykres)
+            a.najmenej = QSize(70, 320);
     m_ovladace =
         new PohladOvladacov(okno.program().prostredie(), okno, m_platno, std::move(oblasti));
     // Tab reads the window as the dealer does: the header, the choice or the
@@ -240,12 +247,10 @@ void PohladHlavnehoOkna::obnovOblasti()
                        !m_pravy->findChild<QWidget *>(QStringLiteral("oblast_sucasti"))->isHidden();
     if (m_pravy->isHidden() == pravy)
         m_pravy->setVisible(pravy);
-    // The summary shows whole where the window is high enough; the scroll
-    // box takes over where it is not.
-    const QScreen *obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
+    // The summary always shows whole: where the window is too low for it,
+    // the whole window scrolls, never the summary alone.
     const int sumar = m_sumar->widget()->minimumHeight();
-    const int najmenej =
-        obrazovka ? std::min(sumar, obrazovka->availableGeometry().height() * 3 / 5) : sumar;
+    const int najmenej = sumar;
     if (m_sumar->minimumHeight() != najmenej)
         m_sumar->setMinimumHeight(najmenej);
     if (m_sumar->maximumHeight() != sumar)
@@ -264,10 +269,50 @@ void PohladHlavnehoOkna::obnovOblasti()
     // the rest; later the splitter keeps what the user made of it.
     if (praca && !m_delenieObnovene && m_delenie->isVisible()) {
         m_delenieObnovene = true;
-        const int vykres = int(m_okno.VYK_vykres.Width() * m_ovladace->mierka().x);
         const int spolu = m_delenie->width() - 2 * m_delenie->handleWidth();
         const int pravy = m_pravy->minimumSizeHint().width();
+        // On a wider screen the drawing takes a share of what the table
+        // can spare, so the chimney and its captions have room.
+        const int lavy = m_delenie->widget(0)->minimumSizeHint().width();
+        const int vykres = std::max(
+            m_delenie->widget(1)->minimumWidth(),
+            std::min(spolu / 5, spolu - pravy - std::max(lavy, int(560 * m_ovladace->mierka().x))));
         m_delenie->setSizes({std::max(0, spolu - vykres - pravy), vykres, pravy});
+    }
+    // Where the window scrolls anyway (narrower than what the table and the
+    // summary need), the drawing keeps room for the chimney and its
+    // captions; elsewhere the user may narrow it, and it gives way first to
+    // keep the summary on screen.
+    if (QWidget *vykres = m_delenie->widget(1); praca && m_delenie->isVisible()) {
+        const Mierka m = m_ovladace->mierka();
+        const int ine = m_delenie->widget(0)->minimumSizeHint().width() +
+                        m_pravy->minimumSizeHint().width() + 2 * m_delenie->handleWidth();
+        const int volne = m_oblast->viewport()->width() - ine;
+        const int plna = int(160 * m.x), najuzsia = int(70 * m.x);
+        const int sirka = volne < najuzsia ? plna : najuzsia;
+        if (vykres->minimumWidth() != sirka) {
+            m_ovladace->nastavNajmenej(vykres, QSize(int(sirka / m.x), 320));
+            vykres->setMinimumWidth(sirka);
+        }
+    }
+    // A pane shown again after it was hidden (the start panel between two
+    // quotes) may come back narrower than it must be: the table gives it
+    // back.
+    if (praca && m_delenie->isVisible()) {
+        QList<int> velkosti = m_delenie->sizes();
+        bool zmena = false;
+        for (int i = 1; i < velkosti.size(); ++i) {
+            const QWidget *w = m_delenie->widget(i);
+            const int treba =
+                w->isHidden() ? 0 : std::max(w->minimumWidth(), w->minimumSizeHint().width());
+            if (velkosti[i] < treba) {
+                velkosti[0] -= treba - velkosti[i];
+                velkosti[i] = treba;
+                zmena = true;
+            }
+        }
+        if (zmena)
+            m_delenie->setSizes(velkosti);
     }
     // A list of components wider than the summary gets its width where the
     // table can spare it, once for each new width.
@@ -287,6 +332,11 @@ void PohladHlavnehoOkna::obnovOblasti()
             }
         }
     }
+    // The canvas takes what its areas need at once, not at the scroll box's
+    // next layout pass: until then the areas would be squeezed.
+    if (const QSize treba = m_platno->size().expandedTo(m_platno->minimumSizeHint());
+        treba != m_platno->size())
+        m_platno->resize(treba);
     // Another panel opens at its top, not where the previous one was
     // scrolled to.
     QList<QWidget *> ukazane;

@@ -937,6 +937,9 @@ void PohladOvladacov::stoh(Rozlozenie &r, const std::vector<int> &surodenci) con
 
 namespace {
 
+// The rows of the component list that show however small the window.
+constexpr int kRiadkovZoznamu = 6;
+
 // Room kept between a panel's edge and its controls when the panel takes
 // its content's size.
 int okrajObsahu(int od)
@@ -1053,12 +1056,16 @@ std::vector<int> PohladOvladacov::rozlozOblast(Rozlozenie &r, const OblastOkna &
             continue;
         korene.push_back(i);
         const QRect &m = r.uzly[size_t(i)].model;
-        if (a.druh == OblastOkna::Druh::Vyplna && korene.size() > 1)
+        // A hidden control leaves no room above or left of the others.
+        if ((a.druh == OblastOkna::Druh::Vyplna && korene.size() > 1) ||
+            !r.uzly[size_t(i)].viditelny)
             continue;
         roh = QPoint(std::min(roh.x(), m.x()), std::min(roh.y(), m.y()));
     }
     if (korene.empty())
         return korene;
+    if (roh.x() == INT_MAX)
+        roh = r.uzly[size_t(korene.front())].model.topLeft();
     // The area's corner is the model's corner of its controls (for a filled
     // area, of the control that fills it); a centred control has its own.
     for (int i : korene) {
@@ -1119,12 +1126,16 @@ std::vector<int> PohladOvladacov::rozlozOblast(Rozlozenie &r, const OblastOkna &
                     if (j == d && &v->ovladac() == a.pruzny)
                         pruzny = d;
         if (u.druh == Uzol::Druh::Posuvny) {
-            // Only its height scrolls.
-            minimum = {u.obsah.width() + u.okraj.width(), std::min(u.obsah.height(), 60)};
+            // Only its height scrolls, and a few rows always show.
+            minimum = {u.obsah.width() + u.okraj.width(),
+                       std::min(u.obsah.height(), int(kRiadkovZoznamu * 24 * mierka().y))};
             if (a.sirkaPodla && a.sirkaPodla->minimumWidth() > 0)
                 minimum.setWidth(std::min(minimum.width(), a.sirkaPodla->minimumWidth()));
         } else if (u.druh == Uzol::Druh::List) {
             minimum = {std::min(u.pohlad.width(), 80), std::min(u.pohlad.height(), 80)};
+            if (a.najmenej.isValid())
+                minimum = {int(a.najmenej.width() * mierka().x),
+                           int(a.najmenej.height() * mierka().y)};
         } else if (pruzny >= 0) {
             Uzol &p = r.uzly[size_t(pruzny)];
             const int okrajX = okrajObsahu(p.pohlad.x());

@@ -98,6 +98,9 @@ struct OblastOkna
     // Vyplna with a scroll box: it asks no more width than this widget's
     // minimum (an area laid out before it); wider content scrolls sideways.
     QWidget *sirkaPodla = nullptr;
+    // Vyplna with a single control: the smallest it gets, in design units
+    // (invalid: a little of its design size).
+    QSize najmenej = {};
 };
 
 class PohladOvladacov : public QObject
@@ -153,6 +156,14 @@ public:
     // The widget of this control is placed by a Qt layout of the window's
     // view: the model's bounds no longer move or size it.
     void vQtRozlozeni(const TOvladac &ovladac) { m_vQtRozlozeni.insert(&ovladac); }
+    // The smallest size of the area on this widget from the next layout on
+    // (OblastOkna::najmenej).
+    void nastavNajmenej(const QWidget *plocha, QSize najmenej)
+    {
+        for (OblastOkna &a : m_oblasti)
+            if (a.plocha == plocha)
+                a.najmenej = najmenej;
+    }
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;

@@ -92,30 +92,51 @@ public:
                          [this] { prisposobStlpce(); });
         QObject::connect(m_tabulka->model(), &QAbstractItemModel::columnsInserted, m_tabulka,
                          [this] { prisposobStlpce(); });
+        // A longer code or price widens its column.
+        QObject::connect(m_tabulka->model(), &QAbstractItemModel::dataChanged, m_tabulka,
+                         [this] { prisposobStlpce(); });
+        QObject::connect(m_tabulka->model(), &QAbstractItemModel::rowsInserted, m_tabulka,
+                         [this] { prisposobStlpce(); });
     }
 
-    // Every column shows without scrolling sideways: the widest one (the
-    // name) takes what the view has over the grid's widths or gives up what
-    // it lacks, down to a readable width.
+    // Every column shows without scrolling sideways: the others as wide as
+    // their heading and cells, the widest one (the name) takes what the view
+    // has over them or gives up what it lacks, down to a readable width.
+    // A column the grid hides stays hidden.
     void prisposobStlpce()
     {
         const TPubStrGrid &g = m_m.grid();
         QHeaderView *h = m_tabulka->horizontalHeader();
-        int spolu = 0, najsirsi = -1;
-        for (int c = 0; c < h->count() && c < g.ColCount(); ++c) {
-            const int w = std::max(0, g.ColWidths(c));
-            spolu += w;
-            if (najsirsi < 0 || w > g.ColWidths(najsirsi))
+        const int stlpce = std::min(h->count(), g.ColCount());
+        int najsirsi = -1;
+        for (int c = 0; c < stlpce; ++c)
+            if (najsirsi < 0 || g.ColWidths(c) > g.ColWidths(najsirsi))
                 najsirsi = c;
-        }
-        if (najsirsi < 0)
+        if (najsirsi < 0 || g.ColWidths(najsirsi) <= 0)
             return;
-        const int vlastna = std::max(0, g.ColWidths(najsirsi));
-        const int najmenej =
-            std::min(vlastna, QFontMetrics(m_tabulka->font()).averageCharWidth() * 24);
-        const int nova = std::max(najmenej, vlastna + m_tabulka->viewport()->width() - spolu);
-        if (h->sectionSize(najsirsi) != nova)
-            h->resizeSection(najsirsi, nova);
+        const QFontMetrics fm(m_tabulka->font());
+        // A cell's text and the frame the delegate paints around it.
+        const int okraj = fm.averageCharWidth() + 6;
+        QList<int> sirky(stlpce, 0);
+        int spolu = 0;
+        for (int c = 0; c < stlpce; ++c) {
+            if (g.ColWidths(c) <= 0 || c == najsirsi)
+                continue;
+            int w = 0;
+            for (int r = 0; r < g.RowCount(); ++r)
+                w = std::max(w, fm.horizontalAdvance(g.Cells(c, r)));
+            // A column without any text (the row marks) keeps the grid's width.
+            sirky[c] = w > 0 ? w + okraj : g.ColWidths(c);
+            spolu += sirky[c];
+        }
+        int nazov = 0;
+        for (int r = 0; r < g.RowCount(); ++r)
+            nazov = std::max(nazov, fm.horizontalAdvance(g.Cells(najsirsi, r)));
+        const int najmenej = std::min(nazov + okraj, fm.averageCharWidth() * 16);
+        sirky[najsirsi] = std::max(najmenej, m_tabulka->viewport()->width() - spolu);
+        for (int c = 0; c < stlpce; ++c)
+            if (g.ColWidths(c) > 0 && h->sectionSize(c) != sirky[c])
+                h->resizeSection(c, sirky[c]);
     }
     // The widgets outlive the binding while the window is torn down.
     ~VazbaSpecifikacie() override

@@ -6,7 +6,10 @@
 // several screens and scale factors (tests/app/CMakeLists.txt).
 
 #include "app/gui/rozlozenie.h"
+#include "quote/zivotny_cyklus.h"
 #include "tests/app/stavy_okna.h"
+
+#include <QDir>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -405,6 +408,48 @@ QStringList chybyCelku(TFUMORA_systems &okno, QWidget *pohlad)
                             .arg(sumar ? sumar->width() : 0)
                             .arg(sumar ? sumar->height() : 0);
     }
+    // Where the window is smaller than its areas need, the window scrolls:
+    // the areas themselves are never squeezed below what they must show.
+    const QWidget *platno = pohlad->findChild<QScrollArea *>()->widget();
+    auto naPlatne = [platno](const QWidget *w) {
+        QRect r = w->rect().translated(w->mapTo(platno, QPoint()));
+        for (const QWidget *p = w->parentWidget(); p && p != platno; p = p->parentWidget())
+            r &= p->rect().translated(p->mapTo(platno, QPoint()));
+        return r;
+    };
+    // Every control of the summary wholly within reach of the window's scrolling.
+    for (const char *panel : {"Panel_sumar", "Panel_skonto"}) {
+        const auto *p = pohlad->findChild<QWidget *>(QLatin1String(panel));
+        if (!p || !p->isVisible())
+            continue;
+        for (const QWidget *w : p->findChildren<QWidget *>())
+            if (ovladac(okno, w) && w->isVisible() && naPlatne(w).size() != w->size())
+                vysledok << QStringLiteral("%1: v sumári vidno %2x%3 z %4x%5")
+                                .arg(w->objectName())
+                                .arg(naPlatne(w).width())
+                                .arg(naPlatne(w).height())
+                                .arg(w->width())
+                                .arg(w->height());
+    }
+    // The component list shows a few rows of its components.
+    const auto *zoznam = pohlad->findChild<QScrollArea *>(QStringLiteral("SPC_SC_sucasti_nerez"));
+    if (zoznam && zoznam->isVisible() && zoznam->widget()) {
+        const int riadok = QFontMetrics(zoznam->font()).height() + 8;
+        const int chce = std::min(zoznam->widget()->height(), 5 * riadok);
+        if (zoznam->viewport()->height() < chce)
+            vysledok << QStringLiteral("zoznam súčastí: vidno %1 px, menej ako 5 riadkov (%2 px)")
+                            .arg(zoznam->viewport()->height())
+                            .arg(chce);
+    }
+    // The drawing wide and high enough for the chimney and its scale; on a
+    // screen from 1280 px that is narrower than 1366 px it gives way to the
+    // summary, which must show whole there.
+    const int znakov = obrazovka.width() >= 1280 && obrazovka.width() < 1366 ? 8 : 20;
+    if (const auto *vykres = pohlad->findChild<QWidget *>(QStringLiteral("VYK_vykres"));
+        vykres && vykres->isVisible() &&
+        (vykres->width() < QFontMetrics(vykres->font()).averageCharWidth() * znakov ||
+         vykres->height() < QFontMetrics(vykres->font()).height() * 15))
+        vysledok << QStringLiteral("náčrt: len %1x%2").arg(vykres->width()).arg(vykres->height());
     return vysledok;
 }
 
@@ -413,6 +458,9 @@ class Okno : public ::testing::Test
 protected:
     void skontroluj(const QString &stav)
     {
+        // What the user sees once the window has settled: a mirroring may
+        // post a second layout pass (the status bar hidden by an opened quote).
+        s.obnov();
         s.obnov();
         const QStringList c = chyby(s.o(), &s.pohlad()) + chybyCelku(s.o(), &s.pohlad());
         EXPECT_TRUE(c.isEmpty()) << stav.toStdString() << ":\n  "
@@ -447,6 +495,18 @@ TEST_F(Okno, KazdyStavBezPrekrytiaAOrezania)
 {
     ASSERT_TRUE(s.zobrazene);
     skontroluj(QStringLiteral("úvodný panel"));
+    // The bundled sample quotes, opened as from the start panel.
+    const QDir ponuky(s.p.subor(QStringLiteral("ponuky")));
+    const QStringList vzory =
+        ponuky.entryList({QStringLiteral("Vzor*.fcp")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(vzory.isEmpty());
+    for (const QString &vzor : vzory) {
+        ASSERT_TRUE(CP_otvorit_subor(s.o(), ponuky.filePath(vzor))) << vzor.toStdString();
+        skontroluj(vzor);
+        // Back to the start panel without a change to save.
+        CP_vynulovat(s.o());
+        s.obnov();
+    }
     s.volba();
     skontroluj(QStringLiteral("voľba systému"));
     for (TButton *t : s.tlacidla()) {

@@ -148,8 +148,10 @@ TEST_F(Vykres, StohDosahujeVyskuZostavy)
         EXPECT_EQ(o2.vyska, v.vyska);
         EXPECT_EQ(o2.prieduchy, v.prieduchy);
 
-        // On the sheet and in a narrow pane: no caption on another.
-        for (const auto &[sirka, vyska] : {std::pair{180.0, 250.0}, std::pair{60.0, 150.0}}) {
+        // On the sheet and in panes down to the narrowest the window gives
+        // (about 85 px): no caption on another, nothing outside.
+        for (const auto &[sirka, vyska] : {std::pair{180.0, 250.0}, std::pair{60.0, 150.0},
+                                           std::pair{40.0, 150.0}, std::pair{22.0, 140.0}}) {
             SCOPED_TRACE(sirka);
             const ZaznamStrany z = nakresli(v, sirka, vyska);
             EXPECT_EQ(prekryte(z), QStringList());
