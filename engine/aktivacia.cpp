@@ -127,7 +127,8 @@ struct Aktivacia
     const Katalog &katalog;
     QString system;
     int stlpec = 0;
-    int v = 0; // 1 with a ventilation shaft: some rows move down by one
+    int v = 0;              // 1 with a ventilation shaft: some rows move down by one
+    bool predbezna = false; // a pass the next one repeats
 
     QString bunka(int riadok) const { return o.spec_TABULKA.Cells(stlpec, riadok); }
     void viaz(TOvladac &c, int riadok) const
@@ -178,6 +179,8 @@ struct Aktivacia
     void prislusenstvo();
     void prislusenstvo_keramika();
     void prislusenstvo_kerama();
+    // The closure counts that follow the built height.
+    void podla_postavenej_vysky(bool dn2);
     void redukcie();
     void volba_redukcie(int hore);
 };
@@ -759,21 +762,10 @@ void Aktivacia::prislusenstvo_keramika()
             1);
         o.dCB_uz2.setText(n);
         o.dCB_pris8.setText(n);
-        // The built height of the last rebuild, where it is read.
-        if (dn2 || je("NOBILA STEEL"))
-            dokonci_prestavbu(o, katalog);
-        const float postavena = cislo(o.program().prostredie(), o.SPC_vyska.Caption());
-        if (dn2 && postavena <= 7.0f) {
-            o.dCB_uz2.setText(QStringLiteral("2"));
-            o.dCB_pris8.setText(QStringLiteral("2"));
-        }
-        if (je("NOBILA STEEL")) {
-            o.dCB_uz2.setText(QStringLiteral("1"));
-            if (postavena > 7.5f)
-                o.dCB_uz2.setText(QStringLiteral("2"));
-            if (o.dvojprieduch)
-                o.dCB_uz2.setText(QStringLiteral("2"));
-        }
+        // The built height of the last rebuild, where it is read; a pass
+        // the next one repeats sets these counts again, so it leaves them.
+        if (!predbezna)
+            podla_postavenej_vysky(dn2);
     }
     if (je("NOBILA STEEL") && dn2)
         o.dCB_pris1.setItemIndex(1);
@@ -830,6 +822,24 @@ void Aktivacia::prislusenstvo_keramika()
     o.LA_m_prisl.setCaption(QString::number(hore + 6));
 }
 
+void Aktivacia::podla_postavenej_vysky(bool dn2)
+{
+    if (dn2 || je("NOBILA STEEL"))
+        dokonci_prestavbu(o, katalog);
+    const float postavena = cislo(o.program().prostredie(), o.SPC_vyska.Caption());
+    if (dn2 && postavena <= 7.0f) {
+        o.dCB_uz2.setText(QStringLiteral("2"));
+        o.dCB_pris8.setText(QStringLiteral("2"));
+    }
+    if (je("NOBILA STEEL")) {
+        o.dCB_uz2.setText(QStringLiteral("1"));
+        if (postavena > 7.5f)
+            o.dCB_uz2.setText(QStringLiteral("2"));
+        if (o.dvojprieduch)
+            o.dCB_uz2.setText(QStringLiteral("2"));
+    }
+}
+
 void Aktivacia::prislusenstvo_kerama()
 {
     o.MASKA_panel_nerez_rozne.Show();
@@ -862,8 +872,9 @@ void Aktivacia::prislusenstvo_kerama()
                   25)
                 .toLongLong() +
             1));
-        if (!o.SPC_DN2.Caption().isEmpty()) {
-            // The built height of the last rebuild.
+        if (!predbezna && !o.SPC_DN2.Caption().isEmpty()) {
+            // The built height of the last rebuild; a pass the next one
+            // repeats leaves this count to it.
             dokonci_prestavbu(o, katalog);
             if (cislo(o.program().prostredie(), o.SPC_vyska.Caption()) <= 7.0f)
                 o.dCB_uz2.setText(QStringLiteral("2"));
@@ -1102,9 +1113,10 @@ int uloz_ovladac_na_panel(Prostredie &p, int &hore, int medzera, TOvladac &ovlad
     return pridane;
 }
 
-void SPC_aktivuj_prvky(TFUMORA_systems &okno, const Katalog &katalog)
+void SPC_aktivuj_prvky(TFUMORA_systems &okno, const Katalog &katalog, bool predbezna)
 {
     Aktivacia a{okno, katalog, okno.otvoreny_system};
+    a.predbezna = predbezna;
     const QString dn = okno.SPC_CB_din.Text();
 
     zaloguj_chybu(okno.program().prostredie(), a.system + QStringLiteral(" - ") + dn);

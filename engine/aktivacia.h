@@ -41,8 +41,10 @@ void nastav_prvok_masky(TFUMORA_systems &okno, const Katalog &katalog, const TPu
 // (0 for anything else).
 int uloz_ovladac_na_panel(Prostredie &p, int &hore, int medzera, TOvladac &ovladac);
 
-// Full activation for `otvoreny_system` and the DN of SPC_CB_din.
-void SPC_aktivuj_prvky(TFUMORA_systems &okno, const Katalog &katalog);
+// Full activation for `otvoreny_system` and the DN of SPC_CB_din. A
+// preliminary pass, which another follows at once, leaves the counts that
+// follow the built height to that one: they are all it would read it for.
+void SPC_aktivuj_prvky(TFUMORA_systems &okno, const Katalog &katalog, bool predbezna = false);
 
 // Handlers of the component panels. The two length choosers rebind their
 // component to the row of the chosen length, then the component click runs.

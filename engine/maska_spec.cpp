@@ -646,9 +646,12 @@ void MASKA_TL_vygenerovat_zostavuClick(TFUMORA_systems &okno, const Katalog &kat
     // whose activation changes no tick would see the previous build's height.
     o.SPC_vyska_pozadovana.setCaption(o.SPC_CB_vyska.Text());
     // The second activation places what the first one's rebuilds moved.
+    // What the first reads the built height for, the second sets again; a
+    // rebuild there would still keep or drop the manual changes by what is
+    // ticked by then, so with any it reads as before.
     {
         OdlozenaPrestavba odklad(o, katalog);
-        SPC_aktivuj_prvky(o, katalog);
+        SPC_aktivuj_prvky(o, katalog, rucne_upravy(o.Tabulka_specifikacie).empty());
         SPC_aktivuj_prvky(o, katalog);
         // The rebuild below stands for those the ticks asked for.
         odklad.zahod();

@@ -549,14 +549,15 @@ TEST_F(DodaneData, JednaPrestavbaNaUkon)
         };
         const quint64 zostavenie =
             prestavby([&] { ok(klik(o, QStringLiteral("MASKA_TL_vygenerovat_zostavu"))); });
-        // Two flues and NOBILA STEEL: each of the two activations reads the
-        // built height between its ticks, and gets it from a rebuild.
+        // Two flues and NOBILA STEEL: the second activation reads the built
+        // height between its ticks, and gets it from a rebuild; the first
+        // leaves what follows that height to the second.
         const bool cita_vysku =
             QStringList{"TL_KERAMA_DVOJ",    "TL_KOMBI",         "TL_NOBILASTEEL_1",
                         "TL_NOBILASTEEL_1L", "TL_NOBILASTEEL_2", "TL_OMNANOBILAN_dvoj",
                         "TL_OMNA_dvoj"}
                 .contains(tlacidlo);
-        EXPECT_EQ(zostavenie, cita_vysku ? 3u : 1u);
+        EXPECT_EQ(zostavenie, cita_vysku ? 2u : 1u);
         ASSERT_FALSE(zostavenie::specifikacia_prazdna(o));
 
         // The connection first: ticking it unticks the other one.
