@@ -98,8 +98,7 @@ void CP_kopirovat_ako_novu(TFUMORA_systems &o)
                     QStringLiteral("Pri vytvaraní cenovej ponuky nastala chyba."));
     }
     // A copy is a new offer: not yet sent, no follow-up, in no job.
-    for (const QString &k : {kluc_stavu::stav, kluc_stavu::datum, kluc_stavu::pripomenut,
-                             kluc_stavu::poznamka, kluc_stavu::zakazka})
+    for (const QString &k : kluc_stavu::vsetky)
         if (!o.CP_Hodnoty.Values(k).isEmpty())
             o.CP_Hodnoty.setValues(k, QString());
     oznac_stav_v_menu(o);

@@ -160,8 +160,7 @@ void nastav_stav(TValueListEditor &h, const ZmenaStavu &zmena, const QDate &dnes
 {
     // A fixed order, so that a file gets its keys in the same rows each time.
     const QHash<QString, QString> pary = hodnoty_zmeny(zmena, dnes);
-    for (const QString &k : {kluc_stavu::stav, kluc_stavu::datum, kluc_stavu::pripomenut,
-                             kluc_stavu::poznamka, kluc_stavu::zakazka})
+    for (const QString &k : kluc_stavu::vsetky)
         if (pary.contains(k))
             h.setValues(k, pary.value(k));
 }
@@ -174,8 +173,7 @@ bool nastav_v_bloku_hodnot(TPubStrGrid &g, const QHash<QString, QString> &pary)
     int koniec = PRVY_PAR + 1;
     while (koniec <= POSLEDNY_CITANY_PAR && !g.Cells(2, koniec).isEmpty())
         ++koniec;
-    for (const QString &k : {kluc_stavu::stav, kluc_stavu::datum, kluc_stavu::pripomenut,
-                             kluc_stavu::poznamka, kluc_stavu::zakazka}) {
+    for (const QString &k : kluc_stavu::vsetky) {
         if (!pary.contains(k))
             continue;
         int r = PRVY_PAR + 1;

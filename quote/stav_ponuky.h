@@ -27,6 +27,8 @@ inline const QString datum = QStringLiteral("stav_datum");
 inline const QString pripomenut = QStringLiteral("pripomenut");
 inline const QString poznamka = QStringLiteral("pripomenut_poznamka");
 inline const QString zakazka = QStringLiteral("zakazka");
+// All of them, in the order a file gets them.
+inline const QString vsetky[] = {stav, datum, pripomenut, poznamka, zakazka};
 } // namespace kluc_stavu
 
 enum class StavPonuky { Rozpracovana, Odoslana, Prijata, Zamietnuta, Objednana };
