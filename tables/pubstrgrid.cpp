@@ -126,8 +126,26 @@ bool TPubStrGrid::NastavBunkyRiadku(int ARow, int prvy, std::vector<QString> &te
     const int po = prvy + static_cast<int>(texty.size()); // one past the last
     if (prvy < 0 || ARow < 0 || ARow >= MaxRiadkov || po > MaxStlpcov)
         throw EPubStrGridError(indexMimo());
-    static const Riadok prazdny;
-    const Riadok &stary = ARow < static_cast<int>(m_riadky.size()) ? m_riadky[ARow] : prazdny;
+    if (ARow >= static_cast<int>(m_riadky.size()) || m_riadky[ARow].empty()) {
+        // A row written for the first time (a load): nothing to keep or
+        // compare against.
+        size_t plnych = 0;
+        for (const QString &t : texty)
+            plnych += !t.isEmpty();
+        if (plnych == 0)
+            return false;
+        if (ARow >= static_cast<int>(m_riadky.size()))
+            m_riadky.resize(ARow + 1);
+        Riadok &novy = m_riadky[ARow];
+        novy.reserve(plnych);
+        for (size_t i = 0; i < texty.size(); ++i)
+            if (!texty[i].isEmpty())
+                novy.push_back({prvy + static_cast<int>(i), std::move(texty[i])});
+        ++m_verzia;
+        zmenaTextu(prvy, ARow, po - 1, ARow);
+        return true;
+    }
+    const Riadok &stary = m_riadky[ARow];
     const auto podla = [](const Bunka &b, int c) {
         return b.stlpec < c;
     };
@@ -152,8 +170,6 @@ bool TPubStrGrid::NastavBunkyRiadku(int ARow, int prvy, std::vector<QString> &te
     if (!zmena)
         return false;
     novy.insert(novy.end(), doStlpca, stary.end());
-    if (ARow >= static_cast<int>(m_riadky.size()))
-        m_riadky.resize(ARow + 1);
     m_riadky[ARow] = std::move(novy);
     ++m_verzia;
     zmenaTextu(prvy, ARow, po - 1, ARow);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -260,9 +261,24 @@ double sekundy(std::chrono::steady_clock::time_point od)
 
 std::map<int, double> nacitanie_podla_riadkov;
 
+// The other reference the load is held to: awk splitting the same file
+// (its start included, as on a command line). Negative where awk is missing.
+double sekundy_awk(const QString &subor)
+{
+    QProcess awk;
+    awk.setStandardOutputFile(QProcess::nullDevice());
+    const auto od = std::chrono::steady_clock::now();
+    awk.start(QStringLiteral("awk"),
+              {QStringLiteral("-F;"), QStringLiteral("{ n += NF } END { print n }"), subor});
+    if (!awk.waitForFinished(-1) || awk.exitStatus() != QProcess::NormalExit || awk.exitCode() != 0)
+        return -1;
+    return sekundy(od);
+}
+
 // The catalogue load at 50 000 and 200 000 rows against the plain split of
 // the same file, both timed in every iteration: "pomer" is load / split,
-// "rast" (at the larger size) the load's growth from the smaller one.
+// "pomer_awk" load / awk splitting the file, "rast" (at the larger size) the
+// load's growth from the smaller one.
 void BM_KatalogKRozdeleniu(benchmark::State &state)
 {
     const int n = int(state.range(0));
@@ -270,7 +286,12 @@ void BM_KatalogKRozdeleniu(benchmark::State &state)
     Prostredie prostredie(QDir::tempPath());
     double nacitanie = 0;
     double rozdelenie = 0;
+    double awk = 0;
     for (auto _ : state) {
+        if (awk >= 0) {
+            const double t = sekundy_awk(subor);
+            awk = t < 0 ? -1 : awk + t;
+        }
         auto od = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(rozdel_subor(subor));
         rozdelenie += sekundy(od);
@@ -290,6 +311,8 @@ void BM_KatalogKRozdeleniu(benchmark::State &state)
     nacitanie_podla_riadkov[n] = nacitanie / it;
     state.counters["ms_rozdelenie"] = 1000 * rozdelenie / it;
     state.counters["pomer"] = nacitanie / rozdelenie;
+    if (awk > 0)
+        state.counters["pomer_awk"] = nacitanie / awk;
     if (n == 200'000 && nacitanie_podla_riadkov.count(50'000))
         state.counters["rast"] = nacitanie_podla_riadkov[n] / nacitanie_podla_riadkov[50'000];
 }

@@ -96,6 +96,19 @@ TEST_F(Katalog, DeleniePoli)
         {riadok_katalogu({{31, "f31"}, {32, "f32"}, {35, "f35"}}, 35) + QString(10, u';'),
          {{31, "f31"}}},
         {QStringLiteral("áäčďéíĺľňóôŕšťúýž;€"), {{1, "áäčďéíĺľňóôŕšťúýž"}, {2, "€"}}},
+        // Separators at every place within a word of eight bytes.
+        {QStringLiteral(";a;bb;ccc;dddd;eeeee;ffffff;ggggggg;hhhhhhhh;;iiiiiiiii;"),
+         {{2, "a"},
+          {3, "bb"},
+          {4, "ccc"},
+          {5, "dddd"},
+          {6, "eeeee"},
+          {7, "ffffff"},
+          {8, "ggggggg"},
+          {9, "hhhhhhhh"},
+          {11, "iiiiiiiii"}}},
+        {QStringLiteral("1234567;12345678;:;;:"),
+         {{1, "1234567"}, {2, "12345678"}, {3, ":"}, {5, ":"}}},
     };
     QStringList riadky = {hlavicky()};
     for (const Pripad &p : pripady)
@@ -109,6 +122,34 @@ TEST_F(Katalog, DeleniePoli)
                       it == pripady[i].polia.end() ? QString() : it->second)
                 << "line " << i << " column " << c;
         }
+}
+
+// Texts repeated down a column are kept once, new ones keep coming (codes,
+// names): every cell reads as written, also texts that differ only in a
+// letter of the code page's upper half.
+TEST_F(Katalog, OpakovaneAJedinecneTexty)
+{
+    const QStringList nazvy = {QStringLiteral("Rúra š"), QStringLiteral("Rúra ś"),
+                               QStringLiteral("Rúra s")};
+    QStringList riadky = {hlavicky()};
+    constexpr int kRiadkov = 6000;
+    for (int i = 0; i < kRiadkov; ++i)
+        riadky << riadok_katalogu({{1, i % 2 ? "TRIA" : "OMNA"},
+                                   {3, QStringLiteral("K%1").arg(i)},
+                                   {8, nazvy[i % 3] + QString::number(i % 7)},
+                                   {9, QStringLiteral("N%1 č").arg(i)}},
+                                  31);
+    nacitaj(riadky);
+    EXPECT_TRUE(spravy().isEmpty());
+    const TPubStrGrid &t = katalog().TAB1;
+    for (int i = 0; i < kRiadkov; ++i) {
+        const int r = i + 2;
+        ASSERT_EQ(t.Cells(1, r), i % 2 ? "TRIA" : "OMNA") << i;
+        ASSERT_EQ(t.Cells(3, r), QStringLiteral("K%1").arg(i)) << i;
+        ASSERT_EQ(t.Cells(8, r), nazvy[i % 3] + QString::number(i % 7)) << i;
+        ASSERT_EQ(t.Cells(9, r), QStringLiteral("N%1 č").arg(i)) << i;
+    }
+    EXPECT_EQ(katalog().PrvokToIndex(QStringLiteral("K5999"), 3), kRiadkov + 1);
 }
 
 TEST_F(Katalog, TextZa35PolomZastaviNacitanie)
