@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -28,9 +27,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <memory>
 #include <random>
+#include <spawn.h>
+#include <sys/wait.h>
 
 using namespace fumora;
 
@@ -262,15 +264,27 @@ double sekundy(std::chrono::steady_clock::time_point od)
 std::map<int, double> nacitanie_podla_riadkov;
 
 // The other reference the load is held to: awk splitting the same file
-// (its start included, as on a command line). Negative where awk is missing.
+// (its start included, as on a command line). Started with posix_spawn,
+// which does not copy this large process as a fork would. Negative where
+// awk is missing or fails.
 double sekundy_awk(const QString &subor)
 {
-    QProcess awk;
-    awk.setStandardOutputFile(QProcess::nullDevice());
+    const QByteArray cesta = QFile::encodeName(subor);
+    char awk[] = "awk";
+    char oddelovac[] = "-F;";
+    char program[] = "{ n += NF } END { print n }";
+    char *argv[] = {awk, oddelovac, program, const_cast<char *>(cesta.constData()), nullptr};
+    posix_spawn_file_actions_t akcie;
+    posix_spawn_file_actions_init(&akcie);
+    posix_spawn_file_actions_addopen(&akcie, 1, "/dev/null", O_WRONLY, 0);
     const auto od = std::chrono::steady_clock::now();
-    awk.start(QStringLiteral("awk"),
-              {QStringLiteral("-F;"), QStringLiteral("{ n += NF } END { print n }"), subor});
-    if (!awk.waitForFinished(-1) || awk.exitStatus() != QProcess::NormalExit || awk.exitCode() != 0)
+    pid_t pid = 0;
+    const int chyba = posix_spawnp(&pid, "awk", &akcie, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&akcie);
+    if (chyba != 0)
+        return -1;
+    int stav = 0;
+    if (waitpid(pid, &stav, 0) != pid || !WIFEXITED(stav) || WEXITSTATUS(stav) != 0)
         return -1;
     return sekundy(od);
 }
@@ -288,10 +302,6 @@ void BM_KatalogKRozdeleniu(benchmark::State &state)
     double rozdelenie = 0;
     double awk = 0;
     for (auto _ : state) {
-        if (awk >= 0) {
-            const double t = sekundy_awk(subor);
-            awk = t < 0 ? -1 : awk + t;
-        }
         auto od = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(rozdel_subor(subor));
         rozdelenie += sekundy(od);
@@ -306,6 +316,10 @@ void BM_KatalogKRozdeleniu(benchmark::State &state)
         db.reset();
         nacitanie += t;
         state.SetIterationTime(t);
+        if (awk >= 0) {
+            const double a = sekundy_awk(subor);
+            awk = a < 0 ? -1 : awk + a;
+        }
     }
     const double it = double(state.iterations());
     nacitanie_podla_riadkov[n] = nacitanie / it;
