@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -30,68 +29,42 @@ constexpr int kNajviacRiadkovNaZmenu = 256;
 
 // Texts that repeat down a column (system, unit, material, marks, prices)
 // share one copy: a catalogue loads with far fewer allocations and takes less
-// memory. Looked up by the file's own bytes, so a repeated text is never
-// decoded. A column that keeps showing new texts (codes, names) stops adding
-// them, and once most lookups miss it stops looking.
+// memory. A column that keeps showing new texts (codes, names) stops adding
+// them and only reuses what it holds.
 class SpolocneTexty
 {
 public:
-    QString text(QByteArrayView v)
+    QString text(QStringView v)
     {
-        if (m_bezHladania)
-            return z_cp1250(v);
-        const quint64 h = hash(v);
+        const size_t h = hash(v);
         size_t i = najdi(v, h);
-        if (!m_sloty.empty() && !m_sloty[i].text.isNull()) {
-            if (m_pocet >= kNajviac)
-                zaznac(true);
-            return m_sloty[i].text;
-        }
-        QString t = z_cp1250(v);
-        if (m_pocet >= kNajviac) {
-            zaznac(false);
+        if (!m_sloty.empty() && !m_sloty[i].isNull())
+            return m_sloty[i];
+        QString t = v.toString();
+        if (m_pocet >= kNajviac)
             return t;
-        }
         if (2 * (m_pocet + 1) > m_sloty.size()) {
             zvacsi();
             i = najdi(v, h);
         }
-        m_sloty[i] = {t, h};
+        m_sloty[i] = t;
+        m_hashe[i] = h;
         ++m_pocet;
         return t;
     }
 
 private:
     static constexpr size_t kNajviac = 4096;
-    // Lookups in a full table after which it is judged.
-    static constexpr int kSkusok = 1024;
 
-    struct Slot
+    // Fields are short: a plain multiplicative hash beats a general one.
+    // Fields are short: four characters a multiply, the tail gathered in a
+    // register, then mixed so that every character reaches the low bits.
+    static size_t hash(QStringView v)
     {
-        QString text;
-        quint64 hash = 0;
-    };
-
-    void zaznac(bool zasah)
-    {
-        m_zasahy += zasah;
-        if (++m_hladani < kSkusok)
-            return;
-        if (2 * m_zasahy < m_hladani) {
-            m_bezHladania = true;
-            m_sloty = {};
-        }
-        m_hladani = m_zasahy = 0;
-    }
-
-    // Fields are short: eight bytes a multiply, the tail gathered in a
-    // register, then mixed so that every byte reaches the low bits.
-    static quint64 hash(QByteArrayView v)
-    {
-        const char *d = v.data();
+        const char16_t *d = v.utf16();
         size_t n = size_t(v.size());
         quint64 h = 0x9E3779B97F4A7C15ULL ^ n;
-        for (; n >= 8; d += 8, n -= 8) {
+        for (; n >= 4; d += 4, n -= 4) {
             quint64 w;
             std::memcpy(&w, d, 8);
             h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
@@ -99,96 +72,74 @@ private:
         }
         quint64 w = 0;
         for (size_t k = 0; k < n; ++k)
-            w |= quint64(static_cast<unsigned char>(d[k])) << (8 * k);
+            w |= quint64(d[k]) << (16 * k);
         h ^= w;
         h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDULL;
         h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ULL;
-        return h ^ (h >> 33);
+        return size_t(h ^ (h >> 33));
     }
 
     // The slot holding v, or the free slot where it would go. Open
     // addressing, never more than half full: no allocation per text.
-    size_t najdi(QByteArrayView v, quint64 h) const
+    size_t najdi(QStringView v, size_t h) const
     {
         if (m_sloty.empty())
             return 0;
         const size_t maska = m_sloty.size() - 1;
-        for (size_t i = size_t(h) & maska;; i = (i + 1) & maska) {
-            const Slot &s = m_sloty[i];
-            if (s.text.isNull() || (s.hash == h && je_z_cp1250(v, s.text)))
+        for (size_t i = h & maska;; i = (i + 1) & maska)
+            if (m_sloty[i].isNull() || (m_hashe[i] == h && QStringView(m_sloty[i]) == v))
                 return i;
-        }
     }
 
     void zvacsi()
     {
-        std::vector<Slot> sloty(std::max<size_t>(64, 2 * m_sloty.size()));
+        std::vector<QString> sloty(std::max<size_t>(64, 2 * m_sloty.size()));
+        std::vector<size_t> hashe(sloty.size());
         const size_t maska = sloty.size() - 1;
-        for (Slot &s : m_sloty) {
-            if (s.text.isNull())
+        for (size_t j = 0; j < m_sloty.size(); ++j) {
+            if (m_sloty[j].isNull())
                 continue;
-            size_t i = size_t(s.hash) & maska;
-            while (!sloty[i].text.isNull())
+            size_t i = m_hashe[j] & maska;
+            while (!sloty[i].isNull())
                 i = (i + 1) & maska;
-            sloty[i] = std::move(s);
+            sloty[i] = std::move(m_sloty[j]);
+            hashe[i] = m_hashe[j];
         }
         m_sloty = std::move(sloty);
+        m_hashe = std::move(hashe);
     }
 
-    std::vector<Slot> m_sloty;
+    std::vector<QString> m_sloty;
+    std::vector<size_t> m_hashe;
     size_t m_pocet = 0;
-    int m_hladani = 0;
-    int m_zasahy = 0;
-    bool m_bezHladania = false;
 };
 
-// Cuts a line's bytes at every ";" into the 31 kept fields, field c into
-// polia[c] (1 ... 31, all empty before). False when a character would go
-// beyond field 35. The separator is one byte, and every byte one character:
-// the fields are those of the decoded line.
-bool rozdel_riadok(QByteArrayView riadok, std::vector<QString> &polia,
+// Cuts a line at every ";" into the 31 kept fields, field c into polia[c]
+// (1 ... 31, all empty before). False when a character would go beyond
+// field 35.
+bool rozdel_riadok(QStringView riadok, std::vector<QString> &polia,
                    std::array<SpolocneTexty, kStlpcov> &texty)
 {
+    const char16_t *d = riadok.utf16();
+    const qsizetype n = riadok.size();
     int pole = 1;
     qsizetype zaciatok = 0;
-    // A field ending at koniec: kept when it has text.
-    const auto pridaj = [&](qsizetype koniec) {
+    while (true) {
+        qsizetype koniec = zaciatok;
+        while (koniec < n && d[koniec] != u';')
+            ++koniec;
         if (koniec > zaciatok) {
             if (pole > kPoli)
                 return false;
             if (pole <= kStlpcov)
-                polia[size_t(pole)] =
-                    texty[size_t(pole - 1)].text(riadok.sliced(zaciatok, koniec - zaciatok));
+                polia[static_cast<size_t>(pole)] = texty[static_cast<size_t>(pole - 1)].text(
+                    riadok.mid(zaciatok, koniec - zaciatok));
         }
+        if (koniec >= n)
+            return true;
         ++pole;
         zaciatok = koniec + 1;
-        return true;
-    };
-    // Eight bytes at a time, every ";" among them found at once: most
-    // fields are a few bytes, too short for a search call each.
-    const char *d = riadok.data();
-    const qsizetype n = riadok.size();
-    constexpr quint64 k7F = 0x7F7F7F7F7F7F7F7FULL;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        std::memcpy(&w, d + i, 8);
-        const quint64 t = w ^ 0x3B3B3B3B3B3B3B3BULL; // a ";" byte becomes 0
-        quint64 m = ~(((t & k7F) + k7F) | t | k7F);  // the high bit of each 0 byte
-        // Lowest address first, whichever end of the word that is.
-        while (m) {
-            const int bajt = std::endian::native == std::endian::little ? std::countr_zero(m) / 8
-                                                                        : std::countl_zero(m) / 8;
-            if (!pridaj(i + bajt))
-                return false;
-            m &= std::endian::native == std::endian::little ? m - 1
-                                                            : ~(quint64(0x80) << (56 - 8 * bajt));
-        }
     }
-    for (; i < n; ++i)
-        if (d[i] == ';' && !pridaj(i))
-            return false;
-    return pridaj(n);
 }
 
 } // namespace
@@ -381,11 +332,10 @@ void Katalog::otvorenie(const QString &subor)
         try {
             // Column 0 of row k+1 holds k. It goes to the grid with the
             // fields of that row, and by itself where the load stops.
-            // Split as bytes, each field decoded alone: the file is never held
-            // whole as text.
-            for (RiadkyCp1250 r(obsah); r.dalsiBajty(); ++k) {
+            // Decoded a line at a time: the file is never held whole as text.
+            for (RiadkyCp1250 r(obsah); r.dalsi(); ++k) {
                 TAB1.SetRowCount(k + 10);
-                if (!rozdel_riadok(r.bajty(), polia, texty)) {
+                if (!rozdel_riadok(r.riadok(), polia, texty)) {
                     zaloguj_chybu(m_prostredie,
                                   subor + QStringLiteral(": riadok ") + QString::number(k + 1));
                     chyba = true;

@@ -149,20 +149,6 @@ void z_cp1250(QByteArrayView bajty, QString &text)
     oprav_hornu_polovicu(bajty, reinterpret_cast<char16_t *>(text.data()));
 }
 
-bool je_z_cp1250(QByteArrayView bajty, QStringView text)
-{
-    // Every byte is one character, and no two bytes the same one.
-    const qsizetype n = bajty.size();
-    if (text.size() != n)
-        return false;
-    const auto *b = reinterpret_cast<const unsigned char *>(bajty.data());
-    const char16_t *t = text.utf16();
-    for (qsizetype i = 0; i < n; ++i)
-        if (t[i] != (b[i] < 0x80 ? char16_t(b[i]) : kHorna[b[i] - 0x80]))
-            return false;
-    return true;
-}
-
 bool RiadkyCp1250::dalsi()
 {
     if (!dalsiBajty())
@@ -192,18 +178,16 @@ QStringView RiadkyCp1250::dekoduj()
 
 qsizetype pocet_riadkov(QByteArrayView bajty)
 {
-    // Every CR and every LF ends a line, a CR LF pair once: counted in one
-    // pass the compiler can widen, not a search per line.
-    const auto *d = reinterpret_cast<const unsigned char *>(bajty.data());
+    qsizetype pocet = 0;
     const qsizetype n = bajty.size();
-    if (n == 0)
-        return 0;
-    qsizetype koncov = 0;
-    for (qsizetype i = 0; i + 1 < n; ++i)
-        koncov += int(d[i] == '\n') + (int(d[i] == '\r') & int(d[i + 1] != '\n'));
-    // A line end as the last byte ends the last line; any other last byte
-    // is in the last line: either way, one line more than the ends before.
-    return koncov + 1;
+    for (qsizetype i = 0; i < n;) {
+        const qsizetype koniec = koniec_riadku(bajty, i);
+        ++pocet;
+        i = koniec + 1;
+        if (koniec < n && bajty[koniec] == '\r' && i < n && bajty[i] == '\n')
+            ++i;
+    }
+    return pocet;
 }
 
 QStringList rozdel_riadky(const QString &text)

@@ -29,9 +29,6 @@ QString z_cp1250(QByteArrayView bajty);
 // The same into text, reusing its memory.
 void z_cp1250(QByteArrayView bajty, QString &text);
 
-// Whether text is what the bytes decode to; no copy is made.
-bool je_z_cp1250(QByteArrayView bajty, QStringView text);
-
 // Splits text at CR LF, CR or LF. A final line end does not start another line.
 QStringList rozdel_riadky(const QString &text);
 // The same lines as views into the text: a file of hundreds of thousands of
