@@ -96,7 +96,7 @@ TEST_F(Katalog, DeleniePoli)
         {riadok_katalogu({{31, "f31"}, {32, "f32"}, {35, "f35"}}, 35) + QString(10, u';'),
          {{31, "f31"}}},
         {QStringLiteral("áäčďéíĺľňóôŕšťúýž;€"), {{1, "áäčďéíĺľňóôŕšťúýž"}, {2, "€"}}},
-        // Separators at every place within a word of eight bytes.
+        // Fields of every length from 0 to 9 side by side.
         {QStringLiteral(";a;bb;ccc;dddd;eeeee;ffffff;ggggggg;hhhhhhhh;;iiiiiiiii;"),
          {{2, "a"},
           {3, "bb"},
