@@ -1,5 +1,6 @@
 #include "quote/ponuka_subor.h"
 #include "okna/program.h"
+#include "quote/sucty.h"
 
 #include "engine/povod.h"
 #include "okna/hlavne_okno.h"
@@ -251,6 +252,9 @@ void obnov_hodnoty(TFUMORA_systems &o)
     o.SKONTO_LA_vyska.setCaption(hodnota("skonto_suma"));
     o.SKONTO_LA_bez_dpH.setCaption(hodnota("skonto_bez_DPH"));
     o.SKONTO_LA_vyska_s_dph.setCaption(hodnota("skonto_s_DPH"));
+    // Where no trigger fired (no discount or extra, the rate unchanged), the
+    // with-VAT column still showed the window's previous figures.
+    zobraz_s_DPH(o);
 }
 
 void obnov_hlavicku(TFUMORA_systems &o, const TPubStrGrid &g)

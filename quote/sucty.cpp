@@ -25,29 +25,37 @@ float citaj(const Prostredie &p, const QString &text)
 // The surcharge keeps the toolkit's extended-precision constant.
 constexpr long double kExpres = 0.07L;
 
+// An amount's with-VAT figure: kept as its hint and shown in its twin field.
+void s_DPH(const Prostredie &p, TEdit &pole, TEdit &sDPH, float k)
+{
+    pole.setHint(cislo_na_text(citaj(p, pole.Text()) * k));
+    sDPH.setText(pole.Hint());
+}
+
+float koeficient_DPH(const TFUMORA_systems &o)
+{
+    return citaj(o.program().prostredie(), o.ZA_ED_DPH.Text()) / 100.0f + 1.0f;
+}
+
 } // namespace
 
 void CP_Spocitaj(TFUMORA_systems &o)
 {
     // Working values are 32-bit floats; only the discount amount and the
     // skonto price are re-read from their shown (rounded) texts.
-    const float k = citaj(o.program().prostredie(), o.ZA_ED_DPH.Text()) / 100.0f + 1.0f;
+    const float k = koeficient_DPH(o);
     float z = citaj(o.program().prostredie(), o.ZA_ED_zlava.Text());
     z = citaj(o.program().prostredie(), o.ZA_ED_zlava2.Text()) + z;
     float M = citaj(o.program().prostredie(), o.ZA_ED_cena_material.Text());
 
-    o.ZA_ED_cena_material.setHint(
-        cislo_na_text(citaj(o.program().prostredie(), o.ZA_ED_cena_material.Text()) * k));
-    o.ZA_ED_cena_materialDPH.setText(o.ZA_ED_cena_material.Hint());
+    s_DPH(o.program().prostredie(), o.ZA_ED_cena_material, o.ZA_ED_cena_materialDPH, k);
 
     o.ZA_ED_cena_material_zlava.setVisible(z > 0);
     o.ZA_ED_cena_material_zlavaDPH.setVisible(z > 0);
     const float zlava = citaj(o.program().prostredie(), o.ZA_ED_cena_material.Text()) * z;
     o.ZA_ED_cena_material_zlava.setText(cislo_na_text(zlava / -100.0f));
     M = M + citaj(o.program().prostredie(), o.ZA_ED_cena_material_zlava.Text());
-    o.ZA_ED_cena_material_zlava.setHint(
-        cislo_na_text(citaj(o.program().prostredie(), o.ZA_ED_cena_material_zlava.Text()) * k));
-    o.ZA_ED_cena_material_zlavaDPH.setText(o.ZA_ED_cena_material_zlava.Hint());
+    s_DPH(o.program().prostredie(), o.ZA_ED_cena_material_zlava, o.ZA_ED_cena_material_zlavaDPH, k);
 
     const float N = M; // material after discounts: the skonto's base
     float E = 0.0f;
@@ -56,8 +64,7 @@ void CP_Spocitaj(TFUMORA_systems &o)
                                                  {&o.SU_ED2_ine, &o.SU_ED2_ineDPH}};
     for (const auto &[pole, sDPH] : extra) {
         E = E + citaj(o.program().prostredie(), pole->Text());
-        pole->setHint(cislo_na_text(citaj(o.program().prostredie(), pole->Text()) * k));
-        sDPH->setText(pole->Hint());
+        s_DPH(o.program().prostredie(), *pole, *sDPH, k);
     }
 
     if (o.CB_ex_dor.Checked()) {
@@ -93,6 +100,17 @@ void ZA_ED_zlavaKeyPress(QChar &key)
         return;
     // Users type both decimal marks; a dropped point would make 2.5 read 25.
     key = c == u'.' ? QChar(u',') : QChar();
+}
+
+void zobraz_s_DPH(TFUMORA_systems &o)
+{
+    const float k = koeficient_DPH(o);
+    const Prostredie &p = o.program().prostredie();
+    s_DPH(p, o.ZA_ED_cena_material, o.ZA_ED_cena_materialDPH, k);
+    s_DPH(p, o.ZA_ED_cena_material_zlava, o.ZA_ED_cena_material_zlavaDPH, k);
+    s_DPH(p, o.SU_doprava, o.SU_dopravaDPH, k);
+    s_DPH(p, o.SU_montaz, o.SU_montazDPH, k);
+    s_DPH(p, o.SU_ED2_ine, o.SU_ED2_ineDPH, k);
 }
 
 void ZA_ED_zlavaEnter(TFUMORA_systems &okno)

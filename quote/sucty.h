@@ -13,6 +13,10 @@ class TFUMORA_systems;
 // Recomputes every output of both panels from their inputs. Unreadable
 // numbers count as 0; nothing here fails.
 void CP_Spocitaj(TFUMORA_systems &okno);
+// Only the with-VAT twins of the material price, discount amount, transport,
+// assembly and other amount, from those amounts and the VAT rate as they
+// stand: an opened quote keeps its stored totals and skonto.
+void zobraz_s_DPH(TFUMORA_systems &okno);
 
 // The panel's number edits take control keys, "," and digits only.
 void ZA_ED_zlavaKeyPress(QChar &key);

@@ -377,6 +377,56 @@ TEST_F(PonukaSubor, DesatinnaBodkaVSubore)
     EXPECT_EQ(o().ZA_LA_h_cena_s_DPH.Caption(), cislo_na_text(bez * 1.235f));
 }
 
+// With no discount or extra and the window's own VAT rate no total runs
+// while the file is read: the with-VAT column still shows the restored
+// amounts at that rate, never the previous quote's figures, and the stored
+// totals stay.
+TEST_F(PonukaSubor, StlpecSDPHPoOtvoreni)
+{
+    std::map<std::pair<int, int>, QString> b;
+    const std::pair<const char *, const char *> hodnoty[] = {
+        {"cena_material", "1000"},
+        {"zlava2", "0"}, // as the program writes it
+        {"cena_koncova_s_DPH", "999,99"},
+        {"DPH", "23"}};
+    int r = 2;
+    for (const auto &[kluc, hodnota] : hodnoty) {
+        b[{2, r}] = u(kluc);
+        b[{3, r++}] = u(hodnota);
+    }
+    b[{2, 102}] = u("TRIA");
+    b[{3, 107}] = u("1");
+    b[{3, 110}] = u("2");
+    b[{4, 110}] = u("25");
+    b[{3, 111}] = u("KÓD");
+    b[{3, 112}] = u("30256");
+    b[{5, 112}] = u("1");
+    const auto over = [this] {
+        EXPECT_EQ(o().ZA_ED_cena_materialDPH.Text(), u("1230"));
+        for (const TEdit *e : {&o().SU_dopravaDPH, &o().SU_montazDPH, &o().SU_ED2_ineDPH,
+                               &o().ZA_ED_cena_material_zlavaDPH})
+            EXPECT_EQ(e->Text(), u("0")) << e->Name().toStdString();
+        EXPECT_EQ(o().ZA_LA_h_cena_s_DPH.Caption(), u("999,99"));
+    };
+
+    // Opened from the start panel of a fresh run.
+    p.zapis(u("ponuky\\Sdph.fcp"), subor(122, b));
+    spusti();
+    ASSERT_EQ(o().ZA_ED_DPH.Text(), u("23"));
+    otvor(ponuky(u("Sdph.fcp")));
+    ASSERT_EQ(o().nazov_cenovej_ponuky, u("Sdph.fcp"));
+    over();
+    klik("TL_m_zavriet");
+
+    // Taken back after a crash, as the next start offers it.
+    p.zapis(u("settings\\obnova.fcp"), subor(122, b));
+    p.zapis(u("settings\\obnova.txt"), QByteArrayLiteral("Nová CP 7\nNová CP 7\n\n\n\n"));
+    p.dialogy().odpovedz(Tlacidlo::Yes);
+    spusti();
+    ASSERT_EQ(o().nazov_cenovej_ponuky, u("Nová CP 7"));
+    over();
+}
+
 // What a restore cannot take is said, and the restore goes on; a file the
 // grid cannot read leaves no quote open.
 TEST_F(PonukaSubor, CoObnovaNevezme)
