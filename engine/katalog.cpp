@@ -280,18 +280,6 @@ void Katalog::otvorenie(const QString &subor)
         ShowMessage(m_prostredie, kNepodarilo);
         return;
     }
-    auto stav_po = [this](const QString &f, QByteArray b, QStringList kody, QStringList nazvy) {
-        return Nahrata{f,
-                       std::move(b),
-                       TAB1.Verzia(),
-                       TAB1.Col(),
-                       TAB1.Row(),
-                       TAB1.Selection(),
-                       TAB1.VlastneVyskyRiadkov(),
-                       TAB1.VlastneSirkyStlpcov(),
-                       std::move(kody),
-                       std::move(nazvy)};
-    };
     if (m_nahrata && m_nacitana && m_nahrata->subor == subor && m_nahrata->obsah == obsah) {
         const Nahrata teraz = stav_po(subor, {}, {}, {});
         if (teraz.verzia == m_nahrata->verzia && teraz.stlpec == m_nahrata->stlpec &&
@@ -395,16 +383,22 @@ void Katalog::nahraj(const ZdielanyKatalog::Rozobrany &r)
     TAB1.EndUpdate();
     oznam_zoznamy(r.kody, r.nazvy);
     m_nacitana = true;
-    m_nahrata = Nahrata{r.subor,
-                        r.obsah,
-                        TAB1.Verzia(),
-                        TAB1.Col(),
-                        TAB1.Row(),
-                        TAB1.Selection(),
-                        TAB1.VlastneVyskyRiadkov(),
-                        TAB1.VlastneSirkyStlpcov(),
-                        r.kody,
-                        r.nazvy};
+    m_nahrata = stav_po(r.subor, r.obsah, r.kody, r.nazvy);
+}
+
+Katalog::Nahrata Katalog::stav_po(const QString &subor, QByteArray obsah, QStringList kody,
+                                  QStringList nazvy) const
+{
+    return Nahrata{subor,
+                   std::move(obsah),
+                   TAB1.Verzia(),
+                   TAB1.Col(),
+                   TAB1.Row(),
+                   TAB1.Selection(),
+                   TAB1.VlastneVyskyRiadkov(),
+                   TAB1.VlastneSirkyStlpcov(),
+                   std::move(kody),
+                   std::move(nazvy)};
 }
 
 std::shared_ptr<const ZdielanyKatalog::Rozobrany>

@@ -150,6 +150,9 @@ private:
         QStringList kody;
         QStringList nazvy;
     };
+    // The load's file and lists with the grid's state as it now stands.
+    Nahrata stav_po(const QString &subor, QByteArray obsah, QStringList kody,
+                    QStringList nazvy) const;
     std::optional<Nahrata> m_nahrata;
     mutable std::map<int, std::unique_ptr<IndexStlpca>> m_indexy;
 };

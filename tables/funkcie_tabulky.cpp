@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace fumora {
@@ -33,23 +34,17 @@ void nahrad(const QString &F, const QByteArray &obsah)
         throw EInOutError(chyba->dovod, F);
 }
 
-bool ma_bom(const QByteArray &obsah)
-{
-    return obsah.startsWith("\xEF\xBB\xBF") || obsah.startsWith("\xFF\xFE") ||
-           obsah.startsWith("\xFE\xFF");
-}
-
-// Text as a loaded list reads it: a byte-order mark names the encoding,
-// without one the file is Windows-1250.
-QString dekoduj(const QByteArray &obsah)
+// The encoding a byte-order mark names: a loaded list without one is
+// Windows-1250.
+std::optional<QStringConverter::Encoding> kodovanie_bom(const QByteArray &obsah)
 {
     if (obsah.startsWith("\xEF\xBB\xBF"))
-        return QStringDecoder(QStringConverter::Utf8).decode(obsah);
+        return QStringConverter::Utf8;
     if (obsah.startsWith("\xFF\xFE"))
-        return QStringDecoder(QStringConverter::Utf16LE).decode(obsah);
+        return QStringConverter::Utf16LE;
     if (obsah.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringConverter::Utf16BE).decode(obsah);
-    return z_cp1250(obsah);
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
 }
 
 // The lines of a file, one at a time: Windows-1250 is decoded line by line;
@@ -58,11 +53,11 @@ class Riadky
 {
 public:
     explicit Riadky(const QByteArray &obsah)
-        : m_bom(ma_bom(obsah))
+        : m_bom(kodovanie_bom(obsah))
         , m_cp1250(m_bom ? QByteArrayView() : QByteArrayView(obsah))
     {
         if (m_bom)
-            m_riadky = rozdel_riadky(dekoduj(obsah));
+            m_riadky = rozdel_riadky(QStringDecoder(*m_bom).decode(obsah));
         m_pocet = m_bom ? m_riadky.size() : pocet_riadkov(obsah);
     }
     qsizetype pocet() const { return m_pocet; }
@@ -75,7 +70,7 @@ public:
     QStringView riadok() const { return m_bom ? QStringView(m_riadky.at(m_k)) : m_cp1250.riadok(); }
 
 private:
-    bool m_bom;
+    std::optional<QStringConverter::Encoding> m_bom;
     RiadkyCp1250 m_cp1250;
     QStringList m_riadky;
     qsizetype m_k = -1;

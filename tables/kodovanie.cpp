@@ -178,15 +178,10 @@ QStringView RiadkyCp1250::dekoduj()
 
 qsizetype pocet_riadkov(QByteArrayView bajty)
 {
+    // The reader's own split, without decoding: the count cannot drift from it.
     qsizetype pocet = 0;
-    const qsizetype n = bajty.size();
-    for (qsizetype i = 0; i < n;) {
-        const qsizetype koniec = koniec_riadku(bajty, i);
+    for (RiadkyCp1250 r(bajty); r.dalsiBajty();)
         ++pocet;
-        i = koniec + 1;
-        if (koniec < n && bajty[koniec] == '\r' && i < n && bajty[i] == '\n')
-            ++i;
-    }
     return pocet;
 }
 

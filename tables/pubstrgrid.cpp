@@ -126,21 +126,27 @@ bool TPubStrGrid::NastavBunkyRiadku(int ARow, int prvy, std::vector<QString> &te
     const int po = prvy + static_cast<int>(texty.size()); // one past the last
     if (prvy < 0 || ARow < 0 || ARow >= MaxRiadkov || po > MaxStlpcov)
         throw EPubStrGridError(indexMimo());
+    // Exactly the cells the row will hold: a catalogue row fills a third of
+    // its columns, and room for all of them would be most of the memory.
+    size_t plnych = 0;
+    for (const QString &t : texty)
+        plnych += !t.isEmpty();
+    // The texts that are not empty, moved into cells of their columns.
+    const auto pridajTexty = [&texty, prvy](Riadok &riadok) {
+        for (size_t i = 0; i < texty.size(); ++i)
+            if (!texty[i].isEmpty())
+                riadok.push_back({prvy + static_cast<int>(i), std::move(texty[i])});
+    };
     if (ARow >= static_cast<int>(m_riadky.size()) || m_riadky[ARow].empty()) {
         // A row written for the first time (a load): nothing to keep or
         // compare against.
-        size_t plnych = 0;
-        for (const QString &t : texty)
-            plnych += !t.isEmpty();
         if (plnych == 0)
             return false;
         if (ARow >= static_cast<int>(m_riadky.size()))
             m_riadky.resize(ARow + 1);
         Riadok &novy = m_riadky[ARow];
         novy.reserve(plnych);
-        for (size_t i = 0; i < texty.size(); ++i)
-            if (!texty[i].isEmpty())
-                novy.push_back({prvy + static_cast<int>(i), std::move(texty[i])});
+        pridajTexty(novy);
         ++m_verzia;
         zmenaTextu(prvy, ARow, po - 1, ARow);
         return true;
@@ -152,18 +158,12 @@ bool TPubStrGrid::NastavBunkyRiadku(int ARow, int prvy, std::vector<QString> &te
     const auto od = std::lower_bound(stary.begin(), stary.end(), prvy, podla);
     const auto doStlpca = std::lower_bound(od, stary.end(), po, podla);
 
-    // Exactly the cells the row will hold: a catalogue row fills a third of
-    // its columns, and room for all of them would be most of the memory.
-    const auto plnych = static_cast<size_t>(
-        std::count_if(texty.begin(), texty.end(), [](const QString &t) { return !t.isEmpty(); }));
     Riadok novy;
     novy.reserve(static_cast<size_t>(od - stary.begin()) + plnych +
                  static_cast<size_t>(stary.end() - doStlpca));
     novy.insert(novy.end(), stary.begin(), od);
     const size_t zaciatokNovych = novy.size();
-    for (size_t i = 0; i < texty.size(); ++i)
-        if (!texty[i].isEmpty())
-            novy.push_back({prvy + static_cast<int>(i), std::move(texty[i])});
+    pridajTexty(novy);
     const bool zmena = !std::equal(
         od, doStlpca, novy.begin() + zaciatokNovych, novy.end(),
         [](const Bunka &a, const Bunka &b) { return a.stlpec == b.stlpec && a.text == b.text; });

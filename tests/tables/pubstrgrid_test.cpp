@@ -142,6 +142,42 @@ TEST(PubStrGrid, RaggedRowsReadEmptyBeyondTheirCells)
     EXPECT_EQ(h.Cells(3, 2), QString());
 }
 
+// A row's texts over what the row holds: cells outside the range stay,
+// empty texts clear, the same texts again change nothing (no new version).
+TEST(PubStrGrid, RowWriteMergesWithTheStoredCells)
+{
+    struct Pripad
+    {
+        int prvy;
+        std::vector<QString> texty;
+        bool zmena;
+        QStringList ocakavane;
+    };
+    const Pripad pripady[] = {
+        // First write of a row not stored yet, not from column 0.
+        {2, {"c", "", "e"}, true, {"2,1=c", "4,1=e"}},
+        {2, {"c", "", "e"}, false, {"2,1=c", "4,1=e"}},
+        {0, {"a"}, true, {"0,1=a", "2,1=c", "4,1=e"}},
+        {3, {"d", ""}, true, {"0,1=a", "2,1=c", "3,1=d"}},
+        {1, {"", "", ""}, true, {"0,1=a"}},
+        {1, {"", ""}, false, {"0,1=a"}},
+    };
+    TPubStrGrid g;
+    g.SetColCount(6);
+    g.SetRowCount(3);
+    for (const Pripad &p : pripady) {
+        std::vector<QString> texty = p.texty;
+        const quint64 v = g.Verzia();
+        EXPECT_EQ(g.NastavBunkyRiadku(1, p.prvy, texty), p.zmena) << p.prvy;
+        EXPECT_EQ(g.Verzia(), p.zmena ? v + 1 : v) << p.prvy;
+        EXPECT_EQ(bunky(g), p.ocakavane) << p.prvy;
+    }
+    // An empty row beyond those stored stays unstored.
+    std::vector<QString> prazdny(3);
+    EXPECT_FALSE(g.NastavBunkyRiadku(2, 0, prazdny));
+    EXPECT_TRUE(g.UlozeneBunky(2).empty());
+}
+
 // The head of a file reads as the whole file does, up to the first cell of
 // the row asked for; the file spans several blocks, and a line crosses each
 // block's end.
