@@ -17,7 +17,6 @@
 #include "tables/pubstrgrid.h"
 #include "tables/subory_tabulky.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -338,12 +337,14 @@ int dalsie_cislo(const QString &priecinok)
     // stored in the quotes count, not only the free "Nová CP n" names.
     static const QRegularExpression nova(QStringLiteral("^Nová CP (\\d+)\\.fcp$"),
                                          QRegularExpression::CaseInsensitiveOption);
+    // One listing of the folder serves both: the list names every file.
     int najvyssie = 0;
-    for (const QFileInfo &f : QDir(priecinok).entryInfoList({QStringLiteral("*.fcp")}, QDir::Files))
-        if (const QRegularExpressionMatch m = nova.match(f.fileName()); m.hasMatch())
+    for (const ZhrnutiePonuky &z : zoznam_ponuk(priecinok)) {
+        if (const QRegularExpressionMatch m = nova.match(QFileInfo(z.subor).fileName());
+            m.hasMatch())
             najvyssie = std::max(najvyssie, m.captured(1).toInt());
-    for (const ZhrnutiePonuky &z : zoznam_ponuk(priecinok))
         najvyssie = std::max(najvyssie, z.cislo.trimmed().toInt());
+    }
     return najvyssie + 1;
 }
 
