@@ -80,13 +80,6 @@ bool je_otvorena(const TFUMORA_systems &o)
     return !o.nazov_cenovej_ponuky.isEmpty();
 }
 
-QString kanonicka(const QString &subor)
-{
-    const QFileInfo f(subor);
-    const QString k = f.canonicalFilePath();
-    return k.isEmpty() ? f.absoluteFilePath() : k;
-}
-
 // The quote data grid as one text, to tell whether the quote changed.
 QString obsah(const TPubStrGrid &g)
 {
@@ -174,7 +167,7 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
             throw EInOutError(QStringLiteral("No such file or directory"), subor);
         std::shared_ptr<ZamokPonuky> zamok;
         bool lenNaCitanie = false;
-        auto z = ZamokPonuky::zamkni(kanonicka(subor), o.program().prostredie().teraz());
+        auto z = ZamokPonuky::zamkni(kanonicka_cesta(subor), o.program().prostredie().teraz());
         if (const KtoMaPonuku *kto = std::get_if<KtoMaPonuku>(&z)) {
             if (!otvorit_len_na_citanie(o.program().prostredie(), subor, *kto))
                 return;
@@ -183,11 +176,11 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
             zamok = std::get<std::shared_ptr<ZamokPonuky>>(z);
         }
         o.odtlacok_precitaneho = nacitaj_subor_ponuky(o, subor);
-        o.cesta_precitaneho_suboru = kanonicka(subor);
+        o.cesta_precitaneho_suboru = kanonicka_cesta(subor);
         o.zamok_ponuky = zamok;
         o.nazov_cenovej_ponuky = QFileInfo(subor).fileName();
         // Read-only: no silent save over the file.
-        o.cesta_otvoreneho_suboru = lenNaCitanie ? QString() : kanonicka(subor);
+        o.cesta_otvoreneho_suboru = lenNaCitanie ? QString() : kanonicka_cesta(subor);
         zobraz_otvorenu(o, subor);
         // The file holds what the window shows: closing it unchanged writes
         // nothing and keeps its backup. The value list keeps what the file
@@ -223,7 +216,7 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
 bool smie_prepisat(const TFUMORA_systems &o, const QString &ciel)
 {
     if (o.cesta_precitaneho_suboru.isEmpty() || !QFileInfo(ciel).isFile() ||
-        kanonicka(ciel) != o.cesta_precitaneho_suboru)
+        kanonicka_cesta(ciel) != o.cesta_precitaneho_suboru)
         return true;
     return odtlacok_suboru(ciel) == o.odtlacok_precitaneho;
 }
@@ -245,7 +238,7 @@ void po_zapise(TFUMORA_systems &o, const QString &ciel)
     zmaz_obnovu(o);
     o.ponuka_ulozena = true;
     o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
-    if (kanonicka(ciel) == o.cesta_precitaneho_suboru)
+    if (kanonicka_cesta(ciel) == o.cesta_precitaneho_suboru)
         o.odtlacok_precitaneho = odtlacok_suboru(ciel);
 }
 
@@ -518,7 +511,7 @@ bool CP_ulozit(TFUMORA_systems &o, bool vzdyDialog)
         if (!vzdyDialog && vlastnySubor &&
             (o.ulozena_cez_dialog ||
              (o.nazov_cenovej_ponuky != o.nazov_cenovej_ponuky_vygenerovany &&
-              QFileInfo(P).isFile() && kanonicka(P) == o.cesta_otvoreneho_suboru))) {
+              QFileInfo(P).isFile() && kanonicka_cesta(P) == o.cesta_otvoreneho_suboru))) {
             const QString vlastny = o.cesta_otvoreneho_suboru;
             if (smie_prepisat(o, vlastny)) {
                 CP_data_nacitaj(o);
@@ -561,8 +554,8 @@ bool CP_ulozit(TFUMORA_systems &o, bool vzdyDialog)
             // From now on the quote is that file: the next save goes over it,
             // unless someone else has written it meanwhile.
             o.nazov_cenovej_ponuky = QFileInfo(ciel).fileName();
-            o.cesta_otvoreneho_suboru = kanonicka(ciel);
-            o.cesta_precitaneho_suboru = kanonicka(ciel);
+            o.cesta_otvoreneho_suboru = kanonicka_cesta(ciel);
+            o.cesta_precitaneho_suboru = kanonicka_cesta(ciel);
             o.ulozena_cez_dialog = true;
             o.StatusBar1.setPanel(5, ciel);
             po_zapise(o, ciel);
