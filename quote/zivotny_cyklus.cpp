@@ -529,11 +529,8 @@ bool CP_ulozit(TFUMORA_systems &o, bool vzdyDialog)
             VyberSuboru vyber;
             vyber.titulok = QStringLiteral("Uložiť -  FUMORA cenovú ponuku");
             vyber.priecinok = o.cesta_ponuky;
-            // An opened quote's name is its file name, extension included.
-            QString nazov = o.nazov_cenovej_ponuky;
-            if (nazov.endsWith(QStringLiteral(".fcp"), Qt::CaseInsensitive))
-                nazov.chop(4);
-            vyber.nazov = nazov + (kopia ? QStringLiteral(" - kópia.fcp") : QStringLiteral(".fcp"));
+            vyber.nazov = bez_pripony_fcp(o.nazov_cenovej_ponuky) +
+                          (kopia ? QStringLiteral(" - kópia.fcp") : QStringLiteral(".fcp"));
             vyber.filter = kFilter;
             vyber.pripona = kPripona;
             CP_data_nacitaj(o);
@@ -568,6 +565,13 @@ bool CP_ulozit(TFUMORA_systems &o, bool vzdyDialog)
                       QStringLiteral("Počas ukladania nastala chyba. ") + dovod(e));
         return false;
     }
+}
+
+QString bez_pripony_fcp(QString nazov)
+{
+    if (nazov.endsWith(QLatin1String(".fcp"), Qt::CaseInsensitive))
+        nazov.chop(4);
+    return nazov;
 }
 
 void CP_zavriet(TFUMORA_systems &o)
