@@ -6,6 +6,7 @@
 #include "print/strana_cp.h"
 #include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
+#include "quote/zivotny_cyklus.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
 #include "tables/prostredie.h"
@@ -142,11 +143,10 @@ void TL_printsetupClick(Ttlacovy_formular &t)
 
 void TL_uloz_pdfClick(Ttlacovy_formular &t, const TFUMORA_systems &o)
 {
-    QString nazov =
-        o.nazov_cenovej_ponuky.isEmpty() ? QStringLiteral("Cenová ponuka") : o.nazov_cenovej_ponuky;
     // An opened quote's name is its file's: the PDF is named after the quote.
-    if (nazov.endsWith(QLatin1String(".fcp"), Qt::CaseInsensitive))
-        nazov.chop(4);
+    const QString nazov =
+        bez_pripony_fcp(o.nazov_cenovej_ponuky.isEmpty() ? QStringLiteral("Cenová ponuka")
+                                                         : o.nazov_cenovej_ponuky);
     const std::optional<QString> vyber = o.program().prostredie().dialogy().ulozSubor(
         {QStringLiteral("Uložiť ako PDF"), o.cesta_ponuky, nazov + QStringLiteral(".pdf"),
          QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});

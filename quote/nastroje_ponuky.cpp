@@ -64,10 +64,7 @@ void export_csv(TFUMORA_systems &o)
     VyberSuboru vyber;
     vyber.titulok = QStringLiteral("Exportovať špecifikáciu (CSV)");
     vyber.priecinok = o.cesta_ponuky;
-    QString nazov = o.nazov_cenovej_ponuky;
-    if (nazov.endsWith(QLatin1String(".fcp"), Qt::CaseInsensitive))
-        nazov.chop(4);
-    vyber.nazov = nazov + QStringLiteral(".csv");
+    vyber.nazov = bez_pripony_fcp(o.nazov_cenovej_ponuky) + QStringLiteral(".csv");
     vyber.filter = QStringLiteral("CSV (*.csv)");
     vyber.pripona = QStringLiteral("csv");
     const std::optional<QString> subor = o.program().prostredie().dialogy().ulozSubor(vyber);

@@ -128,28 +128,22 @@ void TNajst_ponuku::filtruj()
     if (m_stlpec != StlpecPonuky::Pocet) {
         zorad_ponuky(m_zobrazene, m_ponuky, m_stlpec, m_zostupne);
     } else {
-        // A job's quotes follow the first of them.
+        // A job's quotes follow the first of them: each quote takes the place
+        // of its job's first one shown.
         QHash<QString, int> prva;
+        std::vector<int> miesto(m_ponuky.size());
         for (int i = 0; i < int(m_zobrazene.size()); ++i) {
-            const QString &zakazka = m_ponuky[std::size_t(m_zobrazene[std::size_t(i)])].zakazka;
-            if (!zakazka.isEmpty() && !prva.contains(zakazka))
-                prva.insert(zakazka, i);
+            const int p = m_zobrazene[std::size_t(i)];
+            const QString &zakazka = m_ponuky[std::size_t(p)].zakazka;
+            if (zakazka.isEmpty())
+                miesto[std::size_t(p)] = i;
+            else
+                miesto[std::size_t(p)] =
+                    prva.contains(zakazka) ? prva.value(zakazka) : *prva.insert(zakazka, i);
         }
-        std::vector<int> miesto(m_zobrazene.size());
-        for (int i = 0; i < int(m_zobrazene.size()); ++i) {
-            const QString &zakazka = m_ponuky[std::size_t(m_zobrazene[std::size_t(i)])].zakazka;
-            miesto[std::size_t(i)] = zakazka.isEmpty() ? i : prva.value(zakazka);
-        }
-        std::vector<int> poradie(m_zobrazene.size());
-        for (int i = 0; i < int(poradie.size()); ++i)
-            poradie[std::size_t(i)] = i;
-        std::stable_sort(poradie.begin(), poradie.end(), [&miesto](int a, int b) {
+        std::stable_sort(m_zobrazene.begin(), m_zobrazene.end(), [&miesto](int a, int b) {
             return miesto[std::size_t(a)] < miesto[std::size_t(b)];
         });
-        std::vector<int> zoradene;
-        for (int i : poradie)
-            zoradene.push_back(m_zobrazene[std::size_t(i)]);
-        m_zobrazene = std::move(zoradene);
     }
     ukaz();
 }

@@ -10,8 +10,6 @@
 #include "tables/pubstrgrid.h"
 #include "tables/subory_tabulky.h"
 
-#include <QFileInfo>
-
 #include <vector>
 
 namespace fumora {
@@ -22,13 +20,6 @@ using namespace cp_data;
 
 const StavPonuky kStavy[] = {StavPonuky::Rozpracovana, StavPonuky::Odoslana, StavPonuky::Prijata,
                              StavPonuky::Zamietnuta, StavPonuky::Objednana};
-
-QString kanonicka(const QString &subor)
-{
-    const QFileInfo f(subor);
-    const QString k = f.canonicalFilePath();
-    return k.isEmpty() ? f.absoluteFilePath() : k;
-}
 
 } // namespace
 
@@ -196,7 +187,7 @@ bool nastav_v_bloku_hodnot(TPubStrGrid &g, const QHash<QString, QString> &pary)
 std::optional<QString> zmen_stav_suboru(const Prostredie &p, const QString &subor,
                                         const ZmenaStavu &zmena)
 {
-    auto z = ZamokPonuky::zamkni(kanonicka(subor), p.teraz());
+    auto z = ZamokPonuky::zamkni(kanonicka_cesta(subor), p.teraz());
     if (const KtoMaPonuku *kto = std::get_if<KtoMaPonuku>(&z))
         return QStringLiteral("Ponuku má otvorenú %1 na počítači %2.")
             .arg(kto->pouzivatel, kto->pocitac);

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 #include <fcntl.h>
@@ -63,6 +64,13 @@ std::variant<std::shared_ptr<ZamokPonuky>, KtoMaPonuku> ZamokPonuky::zamkni(cons
         ::close(fd);
     }
     return std::shared_ptr<ZamokPonuky>();
+}
+
+QString kanonicka_cesta(const QString &subor)
+{
+    const QFileInfo f(subor);
+    const QString k = f.canonicalFilePath();
+    return k.isEmpty() ? f.absoluteFilePath() : k;
 }
 
 QByteArray odtlacok_suboru(const QString &subor)

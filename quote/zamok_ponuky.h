@@ -40,6 +40,10 @@ private:
     int m_fd;
 };
 
+// The one path a quote file goes by, however it was named (links, "..");
+// a file not yet there by its absolute path. Locks are taken on it.
+QString kanonicka_cesta(const QString &subor);
+
 // The bytes of a file as a short fingerprint; empty for a file that cannot
 // be read.
 QByteArray odtlacok_suboru(const QString &subor);

@@ -17,7 +17,6 @@
 #include "tables/pubstrgrid.h"
 #include "tables/subory_tabulky.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -79,13 +78,6 @@ QString dovod(const std::exception &e)
 bool je_otvorena(const TFUMORA_systems &o)
 {
     return !o.nazov_cenovej_ponuky.isEmpty();
-}
-
-QString kanonicka(const QString &subor)
-{
-    const QFileInfo f(subor);
-    const QString k = f.canonicalFilePath();
-    return k.isEmpty() ? f.absoluteFilePath() : k;
 }
 
 // The quote data grid as one text, to tell whether the quote changed.
@@ -175,7 +167,7 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
             throw EInOutError(QStringLiteral("No such file or directory"), subor);
         std::shared_ptr<ZamokPonuky> zamok;
         bool lenNaCitanie = false;
-        auto z = ZamokPonuky::zamkni(kanonicka(subor), o.program().prostredie().teraz());
+        auto z = ZamokPonuky::zamkni(kanonicka_cesta(subor), o.program().prostredie().teraz());
         if (const KtoMaPonuku *kto = std::get_if<KtoMaPonuku>(&z)) {
             if (!otvorit_len_na_citanie(o.program().prostredie(), subor, *kto))
                 return;
@@ -184,11 +176,11 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
             zamok = std::get<std::shared_ptr<ZamokPonuky>>(z);
         }
         o.odtlacok_precitaneho = nacitaj_subor_ponuky(o, subor);
-        o.cesta_precitaneho_suboru = kanonicka(subor);
+        o.cesta_precitaneho_suboru = kanonicka_cesta(subor);
         o.zamok_ponuky = zamok;
         o.nazov_cenovej_ponuky = QFileInfo(subor).fileName();
         // Read-only: no silent save over the file.
-        o.cesta_otvoreneho_suboru = lenNaCitanie ? QString() : kanonicka(subor);
+        o.cesta_otvoreneho_suboru = lenNaCitanie ? QString() : kanonicka_cesta(subor);
         zobraz_otvorenu(o, subor);
         // The file holds what the window shows: closing it unchanged writes
         // nothing and keeps its backup. The value list keeps what the file
@@ -224,7 +216,7 @@ void otvor_subor(TFUMORA_systems &o, const QString &subor)
 bool smie_prepisat(const TFUMORA_systems &o, const QString &ciel)
 {
     if (o.cesta_precitaneho_suboru.isEmpty() || !QFileInfo(ciel).isFile() ||
-        kanonicka(ciel) != o.cesta_precitaneho_suboru)
+        kanonicka_cesta(ciel) != o.cesta_precitaneho_suboru)
         return true;
     return odtlacok_suboru(ciel) == o.odtlacok_precitaneho;
 }
@@ -246,7 +238,7 @@ void po_zapise(TFUMORA_systems &o, const QString &ciel)
     zmaz_obnovu(o);
     o.ponuka_ulozena = true;
     o.obsah_pri_ulozeni = obsah(o.CP_data_tabulka);
-    if (kanonicka(ciel) == o.cesta_precitaneho_suboru)
+    if (kanonicka_cesta(ciel) == o.cesta_precitaneho_suboru)
         o.odtlacok_precitaneho = odtlacok_suboru(ciel);
 }
 
@@ -338,12 +330,14 @@ int dalsie_cislo(const QString &priecinok)
     // stored in the quotes count, not only the free "Nová CP n" names.
     static const QRegularExpression nova(QStringLiteral("^Nová CP (\\d+)\\.fcp$"),
                                          QRegularExpression::CaseInsensitiveOption);
+    // One listing of the folder serves both: the list names every file.
     int najvyssie = 0;
-    for (const QFileInfo &f : QDir(priecinok).entryInfoList({QStringLiteral("*.fcp")}, QDir::Files))
-        if (const QRegularExpressionMatch m = nova.match(f.fileName()); m.hasMatch())
+    for (const ZhrnutiePonuky &z : zoznam_ponuk(priecinok)) {
+        if (const QRegularExpressionMatch m = nova.match(QFileInfo(z.subor).fileName());
+            m.hasMatch())
             najvyssie = std::max(najvyssie, m.captured(1).toInt());
-    for (const ZhrnutiePonuky &z : zoznam_ponuk(priecinok))
         najvyssie = std::max(najvyssie, z.cislo.trimmed().toInt());
+    }
     return najvyssie + 1;
 }
 
@@ -517,7 +511,7 @@ bool CP_ulozit(TFUMORA_systems &o, bool vzdyDialog)
         if (!vzdyDialog && vlastnySubor &&
             (o.ulozena_cez_dialog ||
              (o.nazov_cenovej_ponuky != o.nazov_cenovej_ponuky_vygenerovany &&
-              QFileInfo(P).isFile() && kanonicka(P) == o.cesta_otvoreneho_suboru))) {
+              QFileInfo(P).isFile() && kanonicka_cesta(P) == o.cesta_otvoreneho_suboru))) {
             const QString vlastny = o.cesta_otvoreneho_suboru;
             if (smie_prepisat(o, vlastny)) {
                 CP_data_nacitaj(o);
@@ -535,11 +529,8 @@ bool CP_ulozit(TFUMORA_systems &o, bool vzdyDialog)
             VyberSuboru vyber;
             vyber.titulok = QStringLiteral("Uložiť -  FUMORA cenovú ponuku");
             vyber.priecinok = o.cesta_ponuky;
-            // An opened quote's name is its file name, extension included.
-            QString nazov = o.nazov_cenovej_ponuky;
-            if (nazov.endsWith(QStringLiteral(".fcp"), Qt::CaseInsensitive))
-                nazov.chop(4);
-            vyber.nazov = nazov + (kopia ? QStringLiteral(" - kópia.fcp") : QStringLiteral(".fcp"));
+            vyber.nazov = bez_pripony_fcp(o.nazov_cenovej_ponuky) +
+                          (kopia ? QStringLiteral(" - kópia.fcp") : QStringLiteral(".fcp"));
             vyber.filter = kFilter;
             vyber.pripona = kPripona;
             CP_data_nacitaj(o);
@@ -560,8 +551,8 @@ bool CP_ulozit(TFUMORA_systems &o, bool vzdyDialog)
             // From now on the quote is that file: the next save goes over it,
             // unless someone else has written it meanwhile.
             o.nazov_cenovej_ponuky = QFileInfo(ciel).fileName();
-            o.cesta_otvoreneho_suboru = kanonicka(ciel);
-            o.cesta_precitaneho_suboru = kanonicka(ciel);
+            o.cesta_otvoreneho_suboru = kanonicka_cesta(ciel);
+            o.cesta_precitaneho_suboru = kanonicka_cesta(ciel);
             o.ulozena_cez_dialog = true;
             o.StatusBar1.setPanel(5, ciel);
             po_zapise(o, ciel);
@@ -574,6 +565,13 @@ bool CP_ulozit(TFUMORA_systems &o, bool vzdyDialog)
                       QStringLiteral("Počas ukladania nastala chyba. ") + dovod(e));
         return false;
     }
+}
+
+QString bez_pripony_fcp(QString nazov)
+{
+    if (nazov.endsWith(QLatin1String(".fcp"), Qt::CaseInsensitive))
+        nazov.chop(4);
+    return nazov;
 }
 
 void CP_zavriet(TFUMORA_systems &o)

@@ -42,6 +42,9 @@ void nova_identita(TFUMORA_systems &okno);
 // shows and the next save goes over it. The previous file is kept as ".bak".
 // True when the quote was written.
 bool CP_ulozit(TFUMORA_systems &okno, bool vzdyDialog = false);
+// An opened quote's name is its file name, extension included: without it,
+// for the name of a file made from the quote.
+QString bez_pripony_fcp(QString nazov);
 // Closes the open quote, saving it first when it was never saved or changed
 // since it was last saved; a save that does not happen keeps it open.
 void CP_zavriet(TFUMORA_systems &okno);

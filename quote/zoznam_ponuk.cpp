@@ -117,18 +117,6 @@ QString text_stlpca(const ZhrnutiePonuky &z, StlpecPonuky stlpec)
     return {};
 }
 
-QHash<QString, QString> hodnoty_ponuky(const TPubStrGrid &g)
-{
-    // As the restore reads them: rows 2 ... 92, a later pair wins.
-    QHash<QString, QString> hodnoty;
-    for (int r = PRVY_PAR; r <= POSLEDNY_CITANY_PAR; ++r) {
-        const QString kluc = g.Cells(2, r);
-        if (!kluc.isEmpty())
-            hodnoty.insert(kluc, g.Cells(3, r));
-    }
-    return hodnoty;
-}
-
 ZhrnutiePonuky zhrnutie_ponuky(const TPubStrGrid &g)
 {
     ZhrnutiePonuky z;
@@ -136,8 +124,8 @@ ZhrnutiePonuky zhrnutie_ponuky(const TPubStrGrid &g)
         z.chyba = QStringLiteral("nie je to cenová ponuka");
         return z;
     }
-    // The pairs as hodnoty_ponuky reads them (a later one wins), each key
-    // the list shows straight into its field: no table of all the pairs.
+    // As the restore reads them: rows 2 ... 92, a later pair wins. Each key
+    // the list shows goes straight into its field: no table of all the pairs.
     QString stav;
     const std::pair<QString, QString *> polia[] = {
         {QStringLiteral("cislo_ponuky"), &z.cislo},

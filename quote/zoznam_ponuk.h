@@ -61,9 +61,6 @@ enum class StlpecPonuky {
 QString nadpis_stlpca(StlpecPonuky stlpec);
 QString text_stlpca(const ZhrnutiePonuky &z, StlpecPonuky stlpec);
 
-// The named values of a quote data grid's value block, as the restore reads
-// them.
-QHash<QString, QString> hodnoty_ponuky(const TPubStrGrid &g);
 // What a loaded quote data grid says; chyba when it holds no quote.
 ZhrnutiePonuky zhrnutie_ponuky(const TPubStrGrid &g);
 // Loads the file and reads it; a failure is the entry's chyba.

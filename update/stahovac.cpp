@@ -143,12 +143,14 @@ Stahovac::Odpoved Stahovac::stiahni(const QUrl &adresa, int cakanieMs, int celko
         r->abort();
     }
 
-    if (prilisVela) {
+    const auto prilisVelka = [&o, &adresa, najviac] {
         o.chyba = QStringLiteral("Odpoveď z >%1< je väčšia ako %2 bajtov; prenos sa zastavil.")
                       .arg(adresa.toString())
                       .arg(najviac);
         return o;
-    }
+    };
+    if (prilisVela)
+        return prilisVelka();
     const int stav = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString dovodStavu = r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     const bool uspesnyStav = stav == 0 || (stav >= 200 && stav <= 299);
@@ -161,12 +163,8 @@ Stahovac::Odpoved Stahovac::stiahni(const QUrl &adresa, int cakanieMs, int celko
             return o;
         }
         zober();
-        if (prilisVela) {
-            o.chyba = QStringLiteral("Odpoveď z >%1< je väčšia ako %2 bajtov; prenos sa zastavil.")
-                          .arg(adresa.toString())
-                          .arg(najviac);
-            return o;
-        }
+        if (prilisVela)
+            return prilisVelka();
         bool jeDlzka = false;
         const qint64 ohlasene =
             r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&jeDlzka);
