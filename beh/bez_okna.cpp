@@ -53,20 +53,26 @@ QStringList tlacidla_systemov(const QString &cesta)
 
 namespace {
 
-zostavenie::Vysledok postav_na(const QString &cesta, const zostavenie::Zadanie &z,
-                               const std::function<void(TFUMORA_systems &)> &po,
-                               std::shared_ptr<ZdielanyKatalog> katalog)
+// One assembly on a program's window; the messages are those of its dialogs.
+zostavenie::Vysledok zostav_na(TFUMORA_systems &o, const ZaznamDialogy &dialogy,
+                               const zostavenie::Zadanie &z,
+                               const std::function<void(TFUMORA_systems &)> &po)
 {
-    ZaznamDialogy dialogy;
-    BehBezOkna beh(cesta, dialogy, {}, std::move(katalog));
-    TFUMORA_systems &o = beh.okno();
-
     zostavenie::Vysledok r;
     r.chyba = zostavenie::zostav(o, z, &r.dn);
     if (po)
         po(o);
     r.spravy = dialogy.spravy();
     return r;
+}
+
+zostavenie::Vysledok postav_na(const QString &cesta, const zostavenie::Zadanie &z,
+                               const std::function<void(TFUMORA_systems &)> &po,
+                               std::shared_ptr<ZdielanyKatalog> katalog)
+{
+    ZaznamDialogy dialogy;
+    BehBezOkna beh(cesta, dialogy, {}, std::move(katalog));
+    return zostav_na(beh.okno(), dialogy, z, po);
 }
 
 } // namespace
@@ -104,13 +110,7 @@ public:
             CP_vynulovat(m_beh->okno());
         }
         m_dialogy.vymaz();
-        TFUMORA_systems &o = m_beh->okno();
-        zostavenie::Vysledok r;
-        r.chyba = zostavenie::zostav(o, z, &r.dn);
-        if (po)
-            po(o);
-        r.spravy = m_dialogy.spravy();
-        return r;
+        return zostav_na(m_beh->okno(), m_dialogy, z, po);
     }
 
 private:

@@ -84,6 +84,38 @@ QString pdf_ponuky_do(Ttlacovy_formular &t, TFUMORA_systems &o, const QString &s
     return {};
 }
 
+// A mailto: address to the customer, without a query; no address where it
+// would not be one.
+QUrl adresa_mailto(const QString &adresa)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    if (platna_adresa(adresa))
+        url.setPath(adresa);
+    return url;
+}
+
+// The dealer's lines under a mail's greeting.
+QStringList podpis(const TFUMORA_systems &o)
+{
+    QStringList riadky;
+    for (const QString &riadok : o.ZA_Memo1.Lines())
+        if (!riadok.trimmed().isEmpty())
+            riadky << riadok.trimmed();
+    return riadky;
+}
+
+// Without a mail program that takes attachments: a new message through the
+// mailto: handler, and where the file to attach lies.
+void sprava_bez_prilohy(TFUMORA_systems &o, Email e, const QString &otvorena,
+                        const QString &neotvorena, const QString &subor)
+{
+    e.priloha.clear();
+    const bool ok = o.program().platforma().otvor_adresu(mailto(e));
+    ShowMessage(o.program().prostredie(),
+                (ok ? otvorena : neotvorena).arg(QDir::toNativeSeparators(subor)));
+}
+
 void nastav_stav_menu(TFUMORA_systems &o, StavPonuky stav)
 {
     ZmenaStavu z;
@@ -176,20 +208,14 @@ Email email_ponuky(const TFUMORA_systems &o)
       << QStringLiteral("v prílohe Vám posielame cenovú ponuku č. %1.").arg(cislo);
     if (const QString platnost = o.Datum_platnosti.Text().trimmed(); !platnost.isEmpty())
         t << QStringLiteral("Ponuka platí do %1.").arg(platnost);
-    t << QString() << QStringLiteral("S pozdravom");
-    for (const QString &riadok : o.ZA_Memo1.Lines())
-        if (!riadok.trimmed().isEmpty())
-            t << riadok.trimmed();
+    t << QString() << QStringLiteral("S pozdravom") << podpis(o);
     e.telo = t.join(QLatin1Char('\n'));
     return e;
 }
 
 QString mailto(const Email &e)
 {
-    QUrl url;
-    url.setScheme(QStringLiteral("mailto"));
-    if (platna_adresa(e.adresa))
-        url.setPath(e.adresa);
+    QUrl url = adresa_mailto(e.adresa);
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("subject"),
                    QString::fromLatin1(QUrl::toPercentEncoding(e.predmet)));
@@ -206,11 +232,7 @@ QStringList argumenty_xdg_email(const Email &e)
                   QStringLiteral("--body"), e.telo};
     if (!e.priloha.isEmpty())
         a << QStringLiteral("--attach") << QFileInfo(e.priloha).absoluteFilePath();
-    QUrl url;
-    url.setScheme(QStringLiteral("mailto"));
-    if (platna_adresa(e.adresa))
-        url.setPath(e.adresa);
-    a << QString::fromLatin1(url.toEncoded());
+    a << QString::fromLatin1(adresa_mailto(e.adresa).toEncoded());
     return a;
 }
 
@@ -263,15 +285,13 @@ void CP_odoslat_emailom(TFUMORA_systems &o, Ttlacovy_formular &t)
             p, QStringLiteral("PDF ponuky sa nepodarilo zapísať do >%1<: %2").arg(subor, chyba));
         return;
     }
-    e.priloha.clear();
-    const bool otvorena = o.program().platforma().otvor_adresu(mailto(e));
-    ShowMessage(p,
-                (otvorena ? QStringLiteral("Program na e-mail sa nedá spustiť s prílohou. Otvorila "
-                                           "sa nová správa; PDF ponuky je uložené v >%1<, priložte "
-                                           "ho k nej.")
-                          : QStringLiteral("Program na e-mail sa nedá spustiť. PDF ponuky je "
-                                           "uložené v >%1<."))
-                    .arg(QDir::toNativeSeparators(subor)));
+    sprava_bez_prilohy(o, e,
+                       QStringLiteral("Program na e-mail sa nedá spustiť s prílohou. Otvorila "
+                                      "sa nová správa; PDF ponuky je uložené v >%1<, priložte "
+                                      "ho k nej."),
+                       QStringLiteral("Program na e-mail sa nedá spustiť. PDF ponuky je "
+                                      "uložené v >%1<."),
+                       subor);
 }
 
 QString nazov_objednavky(const QString &cislo_ponuky)
@@ -342,23 +362,20 @@ void CP_objednat(TFUMORA_systems &o)
                                     "ponuka č. %1).")
                          .arg(cislo),
                      QString(), QStringLiteral("S pozdravom")};
-    for (const QString &riadok : o.ZA_Memo1.Lines())
-        if (!riadok.trimmed().isEmpty())
-            telo << riadok.trimmed();
+    telo << podpis(o);
     e.telo = telo.join(QLatin1Char('\n'));
     e.priloha = subor;
     if (odovzdaj_email(o.program().platforma(), e)) {
         nastav_stav_menu(o, StavPonuky::Objednana);
         return;
     }
-    e.priloha.clear();
-    const bool otvorena = o.program().platforma().otvor_adresu(mailto(e));
-    ShowMessage(p, (otvorena ? QStringLiteral("Program na e-mail sa nedá spustiť s prílohou. "
-                                              "Otvorila sa nová správa; objednávka je uložená v "
-                                              ">%1<, priložte ju k nej.")
-                             : QStringLiteral("Program na e-mail sa nedá spustiť. Objednávka je "
-                                              "uložená v >%1<."))
-                       .arg(QDir::toNativeSeparators(subor)));
+    sprava_bez_prilohy(o, e,
+                       QStringLiteral("Program na e-mail sa nedá spustiť s prílohou. Otvorila sa "
+                                      "nová správa; objednávka je uložená v >%1<, priložte ju k "
+                                      "nej."),
+                       QStringLiteral("Program na e-mail sa nedá spustiť. Objednávka je uložená "
+                                      "v >%1<."),
+                       subor);
 }
 
 void zapoj_pult(TFUMORA_systems &okno, Ttlacovy_formular &t, TNajst_ponuku *hladanie)

@@ -239,8 +239,9 @@ std::vector<ZhrnutiePonuky> ponuky_zakazky(const QString &priecinok, const QStri
         poradie[std::size_t(i)] = i;
     zorad_ponuky(poradie, vysledok, StlpecPonuky::Cislo, false);
     std::vector<ZhrnutiePonuky> zoradene;
+    zoradene.reserve(poradie.size());
     for (int i : poradie)
-        zoradene.push_back(vysledok[std::size_t(i)]);
+        zoradene.push_back(std::move(vysledok[std::size_t(i)]));
     return zoradene;
 }
 
@@ -308,11 +309,15 @@ int vytlac_zakazku(const Zakazka &z, QPagedPaintDevice &zariadenie)
     return stran;
 }
 
-bool uloz_zakazku_pdf(const Zakazka &z, const QString &subor, QString *chyba)
+bool uloz_zakazku_pdf(const Zakazka &z, const QString &subor, QString *chyba, int *stran)
 {
-    return zapis_pdf(
+    int pocet = 0;
+    const bool ok = zapis_pdf(
         subor, QStringLiteral("FUMORA zákazka ") + z.nazov,
-        [&z](QPagedPaintDevice &pdf) { vytlac_zakazku(z, pdf); }, chyba);
+        [&z, &pocet](QPagedPaintDevice &pdf) { pocet = vytlac_zakazku(z, pdf); }, chyba);
+    if (ok && stran)
+        *stran = pocet;
+    return ok;
 }
 
 } // namespace fumora

@@ -46,7 +46,8 @@ std::optional<Zakazka> priprav_zakazku(const TFUMORA_systems &okno, const Ttlaco
 std::vector<ZaznamStrany> rozloz_zakazku(const Zakazka &z);
 // Paints every page onto a paged surface; the number of pages.
 int vytlac_zakazku(const Zakazka &z, QPagedPaintDevice &zariadenie);
-// The same into a PDF, whole or not at all.
-bool uloz_zakazku_pdf(const Zakazka &z, const QString &subor, QString *chyba = nullptr);
+// The same into a PDF, whole or not at all; stran gets the number of pages.
+bool uloz_zakazku_pdf(const Zakazka &z, const QString &subor, QString *chyba = nullptr,
+                      int *stran = nullptr);
 
 } // namespace fumora

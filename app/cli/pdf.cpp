@@ -140,7 +140,8 @@ int pdf(const Zadanie &z, QTextStream &vystup, QTextStream &chyby, const QString
             chyby << chyba << QLatin1Char('\n');
             return Zlyhanie;
         }
-        if (!uloz_zakazku_pdf(*zakazka, subor, &chyba)) {
+        int stran = 0;
+        if (!uloz_zakazku_pdf(*zakazka, subor, &chyba, &stran)) {
             chyby << QStringLiteral("PDF >%1< sa nedá zapísať: %2\n").arg(subor, chyba);
             return Zlyhanie;
         }
@@ -148,7 +149,7 @@ int pdf(const Zadanie &z, QTextStream &vystup, QTextStream &chyby, const QString
                       .arg(subor, zakazka->nazov,
                            s_poctom(qint64(zakazka->ponuky.size()), QStringLiteral("komín"),
                                     QStringLiteral("komíny"), QStringLiteral("komínov")))
-                      .arg(rozloz_zakazku(*zakazka).size());
+                      .arg(stran);
         return Hotovo;
     }
     const QString ponuka = cesta_z_prikazoveho_riadku(v.subory.at(0));

@@ -17,7 +17,6 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -95,7 +94,6 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     m_delenie = new QSplitter(Qt::Horizontal);
     m_delenie->setObjectName(QStringLiteral("delenie_prace"));
     m_delenie->setChildrenCollapsible(false);
-    m_praca = m_delenie;
     stlpec->addWidget(m_delenie, 1);
     auto *lavy = new QWidget;
     auto *lavyStlpec = new QVBoxLayout(lavy);
@@ -115,8 +113,8 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
     auto *pravyStlpec = new QVBoxLayout(m_pravy);
     pravyStlpec->setContentsMargins(0, 0, 0, 0);
     pravyStlpec->setSpacing(2);
-    QWidget *sucasti = plocha(m_pravy, "oblast_sucasti");
-    pravyStlpec->addWidget(sucasti, 1);
+    m_sucasti = plocha(m_pravy, "oblast_sucasti");
+    pravyStlpec->addWidget(m_sucasti, 1);
     QWidget *sumar = plocha(nullptr, "oblast_sumar");
     m_sumar = posuvna(sumar, "oblast_sumar_posun");
     pravyStlpec->addWidget(m_sumar);
@@ -158,17 +156,14 @@ PohladHlavnehoOkna::PohladHlavnehoOkna(TFUMORA_systems &okno)
          D::Vyplna,
          &okno.Tabulka_specifikacie_ovladac,
          nullptr},
-        {vykres, vykres, {&okno.VYK_vykres}, D::Vyplna, nullptr, nullptr},
+        // The drawing keeps room for the chimney, its scale and a few captions.
+        {vykres, vykres, {&okno.VYK_vykres}, D::Vyplna, nullptr, nullptr, QSize(70, 320)},
         {sumar, m_sumar, {&okno.Panel_sumar, &okno.Panel_skonto}, D::Navrh, nullptr},
-        {sucasti, sucasti, {&okno.SPC_SC_sucasti_nerez}, D::Vyplna, nullptr, sumar},
+        {m_sucasti, m_sucasti, {&okno.SPC_SC_sucasti_nerez}, D::Vyplna, nullptr, sumar},
         {ine, ine, {&okno.fumora_panel, &okno.cbxVclStyles}, D::Navrh, nullptr, nullptr},
         {priebeh, priebeh, {&okno.ProgressBar1}, D::Vyplna, nullptr, nullptr},
         {drzak, nullptr, {&okno.Panel_maska_specifikacie}, D::Navrh, nullptr, nullptr},
     };
-    // The drawing keeps room for the chimney, its scale and a few captions.
-    for (OblastOkna &a : oblasti)
-        if (a.plocha == vykres)
-            a.najmenej = QSize(70, 320);
     m_ovladace =
         new PohladOvladacov(okno.program().prostredie(), okno, m_platno, std::move(oblasti));
     // Tab reads the window as the dealer does: the header, the choice or the
@@ -241,25 +236,20 @@ void PohladHlavnehoOkna::obnovOblasti()
     const bool volba = !m_volba->isHidden();
     const bool praca = !volba && (m_okno.Panel_maska_specifikacie.Visible() ||
                                   m_okno.Panel_specifikacia.Visible());
-    if (m_praca->isHidden() == praca)
-        m_praca->setVisible(praca);
-    const bool pravy = !m_sumar->isHidden() ||
-                       !m_pravy->findChild<QWidget *>(QStringLiteral("oblast_sucasti"))->isHidden();
+    if (m_delenie->isHidden() == praca)
+        m_delenie->setVisible(praca);
+    const bool pravy = !m_sumar->isHidden() || !m_sucasti->isHidden();
     if (m_pravy->isHidden() == pravy)
         m_pravy->setVisible(pravy);
     // The summary always shows whole: where the window is too low for it,
     // the whole window scrolls, never the summary alone.
     const int sumar = m_sumar->widget()->minimumHeight();
-    const int najmenej = sumar;
-    if (m_sumar->minimumHeight() != najmenej)
-        m_sumar->setMinimumHeight(najmenej);
+    if (m_sumar->minimumHeight() != sumar)
+        m_sumar->setMinimumHeight(sumar);
     if (m_sumar->maximumHeight() != sumar)
         m_sumar->setMaximumHeight(std::max(sumar, 1));
-    // Its width whole beside the components, room for its scroll bar kept.
-    const int sirka = m_sumar->widget()->minimumWidth() +
-                      (najmenej < sumar ? m_sumar->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
-                                                                        nullptr, m_sumar)
-                                        : 0);
+    // Its width whole beside the components: being whole, it has no scroll bar.
+    const int sirka = m_sumar->widget()->minimumWidth();
     if (m_sumar->minimumWidth() != sirka)
         m_sumar->setMinimumWidth(sirka);
     m_sumar->updateGeometry();
@@ -316,9 +306,8 @@ void PohladHlavnehoOkna::obnovOblasti()
     }
     // A list of components wider than the summary gets its width where the
     // table can spare it, once for each new width.
-    if (QWidget *sucasti = m_pravy->findChild<QWidget *>(QStringLiteral("oblast_sucasti"));
-        praca && m_delenie->isVisible()) {
-        const int chce = sucasti->property("fumora_obsah").toSize().width();
+    if (praca && m_delenie->isVisible()) {
+        const int chce = m_sucasti->property("fumora_obsah").toSize().width();
         if (chce != m_sirkaSucasti && chce > 0) {
             m_sirkaSucasti = chce;
             QList<int> velkosti = m_delenie->sizes();
@@ -529,8 +518,7 @@ void PohladHlavnehoOkna::changeEvent(QEvent *udalost)
     if (predtym == isMaximized())
         return;
     // Restored from maximised: the size the user last gave it.
-    if (!isMaximized() &&
-        (static_cast<QWindowStateChangeEvent *>(udalost)->oldState() & Qt::WindowMaximized))
+    if (predtym)
         if (const QSize ulozena = m_velkost.isValid() ? m_velkost : ulozenaVelkost(m_okno);
             ulozena.isValid())
             // After the platform has put back its own idea of the size.

@@ -56,11 +56,12 @@ private:
     QScrollArea *m_oblast;
     QWidget *m_platno;
     PohladOvladacov *m_ovladace;
-    // The areas' scroll boxes, the work area and its splitters.
+    // The areas' scroll boxes, the right column with the components' area,
+    // and the work area's splitter.
     QScrollArea *m_volba = nullptr;
     QScrollArea *m_sumar = nullptr;
-    QWidget *m_praca = nullptr;
     QWidget *m_pravy = nullptr;
+    QWidget *m_sucasti = nullptr;
     QSplitter *m_delenie = nullptr;
     // The splitter's positions came from the settings or were set once.
     bool m_delenieObnovene = false;

@@ -1119,12 +1119,16 @@ std::vector<int> PohladOvladacov::rozlozOblast(Rozlozenie &r, const OblastOkna &
         break;
     case OblastOkna::Druh::Vyplna: {
         Uzol &u = r.uzly[size_t(korene.front())];
+        // The stretching control's node, where it shows on the first control.
         int pruzny = -1;
-        for (int d : u.deti)
-            if (a.pruzny && widget(*a.pruzny) && r.uzly[size_t(d)].viditelny)
-                for (const auto &[v, j] : vazby)
-                    if (j == d && &v->ovladac() == a.pruzny)
-                        pruzny = d;
+        if (a.pruzny && widget(*a.pruzny))
+            for (const auto &[v, j] : vazby)
+                if (&v->ovladac() == a.pruzny) {
+                    if (r.uzly[size_t(j)].viditelny &&
+                        std::find(u.deti.begin(), u.deti.end(), j) != u.deti.end())
+                        pruzny = j;
+                    break;
+                }
         if (u.druh == Uzol::Druh::Posuvny) {
             // Only its height scrolls, and a few rows always show.
             minimum = {u.obsah.width() + u.okraj.width(),
