@@ -37,8 +37,8 @@ protected:
         return cp1250(t + QStringLiteral("\r\n"));
     }
 
-    // The cells of one TRIA composition with a 2 x 25 specification holding
-    // one element, 30256.
+    // The cells of one TRIA composition whose 2 x 25 element table holds one
+    // element, 30256.
     static void jedna_zostava(std::map<std::pair<int, int>, QString> &bunky)
     {
         bunky[{2, 102}] = u("TRIA");
