@@ -10,6 +10,7 @@
 #include "tables/kodovanie.h"
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
+#include "tests/bench/cas.h"
 #include "update/okno_update.h"
 
 #include <QDir>
@@ -35,6 +36,7 @@
 #include <sys/wait.h>
 
 using namespace fumora;
+using bench::sekundy;
 
 namespace {
 
@@ -122,7 +124,7 @@ void BM_CitanieRiadkov(benchmark::State &state)
     for (auto _ : state) {
         const auto zaciatok = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(citaj_riadky(subor));
-        spolu += std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count();
+        spolu += sekundy(zaciatok);
     }
     sekundy_citania = spolu / static_cast<double>(state.iterations());
 }
@@ -142,7 +144,7 @@ void BM_NacitanieAVyhladanie(benchmark::State &state)
         for (const QString &k : kody)
             najdene += db.Existuje_prvok(k) ? db.PrvokToIndex(k, 3) : 0;
         benchmark::DoNotOptimize(najdene);
-        spolu += std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count();
+        spolu += sekundy(zaciatok);
     }
     sekundy_nacitania = spolu / static_cast<double>(state.iterations());
     if (sekundy_citania > 0)
@@ -193,7 +195,7 @@ void BM_Zlucenie(benchmark::State &state)
         const auto zaciatok = std::chrono::steady_clock::now();
         if (!okno.zluc_podla_kodu(S, db->TAB1))
             std::abort();
-        spolu += std::chrono::duration<double>(std::chrono::steady_clock::now() - zaciatok).count();
+        spolu += sekundy(zaciatok);
         state.PauseTiming();
         db.reset();
         state.ResumeTiming();
@@ -254,11 +256,6 @@ size_t rozdel_subor(const QString &subor)
         d = kr + 1;
     }
     return spolu;
-}
-
-double sekundy(std::chrono::steady_clock::time_point od)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
 }
 
 std::map<int, double> nacitanie_podla_riadkov;

@@ -9,7 +9,6 @@
 #include "tests/print/ponuka.h"
 #include "tests/support/testsupport.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -49,13 +48,3 @@ void otvorenie(benchmark::State &state)
 } // namespace
 
 BENCHMARK(otvorenie)->Arg(5000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

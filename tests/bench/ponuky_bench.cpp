@@ -6,6 +6,7 @@
 #include "quote/okno_najst_ponuku.h"
 #include "tables/prostredie.h"
 #include "tables/pubstrgrid.h"
+#include "tests/bench/cas.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <chrono>
 
 using namespace fumora;
+using bench::sekundy;
 
 namespace {
 
@@ -72,11 +74,6 @@ Priecinok &priecinok()
 {
     static Priecinok p;
     return p;
-}
-
-double sekundy(std::chrono::steady_clock::time_point od)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
 }
 
 // What "cat" of the folder's files does: each read whole.

@@ -2,14 +2,12 @@
 // into a small catalogue.
 
 #include "beh/aplikacia.h"
-#include "beh/linux_platforma.h"
 #include "tables/funkcie_tabulky.h"
 #include "tests/fuzz/podpora.h"
 
 #include <exception>
 
 namespace {
-fumora::ZaznamPlatforma *platforma = nullptr;
 fumora::Aplikacia *app = nullptr;
 
 // Headings, a second heading line and three elements, two with one key.
@@ -24,9 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     using namespace fumora;
     fuzz::priprav();
-    platforma = new ZaznamPlatforma({});
-    app = new Aplikacia(fuzz::prostredie(), *platforma);
-    app->vytvor_okna();
+    app = &fuzz::spusti_program();
     fuzz::zapis_vstup(QStringLiteral("settings\\databaza.csv"),
                       reinterpret_cast<const uint8_t *>(kKatalog), sizeof kKatalog - 1);
     return 0;

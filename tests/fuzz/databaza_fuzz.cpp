@@ -1,11 +1,9 @@
 // The catalogue loader, followed by the lookups every other part makes.
 
 #include "beh/aplikacia.h"
-#include "beh/linux_platforma.h"
 #include "tests/fuzz/podpora.h"
 
 namespace {
-fumora::ZaznamPlatforma *platforma = nullptr;
 fumora::Aplikacia *app = nullptr;
 } // namespace
 
@@ -13,9 +11,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     using namespace fumora;
     fuzz::priprav();
-    platforma = new ZaznamPlatforma({});
-    app = new Aplikacia(fuzz::prostredie(), *platforma);
-    app->vytvor_okna();
+    app = &fuzz::spusti_program();
     return 0;
 }
 

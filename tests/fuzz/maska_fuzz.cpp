@@ -4,7 +4,6 @@
 // the rest is the mask file.
 
 #include "beh/aplikacia.h"
-#include "beh/linux_platforma.h"
 #include "engine/maska_spec.h"
 #include "engine/systemy.h"
 #include "tables/funkcie_tabulky.h"
@@ -15,7 +14,6 @@
 
 namespace {
 
-fumora::ZaznamPlatforma *platforma = nullptr;
 fumora::Aplikacia *app = nullptr;
 
 struct Variant
@@ -57,10 +55,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     using namespace fumora;
     fuzz::priprav(true);
-    platforma = new ZaznamPlatforma({});
-    app = new Aplikacia(fuzz::prostredie(), *platforma);
-    app->vytvor_okna();
-    app->Databaza->TL_nacitaj_databazuClick();
+    app = &fuzz::spusti_program(true);
     return 0;
 }
 

@@ -1,5 +1,8 @@
 #include "tests/fuzz/podpora.h"
 
+#include "beh/aplikacia.h"
+#include "beh/linux_platforma.h"
+#include "quote/ponuka_subor.h"
 #include "tables/prostredie.h"
 
 #include <QDir>
@@ -64,6 +67,23 @@ QString zapis_vstup(const QString &relativna, const uint8_t *data, size_t size)
         std::abort();
     f.write(reinterpret_cast<const char *>(data), qint64(size));
     return cesta;
+}
+
+Aplikacia &spusti_program(bool sKatalogom)
+{
+    auto *platforma = new ZaznamPlatforma({});
+    auto *app = new Aplikacia(*beh, *platforma);
+    app->vytvor_okna();
+    if (sKatalogom)
+        app->Databaza->TL_nacitaj_databazuClick();
+    return *app;
+}
+
+void prazdna_ponuka(TFUMORA_systems &o)
+{
+    o.CP_data_tabulka.VymazOblast(0, 0, TPubStrGrid::MaxStlpcov - 1, TPubStrGrid::MaxRiadkov - 1);
+    o.CP_data_tabulka.SetRowCount(5);
+    o.CP_data_tabulka.SetColCount(cp_data::STLPCOV);
 }
 
 Prostredie &prostredie()

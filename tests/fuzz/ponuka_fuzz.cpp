@@ -2,7 +2,6 @@
 // grid, as opening a quote does.
 
 #include "beh/aplikacia.h"
-#include "beh/linux_platforma.h"
 #include "quote/ponuka_subor.h"
 #include "quote/zivotny_cyklus.h"
 #include "tests/fuzz/podpora.h"
@@ -10,7 +9,6 @@
 #include <exception>
 
 namespace {
-fumora::ZaznamPlatforma *platforma = nullptr;
 fumora::Aplikacia *app = nullptr;
 } // namespace
 
@@ -18,10 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     using namespace fumora;
     fuzz::priprav(true);
-    platforma = new ZaznamPlatforma({});
-    app = new Aplikacia(fuzz::prostredie(), *platforma);
-    app->vytvor_okna();
-    app->Databaza->TL_nacitaj_databazuClick();
+    app = &fuzz::spusti_program(true);
     return 0;
 }
 
@@ -30,10 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     using namespace fumora;
     TFUMORA_systems &o = *app->FUMORA_systems;
     const QString subor = fuzz::zapis_vstup(QStringLiteral("ponuky\\fuzz.fcp"), data, size);
-    // A fresh grid for each input, as closing a quote leaves it.
-    o.CP_data_tabulka.VymazOblast(0, 0, TPubStrGrid::MaxStlpcov - 1, TPubStrGrid::MaxRiadkov - 1);
-    o.CP_data_tabulka.SetRowCount(5);
-    o.CP_data_tabulka.SetColCount(cp_data::STLPCOV);
+    fuzz::prazdna_ponuka(o);
     try {
         o.CP_data_tabulka.LoadFromFile(subor);
         CP_data_vycitaj(o);

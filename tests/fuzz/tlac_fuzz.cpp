@@ -3,7 +3,6 @@
 // refuse a file; what it accepted must collect and lay out without an error.
 
 #include "beh/aplikacia.h"
-#include "beh/linux_platforma.h"
 #include "print/strana_cp.h"
 #include "quote/ponuka_subor.h"
 #include "quote/zivotny_cyklus.h"
@@ -13,7 +12,6 @@
 #include <exception>
 
 namespace {
-fumora::ZaznamPlatforma *platforma = nullptr;
 fumora::Aplikacia *app = nullptr;
 } // namespace
 
@@ -21,10 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     using namespace fumora;
     fuzz::priprav(true);
-    platforma = new ZaznamPlatforma({});
-    app = new Aplikacia(fuzz::prostredie(), *platforma);
-    app->vytvor_okna();
-    app->Databaza->TL_nacitaj_databazuClick();
+    app = &fuzz::spusti_program(true);
 #ifndef LLVMFuzzerInitialize
     // The fonts the layout loaded outlive Qt's thread storage in the exit
     // handlers; a fuzzing run that ended well ends here.
@@ -38,9 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     using namespace fumora;
     TFUMORA_systems &o = *app->FUMORA_systems;
     const QString subor = fuzz::zapis_vstup(QStringLiteral("ponuky\\fuzz.fcp"), data, size);
-    o.CP_data_tabulka.VymazOblast(0, 0, TPubStrGrid::MaxStlpcov - 1, TPubStrGrid::MaxRiadkov - 1);
-    o.CP_data_tabulka.SetRowCount(5);
-    o.CP_data_tabulka.SetColCount(cp_data::STLPCOV);
+    fuzz::prazdna_ponuka(o);
     bool otvorena = true;
     try {
         nacitaj_subor_ponuky(o, subor);

@@ -32,6 +32,28 @@ QStringList vysledky(const TPubStrGrid &g, int r)
     return v;
 }
 
+// A user's step in a window: a click, a pick from a list or typing.
+struct Krok
+{
+    enum Akcia { klik, vyber, pis } akcia;
+    const char *meno;
+    const char *hodnota = "";
+};
+
+// The steps in their order; the first refused one fails with its control.
+::testing::AssertionResult urob(TFormular &okno, std::initializer_list<Krok> kroky)
+{
+    for (const Krok &k : kroky) {
+        const pouzivatel::Vysledok v = k.akcia == Krok::klik ? pouzivatel::klik(okno, u(k.meno))
+                                       : k.akcia == Krok::vyber
+                                           ? pouzivatel::vyber(okno, u(k.meno), u(k.hodnota))
+                                           : pouzivatel::pis(okno, u(k.meno), u(k.hodnota));
+        if (!v.ok())
+            return ::testing::AssertionFailure() << k.meno << ": " << v.chyba.toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class Generator : public ::testing::Test
 {
 protected:
@@ -235,19 +257,12 @@ TEST_F(Generator, Beh)
     Aplikacia ruka{p.prostredie(), platforma};
     beh::zobraz_bez_prihlasenia(ruka);
     TFUMORA_systems &o = *ruka.FUMORA_systems;
-    for (const auto &[akcia, meno, hodnota] :
-         std::initializer_list<std::tuple<int, const char *, const char *>>{
-             {0, "TL_CP_vytvorit", ""},
-             {0, "TL_OMNA", ""},
-             {1, "SPC_CB_din", "160"},
-             {2, "SPC_CB_vyska", "8"},
-             {0, "PP_1rb45", ""},
-             {0, "MASKA_TL_vygenerovat_zostavu", ""}}) {
-        const pouzivatel::Vysledok v = akcia == 0   ? pouzivatel::klik(o, u(meno))
-                                       : akcia == 1 ? pouzivatel::vyber(o, u(meno), u(hodnota))
-                                                    : pouzivatel::pis(o, u(meno), u(hodnota));
-        ASSERT_TRUE(v.ok()) << v.chyba.toStdString();
-    }
+    ASSERT_TRUE(urob(o, {{Krok::klik, "TL_CP_vytvorit"},
+                         {Krok::klik, "TL_OMNA"},
+                         {Krok::vyber, "SPC_CB_din", "160"},
+                         {Krok::pis, "SPC_CB_vyska", "8"},
+                         {Krok::klik, "PP_1rb45"},
+                         {Krok::klik, "MASKA_TL_vygenerovat_zostavu"}}));
     EXPECT_EQ(vysledky(tab(), 3),
               (QStringList{o.SPC_nazov.Caption(), o.SPC_LA_Hmotnost.Caption(),
                            o.SPC_LA_cena_s_DPH.Caption(), o.SPC_vyska.Caption(),
@@ -282,18 +297,11 @@ TEST_F(Generator, TisicRiadkovAkoPredtym)
               "2beb470acfaa4fd7a65e14cd719bd0e763939a514ba342fc8e518007a6a943ea");
 
     // The user's own build after the run keeps its recovery copy.
-    for (const auto &[akcia, meno, hodnota] :
-         std::initializer_list<std::tuple<int, const char *, const char *>>{
-             {0, "TL_CP_vytvorit", ""},
-             {0, "TL_OMNA", ""},
-             {1, "SPC_CB_din", "160"},
-             {2, "SPC_CB_vyska", "8"},
-             {0, "MASKA_TL_vygenerovat_zostavu", ""}}) {
-        const pouzivatel::Vysledok v = akcia == 0   ? pouzivatel::klik(okno(), u(meno))
-                                       : akcia == 1 ? pouzivatel::vyber(okno(), u(meno), u(hodnota))
-                                                    : pouzivatel::pis(okno(), u(meno), u(hodnota));
-        ASSERT_TRUE(v.ok()) << meno << ": " << v.chyba.toStdString();
-    }
+    ASSERT_TRUE(urob(okno(), {{Krok::klik, "TL_CP_vytvorit"},
+                              {Krok::klik, "TL_OMNA"},
+                              {Krok::vyber, "SPC_CB_din", "160"},
+                              {Krok::pis, "SPC_CB_vyska", "8"},
+                              {Krok::klik, "MASKA_TL_vygenerovat_zostavu"}}));
     EXPECT_TRUE(QFileInfo::exists(p.subor(u("settings/obnova.fcp"))));
 }
 

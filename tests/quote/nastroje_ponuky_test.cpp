@@ -76,6 +76,15 @@ protected:
                 k << t().Cells(spc::KOD, r);
         return k;
     }
+    // An elbow or reducer tick the user can reach and has not ticked: a
+    // click on it rebuilds the table.
+    const TCheckBox *iny_tick()
+    {
+        for (const TCheckBox *c : {&o().d_koleno45, &o().d_koleno30, &o().d_koleno90, &o().d_red2})
+            if (!pouzivatel::nedosiahnutelny(o(), *c) && !c->Checked())
+                return c;
+        return nullptr;
+    }
     // Saves the open, never saved quote into the quotes folder.
     void uloz_ako(const QString &meno)
     {
@@ -191,12 +200,7 @@ TEST_F(Nastroje, RucneUpravyPrezijuPrestavbu)
     ASSERT_GT(riadok_prvku(t(), vlozeny), 0);
 
     // Any other component's tick rebuilds the table.
-    const TCheckBox *iny = nullptr;
-    for (const TCheckBox *c : {&o().d_koleno45, &o().d_koleno30, &o().d_koleno90, &o().d_red2})
-        if (!pouzivatel::nedosiahnutelny(o(), *c) && !c->Checked()) {
-            iny = c;
-            break;
-        }
+    const TCheckBox *iny = iny_tick();
     ASSERT_TRUE(iny);
     klik(iny->Name().toUtf8().constData());
     ASSERT_TRUE(iny->Checked());
@@ -229,12 +233,7 @@ TEST_F(Nastroje, ZmazanyRiadokOstaneZmazany)
     ASSERT_LE(riadok_prvku(t(), kod), 0);
 
     // Two other ticks, each a rebuild: the line stays away.
-    const TCheckBox *iny = nullptr;
-    for (const TCheckBox *c : {&o().d_koleno45, &o().d_koleno30, &o().d_koleno90, &o().d_red2})
-        if (!pouzivatel::nedosiahnutelny(o(), *c) && !c->Checked()) {
-            iny = c;
-            break;
-        }
+    const TCheckBox *iny = iny_tick();
     ASSERT_TRUE(iny);
     for (int i = 0; i < 2; ++i) {
         klik(iny->Name().toUtf8().constData());

@@ -37,6 +37,19 @@ protected:
         return cp1250(t + QStringLiteral("\r\n"));
     }
 
+    // The cells of one TRIA composition whose 2 x 25 element table holds one
+    // element, 30256.
+    static void jedna_zostava(std::map<std::pair<int, int>, QString> &bunky)
+    {
+        bunky[{2, 102}] = u("TRIA");
+        bunky[{3, 107}] = u("1");
+        bunky[{3, 110}] = u("2");
+        bunky[{4, 110}] = u("25");
+        bunky[{3, 111}] = u("KÓD");
+        bunky[{3, 112}] = u("30256");
+        bunky[{5, 112}] = u("1");
+    }
+
     // Opens the file through "Otvoriť ..." and the open dialog.
     void otvor(const QString &subor)
     {
@@ -304,13 +317,7 @@ TEST_F(PonukaSubor, SuborPisanyRucne)
         b[{3, 50}] = u("vlastná hodnota");
         b[{2, 95}] = u("neskory_kluc");
         b[{3, 95}] = u("x");
-        b[{2, 102}] = u("TRIA");
-        b[{3, 107}] = u("1");
-        b[{3, 110}] = u("2");
-        b[{4, 110}] = u("25");
-        b[{3, 111}] = u("KÓD");
-        b[{3, 112}] = u("30256");
-        b[{5, 112}] = u("1");
+        jedna_zostava(b);
         p.zapis(u("ponuky\\Rucna.fcp"), subor(122, b));
 
         otvor(ponuky(u("Rucna.fcp")));
@@ -360,13 +367,7 @@ TEST_F(PonukaSubor, DesatinnaBodkaVSubore)
     b[{3, 3}] = u("23.5");
     b[{2, 4}] = u("zlava");
     b[{3, 4}] = u("2.5");
-    b[{2, 102}] = u("TRIA");
-    b[{3, 107}] = u("1");
-    b[{3, 110}] = u("2");
-    b[{4, 110}] = u("25");
-    b[{3, 111}] = u("KÓD");
-    b[{3, 112}] = u("30256");
-    b[{5, 112}] = u("1");
+    jedna_zostava(b);
     p.zapis(u("ponuky\\Bodka.fcp"), subor(122, b));
 
     otvor(ponuky(u("Bodka.fcp")));
