@@ -395,13 +395,7 @@ TEST_F(PonukaSubor, StlpecSDPHPoOtvoreni)
         b[{2, r}] = u(kluc);
         b[{3, r++}] = u(hodnota);
     }
-    b[{2, 102}] = u("TRIA");
-    b[{3, 107}] = u("1");
-    b[{3, 110}] = u("2");
-    b[{4, 110}] = u("25");
-    b[{3, 111}] = u("KÓD");
-    b[{3, 112}] = u("30256");
-    b[{5, 112}] = u("1");
+    jedna_zostava(b);
     const auto over = [this] {
         EXPECT_EQ(o().ZA_ED_cena_materialDPH.Text(), u("1230"));
         for (const TEdit *e : {&o().SU_dopravaDPH, &o().SU_montazDPH, &o().SU_ED2_ineDPH,
