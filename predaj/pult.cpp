@@ -10,6 +10,7 @@
 #include "quote/okno_najst_ponuku.h"
 #include "quote/ponuka_subor.h"
 #include "quote/sucty.h"
+#include "quote/zamok_ponuky.h"
 #include "quote/zivotny_cyklus.h"
 #include "tables/dialogy.h"
 #include "tables/funkcie.h"
@@ -32,24 +33,9 @@ namespace {
 
 const QString kXdgEmail = QStringLiteral("xdg-email");
 
-QString kanonicka(const QString &subor)
-{
-    const QFileInfo f(subor);
-    const QString k = f.canonicalFilePath();
-    return k.isEmpty() ? f.absoluteFilePath() : k;
-}
-
 bool je_otvorena(const TFUMORA_systems &o)
 {
     return !o.nazov_cenovej_ponuky.isEmpty();
-}
-
-QString nazov_bez_pripony(const TFUMORA_systems &o)
-{
-    QString n = o.nazov_cenovej_ponuky;
-    if (n.endsWith(QLatin1String(".fcp"), Qt::CaseInsensitive))
-        n.chop(4);
-    return n;
 }
 
 // A file name part from what a user typed: no separators, nothing hidden.
@@ -189,7 +175,7 @@ std::optional<QString> zmen_stav_ponuky(TFUMORA_systems &o, const QString &subor
                                         const ZmenaStavu &zmena)
 {
     if (je_otvorena(o) && !o.cesta_precitaneho_suboru.isEmpty() &&
-        kanonicka(subor) == o.cesta_precitaneho_suboru) {
+        kanonicka_cesta(subor) == o.cesta_precitaneho_suboru) {
         if (CP_zmen_stav(o, zmena))
             return std::nullopt;
         return QStringLiteral("Otvorená ponuka sa neuložila.");
@@ -202,7 +188,8 @@ Email email_ponuky(const TFUMORA_systems &o)
     Email e;
     e.adresa = o.ZA_email.Text().trimmed();
     const QString cislo = o.cislo_ponuky_label.Caption().trimmed();
-    e.predmet = QStringLiteral("Cenová ponuka č. %1 – %2").arg(cislo, nazov_bez_pripony(o));
+    e.predmet = QStringLiteral("Cenová ponuka č. %1 – %2")
+                    .arg(cislo, bez_pripony_fcp(o.nazov_cenovej_ponuky));
     QStringList t;
     t << QStringLiteral("Dobrý deň,") << QString()
       << QStringLiteral("v prílohe Vám posielame cenovú ponuku č. %1.").arg(cislo);
@@ -381,14 +368,7 @@ void CP_objednat(TFUMORA_systems &o)
 void zapoj_pult(TFUMORA_systems &okno, Ttlacovy_formular &t, TNajst_ponuku *hladanie)
 {
     TFUMORA_systems &o = okno;
-    const std::pair<TMenuItem *, StavPonuky> stavy[] = {
-        {&o.TL_m_stav_rozpracovana, StavPonuky::Rozpracovana},
-        {&o.TL_m_stav_odoslana, StavPonuky::Odoslana},
-        {&o.TL_m_stav_prijata, StavPonuky::Prijata},
-        {&o.TL_m_stav_zamietnuta, StavPonuky::Zamietnuta},
-        {&o.TL_m_stav_objednana, StavPonuky::Objednana},
-    };
-    for (const auto &[polozka, stav] : stavy)
+    for (const auto &[polozka, stav] : polozky_stavu(o))
         polozka->OnClick = [&o, s = stav] {
             nastav_stav_menu(o, s);
             // The click's own tick gives way to the state the quote holds.

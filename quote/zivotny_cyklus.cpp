@@ -35,14 +35,7 @@ const QString kPripona = QStringLiteral("fcp");
 void oznac_stav(TFUMORA_systems &o, bool otvorena)
 {
     const StavPonuky stav = stav_z_hodnoty(o.CP_Hodnoty.Values(kluc_stavu::stav));
-    const std::pair<TMenuItem *, StavPonuky> polozky[] = {
-        {&o.TL_m_stav_rozpracovana, StavPonuky::Rozpracovana},
-        {&o.TL_m_stav_odoslana, StavPonuky::Odoslana},
-        {&o.TL_m_stav_prijata, StavPonuky::Prijata},
-        {&o.TL_m_stav_zamietnuta, StavPonuky::Zamietnuta},
-        {&o.TL_m_stav_objednana, StavPonuky::Objednana},
-    };
-    for (const auto &[polozka, s] : polozky)
+    for (const auto &[polozka, s] : polozky_stavu(o))
         polozka->setChecked(otvorena && s == stav);
 }
 
@@ -318,6 +311,15 @@ void zmaz_obnovu(TFUMORA_systems &o)
 }
 
 } // namespace
+
+std::array<std::pair<TMenuItem *, StavPonuky>, 5> polozky_stavu(TFUMORA_systems &o)
+{
+    return {{{&o.TL_m_stav_rozpracovana, StavPonuky::Rozpracovana},
+             {&o.TL_m_stav_odoslana, StavPonuky::Odoslana},
+             {&o.TL_m_stav_prijata, StavPonuky::Prijata},
+             {&o.TL_m_stav_zamietnuta, StavPonuky::Zamietnuta},
+             {&o.TL_m_stav_objednana, StavPonuky::Objednana}}};
+}
 
 void oznac_stav_v_menu(TFUMORA_systems &o)
 {

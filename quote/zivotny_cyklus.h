@@ -10,11 +10,20 @@
 // do "Nová cenová ponuka" and the menu's "Vytvoriť novú" after such a close;
 // a quote changed since its last save is saved again on closing.
 
+#include "quote/stav_ponuky.h"
+
 #include <QString>
+
+#include <array>
+#include <utility>
 
 namespace fumora {
 
 class TFUMORA_systems;
+class TMenuItem;
+
+// The quote menu's five state items, each with the state it stands for.
+std::array<std::pair<TMenuItem *, StavPonuky>, 5> polozky_stavu(TFUMORA_systems &okno);
 
 // A new quote: "Nová CP n" with the next number n (dalsie_cislo) in the
 // quotes folder, the author block from the user data ("settings\set_n1.fpl"), today
