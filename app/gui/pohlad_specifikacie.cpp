@@ -87,16 +87,34 @@ public:
                                    [this](QWidget *, QWidget *teraz) { fokus(teraz); });
         // After the view has laid the grid's widths on (it connected first).
         QObject::connect(&m.grid(), &TPubStrGrid::vzhladZmeneny, m_tabulka,
-                         [this] { prisposobStlpce(); });
+                         [this] { naplanujPrisposobenie(); });
         QObject::connect(m_tabulka->model(), &QAbstractItemModel::modelReset, m_tabulka,
-                         [this] { prisposobStlpce(); });
+                         [this] { naplanujPrisposobenie(); });
         QObject::connect(m_tabulka->model(), &QAbstractItemModel::columnsInserted, m_tabulka,
-                         [this] { prisposobStlpce(); });
+                         [this] { naplanujPrisposobenie(); });
         // A longer code or price widens its column.
         QObject::connect(m_tabulka->model(), &QAbstractItemModel::dataChanged, m_tabulka,
-                         [this] { prisposobStlpce(); });
+                         [this] { naplanujPrisposobenie(); });
         QObject::connect(m_tabulka->model(), &QAbstractItemModel::rowsInserted, m_tabulka,
-                         [this] { prisposobStlpce(); });
+                         [this] { naplanujPrisposobenie(); });
+    }
+
+    // A build changes the table cell by cell: the widths, measured over
+    // every cell, are fitted once when it is done, not after each cell.
+    void naplanujPrisposobenie()
+    {
+        if (m_prisposobenieCaka)
+            return;
+        m_prisposobenieCaka = true;
+        // Posted to an object of the binding's own: a binding torn down
+        // before the call takes its call with it.
+        QMetaObject::invokeMethod(
+            &m_planovac,
+            [this] {
+                m_prisposobenieCaka = false;
+                prisposobStlpce();
+            },
+            Qt::QueuedConnection);
     }
 
     // Every column shows without scrolling sideways: the others as wide as
@@ -235,6 +253,8 @@ private:
 
     TMriezka &m_m;
     PohladTabulky *m_tabulka = nullptr;
+    bool m_prisposobenieCaka = false;
+    QObject m_planovac;
     QPointer<DelegatSpecifikacie> m_delegat;
     QPointer<FilterSpecifikacie> m_filter;
     QMetaObject::Connection m_fokus;
